@@ -1,7 +1,7 @@
 #include <cstdio>
 
 #include "platform/platform.h"
-#include "text/ascii.h"
+#include "text/chrclass.h"
 #include "text/sl_misc.h"
 
 namespace {
@@ -10,7 +10,7 @@ namespace {
 short read_answer() {
   int c = sl::platform::console_read_char();
   if (c == EOF) return sl::kAnswerNo;
-  switch (sl::ascii::to_upper(static_cast<unsigned char>(c))) {
+  switch (__toupper(static_cast<unsigned char>(c))) {
     case 'Y':
       return sl::kAnswerYes;
     case 'C':

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "text/ascii.h"
+#include "text/chrclass.h"
 #include "text/sl_misc.h"
 
 namespace {
@@ -16,7 +16,7 @@ constexpr std::size_t kNumberChars = 12;
 template <typename IsDigit>
 void report_bad_digits(const char* text, IsDigit is_digit, const char* format) {
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
-    if (sl::ascii::is_space(*p)) break;
+    if (_isspace(*p)) break;
     if (!is_digit(*p)) {
       char message[64];
       std::snprintf(message, sizeof message, format, *p);
@@ -34,10 +34,10 @@ int64_t parse_number(const char* text) {
   std::memcpy(copy, text, n);
   copy[n] = '\0';
   if (copy[0] == '$') {
-    report_bad_digits(copy + 1, sl::ascii::is_xdigit, "Error: Invalid hexadecimal digit %c.");
+    report_bad_digits(copy + 1, _isxdigit, "Error: Invalid hexadecimal digit %c.");
     return static_cast<int64_t>(std::strtoull(copy + 1, nullptr, 16));
   }
-  report_bad_digits(copy, sl::ascii::is_digit, "Error: Invalid decimal digit %c.");
+  report_bad_digits(copy, _isdigit, "Error: Invalid decimal digit %c.");
   return std::strtoll(copy, nullptr, 10);
 }
 
@@ -48,13 +48,13 @@ extern "C" {
 unsigned char hex_to_byte(const char* text) {
   if (text == nullptr) return 0;
   auto value = [](unsigned char c) -> unsigned {
-    if (sl::ascii::is_digit(c)) return c - '0';
-    return sl::ascii::to_upper(c) - 'A' + 10;
+    if (_isdigit(c)) return c - '0';
+    return __toupper(c) - 'A' + 10;
   };
   unsigned char hi = static_cast<unsigned char>(text[0]);
-  if (!sl::ascii::is_xdigit(hi)) return 0;
+  if (!_isxdigit(hi)) return 0;
   unsigned char lo = static_cast<unsigned char>(text[1]);
-  if (!sl::ascii::is_xdigit(lo)) return 0;
+  if (!_isxdigit(lo)) return 0;
   return static_cast<unsigned char>(value(hi) * 16 + value(lo));
 }
 

@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "platform/platform.h"
-#include "text/ascii.h"
+#include "text/chrclass.h"
 #include "text/sl_misc.h"
 
 namespace {
@@ -81,7 +81,7 @@ std::size_t put_name(char* line, std::size_t col, std::size_t end, const char* p
   }
   auto put = [&](const char* from, std::size_t n) {
     for (std::size_t i = 0; i < n && col < end; ++i) {
-      line[col++] = static_cast<char>(sl::ascii::to_upper(static_cast<unsigned char>(from[i])));
+      line[col++] = static_cast<char>(__toupper(static_cast<unsigned char>(from[i])));
     }
   };
   put(name, name_len);

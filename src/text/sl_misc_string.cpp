@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "text/ascii.h"
+#include "text/chrclass.h"
 #include "text/sl_misc.h"
 
 namespace {
@@ -54,7 +54,7 @@ short isflex(const char* word, short length, const char* ending) {
 
 short isiflex(const char* word, short length, const char* ending) {
   return match_ending(word, length, ending, [](unsigned char a, unsigned char b) {
-    return sl::ascii::to_upper(a) == sl::ascii::to_upper(b);
+    return __toupper(a) == __toupper(b);
   });
 }
 
