@@ -4,5 +4,6 @@
 #include "text/chrclass.h"
 #include "text/codepage.h"
 #include "text/langcode.h"
+#include "text/oemcmp.h"
 #include "text/sl_misc.h"
 #include "text/strlex.h"
