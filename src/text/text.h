@@ -7,3 +7,4 @@
 #include "text/oemcmp.h"
 #include "text/sl_misc.h"
 #include "text/strlex.h"
+#include "text/translit.h"
