@@ -281,84 +281,84 @@ class CEngine {
   std::uint16_t GetAuxTableCount(int n) { return (n == 0 || n == 1) ? m_nLabelCount[n] : 0; }
 
   // ---- Members ---------------------------------------------------------------------------------
-  int m_nArgc;
-  char** m_ppArgv;
-  char* m_pszProgramPath;         // argv[0]
-  std::uint32_t m_nStartArg2;     // always 0
-  std::int16_t m_hEngine;         // engine handle; -1 while not registered
-  CEngine* m_pOwner;              // the object itself
-  sl::SettingsBlock m_Settings;
-  sl::SettingsBlock* m_pSettings;  // -> m_Settings; every accessor goes through it
-  DictionarySystem* m_pDicSystem;
-  char* m_pUserDicName;           // -> settings field 290
-  char* m_pPrefixListName;        // -> 550
-  char* m_pWordList1Name;         // -> 810
-  char* m_pSubjectList1;          // -> 4838
-  char* m_pSubjectList2;          // -> 5126
-  CListFile* m_pListFile;
-  CFindBuffer* m_pFindBuffer[2];
-  const char* m_pOutsideWordBuffer;
-  std::FILE* m_pInputFile;
-  std::FILE* m_pOutputFile;
-  std::FILE* m_pLogFile1;
-  std::FILE* m_pLogFile2;
-  std::int16_t m_bInputAtEnd;
-  std::int16_t m_bOutputIsTerminal;
-  std::int16_t m_bInputFromFile;
-  std::int16_t m_bOutputToFile;
-  std::uint32_t m_nFilePosition;
-  void* m_pKernelWork;
-  std::int16_t m_nOptionResult;
-  std::int16_t m_nProjectError;
-  unsigned char m_ProjectHeader[sl::kProjectHeaderSize];
-  unsigned char* m_pProjectBody;
-  char m_szProjectPair[5];
-  char m_szProjectTitle[sl::kProjectTitleSize];
-  char m_szProjectTitleRu[sl::kProjectTitleSize];
+  int m_nArgc{};
+  char** m_ppArgv{};
+  char* m_pszProgramPath{};         // argv[0]
+  std::uint32_t m_nStartArg2{};     // always 0
+  std::int16_t m_hEngine{};         // engine handle; -1 while not registered
+  CEngine* m_pOwner{};              // the object itself
+  sl::SettingsBlock m_Settings{};
+  sl::SettingsBlock* m_pSettings{};// -> m_Settings; every accessor goes through it
+  DictionarySystem* m_pDicSystem{};
+  char* m_pUserDicName{};           // -> settings field 290
+  char* m_pPrefixListName{};        // -> 550
+  char* m_pWordList1Name{};         // -> 810
+  char* m_pSubjectList1{};          // -> 4838
+  char* m_pSubjectList2{};          // -> 5126
+  CListFile* m_pListFile{};
+  CFindBuffer* m_pFindBuffer[2]{};
+  const char* m_pOutsideWordBuffer{};
+  std::FILE* m_pInputFile{};
+  std::FILE* m_pOutputFile{};
+  std::FILE* m_pLogFile1{};
+  std::FILE* m_pLogFile2{};
+  std::int16_t m_bInputAtEnd{};
+  std::int16_t m_bOutputIsTerminal{};
+  std::int16_t m_bInputFromFile{};
+  std::int16_t m_bOutputToFile{};
+  std::uint32_t m_nFilePosition{};
+  void* m_pKernelWork{};
+  std::int16_t m_nOptionResult{};
+  std::int16_t m_nProjectError{};
+  unsigned char m_ProjectHeader[sl::kProjectHeaderSize]{};
+  unsigned char* m_pProjectBody{};
+  char m_szProjectPair[5]{};
+  char m_szProjectTitle[sl::kProjectTitleSize]{};
+  char m_szProjectTitleRu[sl::kProjectTitleSize]{};
 
   // Semantic label tables: 0 the text's labels, 1 the sentence's; each an array of kLabelRecords
   // packed label records (null: the table is empty) and its count.
-  LabelRecord* m_pLabelTable[2];
-  std::uint16_t m_nLabelCount[2];
+  LabelRecord* m_pLabelTable[2]{};
+  std::uint16_t m_nLabelCount[2]{};
 
   // Collected-word lists 0..4: entry array (null: nothing is collected), capacity, count.
-  CollectedEntry* m_pCollected[sl::kCollectedLists];
-  std::uint32_t m_nCollectedCapacity[sl::kCollectedLists];
-  std::uint32_t m_nCollectedCount[sl::kCollectedLists];
+  CollectedEntry* m_pCollected[sl::kCollectedLists]{};
+  std::uint32_t m_nCollectedCapacity[sl::kCollectedLists]{};
+  std::uint32_t m_nCollectedCount[sl::kCollectedLists]{};
 
   // Text state of the line driver: verbatim block, markers.
-  std::int16_t m_bVerbatim;
-  std::int16_t m_bTranslitVerbatim;
-  std::int16_t m_bVerbatimWord;
-  std::int16_t m_bTranslitWord;
-  std::int16_t m_bMarker;
+  std::int16_t m_bVerbatim{};
+  std::int16_t m_bTranslitVerbatim{};
+  std::int16_t m_bVerbatimWord{};
+  std::int16_t m_bTranslitWord{};
+  std::int16_t m_bMarker{};
 
-  QUE m_Queues[4];                // the first is the sentence queue
+  QUE m_Queues[4]{};             // the first is the sentence queue
   CStrLex m_Lex;                  // picture: blank, tab, form feed, vertical tab, line feed
 
   // Kernel buffers (see OpenKernel / ResetText) and the line driver's counters.
-  char* m_pSentenceText;          // kKernelTextSize
-  char* m_pOutputSentence;        // kKernelTextSize
-  char* m_pLineBuffer;            // kKernelTextSize, zero-filled
-  char* m_pSavedPrefix;           // kKernelShortSize
-  char* m_pEndString;             // kKernelShortSize, zero-filled
-  char* m_pLinePrefix;            // kKernelTextSize
-  char* m_pRestBuffer;            // m_nParagraphSize bytes
-  sl::LineEntry* m_pLineTable;    // m_nMaxItems + 1 entries
-  char* m_pLineTexts;             // m_nMaxItems x m_nParagraphSize bytes
-  char* m_pEndPosition;
-  std::int16_t m_nMaxItems;       // item count the line table was laid out with
-  std::int16_t m_nParagraphSize;  // paragraph size the rest buffer and line texts have
-  std::int16_t m_bContinuation;
-  std::int16_t m_nPendingLines;
-  std::int16_t m_nSentenceLines;
+  char* m_pSentenceText{};          // kKernelTextSize
+  char* m_pOutputSentence{};        // kKernelTextSize
+  char* m_pLineBuffer{};            // kKernelTextSize, zero-filled
+  char* m_pSavedPrefix{};           // kKernelShortSize
+  char* m_pEndString{};             // kKernelShortSize, zero-filled
+  char* m_pLinePrefix{};            // kKernelTextSize
+  char* m_pRestBuffer{};            // m_nParagraphSize bytes
+  sl::LineEntry* m_pLineTable{};    // m_nMaxItems + 1 entries
+  char* m_pLineTexts{};             // m_nMaxItems x m_nParagraphSize bytes
+  char* m_pEndPosition{};
+  std::int16_t m_nMaxItems{};       // item count the line table was laid out with
+  std::int16_t m_nParagraphSize{};  // paragraph size the rest buffer and line texts have
+  std::int16_t m_bContinuation{};
+  std::int16_t m_nPendingLines{};
+  std::int16_t m_nSentenceLines{};
 
   // Dictionary-set words.
-  std::int16_t m_nDicListSet;     // a list was given, the base pair is not filled in
-  std::int16_t m_nDicListCount;   // entries given by C switches so far
-  std::int16_t m_nNameListCount;  // subject names given so far
+  std::int16_t m_nDicListSet{};     // a list was given, the base pair is not filled in
+  std::int16_t m_nDicListCount{};   // entries given by C switches so far
+  std::int16_t m_nNameListCount{};  // subject names given so far
 
   // Live pointers of the settings pointer slots 246 and 250 (the slots stay zero).
-  void* m_pBuffer1;
-  void* m_pBuffer2;
+  void* m_pBuffer1{};
+  void* m_pBuffer2{};
 };
