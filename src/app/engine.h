@@ -325,6 +325,7 @@ class CEngine : public WordHost {
   std::int16_t m_nProjectError{};
   unsigned char m_ProjectHeader[sl::kProjectHeaderSize]{};
   unsigned char* m_pProjectBody{};
+  std::size_t m_nProjectBodySize{};  // bytes of the body read (without the extra NUL)
   char m_szProjectPair[5]{};
   char m_szProjectTitle[sl::kProjectTitleSize]{};
   char m_szProjectTitleRu[sl::kProjectTitleSize]{};
