@@ -2,6 +2,8 @@
 #pragma once
 
 #include "text/chrclass.h"
+#include "text/findbuf.h"
 #include "text/langcode.h"
+#include "text/listfile.h"
 #include "text/sl_misc.h"
 #include "text/strlex.h"
