@@ -279,6 +279,9 @@ class CEngine : public WordHost {
   // Lays the line table out for a new text with the paragraph size and item count in force (the
   // table is reallocated when they changed since the kernel opened). False when memory runs out.
   bool ResetText();
+  // (Re)allocates the rest buffer, line table and line texts when the item count or paragraph
+  // size in force differ from those they were made with. False when memory runs out.
+  bool LayOutLineTable();
   void ResetStatistics();
   std::int16_t ResetAuxTable(int n);
   void FreeAuxTables();

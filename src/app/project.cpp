@@ -184,7 +184,7 @@ void CEngine::ApplyProject() {
   }
   m_nFilePosition = get_u32(body + sl::kBodyPositionOffset);
   RefreshPointers();
-  SetSpareWord13(0);
+  m_pSettings->SetSpareWord13(0);
 
   // The dictionary list: "\n-C<pair> <list>" behind the block (NUL-terminated by the zeroed
   // extra byte of the body buffer).
