@@ -61,3 +61,18 @@ inline std::optional<char32_t> decode(const char* cp_name, unsigned char byte) {
 }
 
 }  // namespace sl::test
+
+namespace sl::test {
+
+// A text of Unicode letters in a single-byte code page; every letter must exist there.
+inline std::string encode_text(const char* cp_name, const std::u32string& letters) {
+  std::string out;
+  for (char32_t letter : letters) {
+    const auto byte = encode(cp_name, letter);
+    if (!byte) return "<no form in " + std::string(cp_name) + ">";
+    out += static_cast<char>(*byte);
+  }
+  return out;
+}
+
+}  // namespace sl::test
