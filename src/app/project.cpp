@@ -228,7 +228,8 @@ void CEngine::SetProjectNames(const char* path) {
     std::strcpy(log, name.c_str());
     upper_file_name(log);
   }
-  if (GetUserDicName()[0] == 0) {
+  // The block's own accessors: the object's would refresh the pointers and so reset the logs.
+  if (m_pSettings->GetUserDicName()[0] == 0) {
     std::size_t folder = folder_length(path);
     std::string file = path + folder;
     if (const char* dot = std::strrchr(file.c_str(), '.'); dot != nullptr) file.resize(static_cast<std::size_t>(dot - file.c_str()));
