@@ -164,8 +164,8 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
     m_pListFile = new (std::nothrow) CListFile(0);
     if (m_pListFile == nullptr) return 0;
     LoadBaseDictionaries(nullptr);
-    if (m_pFindBuffer[0] != nullptr) m_pFindBuffer[0]->Load(GetWordList1Name());
-    if (m_pFindBuffer[1] != nullptr) m_pFindBuffer[1]->Load(GetWordList2Name());
+    LoadFindBuffer(m_pFindBuffer[0], GetWordList1Name());
+    LoadFindBuffer(m_pFindBuffer[1], GetWordList2Name());
     DefaultFileNames(1);
     if (!ResetText()) return 0;
   }

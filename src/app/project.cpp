@@ -89,8 +89,8 @@ std::int16_t CEngine::OpenProject(const char* path) {
   if (code == 0) {
     LoadDicList(nullptr, 1);
     m_nDicListSet = 1;
-    if (m_pFindBuffer[0] != nullptr) m_pFindBuffer[0]->Load(GetWordList1Name());
-    if (m_pFindBuffer[1] != nullptr) m_pFindBuffer[1]->Load(GetWordList2Name());
+    LoadFindBuffer(m_pFindBuffer[0], GetWordList1Name());
+    LoadFindBuffer(m_pFindBuffer[1], GetWordList2Name());
   }
   return code;
 }
