@@ -77,6 +77,9 @@ class CEngine : public WordHost {
   virtual void Done();
   std::int16_t Close();
   void Nop() {}
+  // Sets the code page the terminal shows: 866 when Russian texts or a Russian language are in
+  // use, else 850.
+  void UseTerminalCodePage();
 
   // ---- Settings (the block, its defaults and pointers) -----------------------------------------
   sl::SettingsBlock* GetSettings() { return m_pSettings; }
@@ -182,6 +185,9 @@ class CEngine : public WordHost {
   bool WriteDicListOption(char* buffer, std::size_t size);
   std::int16_t CreateFindBuffers();
   void DeleteFindBuffers();
+  // Loads a word list into a buffer: the name as given, then a bare name from the dictionary
+  // folder. The buffer's code (0 loaded).
+  std::int16_t LoadFindBuffer(CFindBuffer* buffer, const char* name);
   CFindBuffer* GetFindBuffer0() { return m_pFindBuffer[0]; }
   CFindBuffer* GetFindBuffer1() { return m_pFindBuffer[1]; }
   void SetOutsideWordBuffer(const char* text) { m_pOutsideWordBuffer = text; }

@@ -147,6 +147,13 @@ void CEngine::DeleteFindBuffers() {
   m_pFindBuffer[0] = m_pFindBuffer[1] = nullptr;
 }
 
+std::int16_t CEngine::LoadFindBuffer(CFindBuffer* buffer, const char* name) {
+  if (buffer == nullptr || name == nullptr || name[0] == 0) return 196;
+  std::int16_t code = buffer->Load(name);
+  if (code == 0 || std::strpbrk(name, "/\\") != nullptr) return code;
+  return buffer->Load((std::string(GetDictionaryDir()) + name).c_str());
+}
+
 std::int16_t CEngine::IsWordInBuffer(const char* word) {
   if (word == nullptr || word[0] == 0) return 0;
   if (m_pOutsideWordBuffer != nullptr)

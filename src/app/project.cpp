@@ -89,8 +89,8 @@ std::int16_t CEngine::OpenProject(const char* path) {
   if (code == 0) {
     LoadDicList(nullptr, 1);
     m_nDicListSet = 1;
-    if (m_pFindBuffer[0] != nullptr) m_pFindBuffer[0]->Load(GetWordList1Name());
-    if (m_pFindBuffer[1] != nullptr) m_pFindBuffer[1]->Load(GetWordList2Name());
+    LoadFindBuffer(m_pFindBuffer[0], GetWordList1Name());
+    LoadFindBuffer(m_pFindBuffer[1], GetWordList2Name());
   }
   return code;
 }
@@ -228,7 +228,8 @@ void CEngine::SetProjectNames(const char* path) {
     std::strcpy(log, name.c_str());
     upper_file_name(log);
   }
-  if (GetUserDicName()[0] == 0) {
+  // The block's own accessors: the object's would refresh the pointers and so reset the logs.
+  if (m_pSettings->GetUserDicName()[0] == 0) {
     std::size_t folder = folder_length(path);
     std::string file = path + folder;
     if (const char* dot = std::strrchr(file.c_str(), '.'); dot != nullptr) file.resize(static_cast<std::size_t>(dot - file.c_str()));
