@@ -31,9 +31,9 @@ std::size_t fill_line(const char*& s, char* out, std::size_t room, int& col, int
     std::size_t back = n;
     while (back > 0 && out[back - 1] != ' ') --back;
     if (back > 0) {
-      col -= static_cast<int>(n - back);
+      col -= static_cast<int>(n - back + 1);
       s -= n - back;
-      n = back;
+      n = back - 1;  // the blank is not left at the line's end
     }
   }
   if (n == 0 && force) {

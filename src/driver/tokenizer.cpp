@@ -116,16 +116,19 @@ in_word* CKernel::EnqueueToken(QUE* queue, const char* token, std::int16_t* coun
     return '#';
   };
 
+  // A part before a splitter counts through the split itself; the last part counts only as a
+  // word to look up.
   in_word* last = nullptr;
-  auto queue_part = [&](const char* text, const Counts& n, std::int16_t pos) -> bool {
+  auto queue_part = [&](const char* text, const Counts& n, std::int16_t pos, bool counted) {
     unsigned char cls = category(n);
     in_word* w = enque_word(queue, cls, text);
     if (w == nullptr) return false;
     w->textpos = pos;
     if (cls == '?') {
       w->did = static_cast<std::int16_t>(n.upper & 0xFF);
-      ++*counter;
-      if (*counter == 1 && queue->head != nullptr) static_cast<in_word*>(queue->head)->did = w->did;
+      // The opening mark carries the upper-case count of the sentence's first word.
+      if (*counter == 0 && queue->head != nullptr) static_cast<in_word*>(queue->head)->did = w->did;
+      if (counted) ++*counter;
     } else if (cls == '#') {
       w->G = 1;
       w->P = 3;
@@ -152,7 +155,7 @@ in_word* CKernel::EnqueueToken(QUE* queue, const char* token, std::int16_t* coun
     }
     if (splitter) {
       if (!part.empty()) {
-        if (!queue_part(part.c_str(), n, pos)) return nullptr;
+        if (!queue_part(part.c_str(), n, pos, false)) return nullptr;
         pos = static_cast<std::int16_t>(pos + last->textlen);
       }
       in_word* d = QueueDelimiter(queue, c, 0);
@@ -180,7 +183,7 @@ in_word* CKernel::EnqueueToken(QUE* queue, const char* token, std::int16_t* coun
       ++n.other;
     }
   }
-  if (!part.empty() && !queue_part(part.c_str(), n, pos)) return nullptr;
+  if (!part.empty() && !queue_part(part.c_str(), n, pos, true)) return nullptr;
   return last;
 }
 
