@@ -2,6 +2,7 @@
 // pending text and handed to the translator, and the translation's output.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "driver/kernel.h"
 #include "platform/platform.h"
@@ -118,6 +119,23 @@ std::int16_t CKernel::TranslateText(char* line, std::int16_t length, std::int16_
       OutputText(line);
     }
     return 2;
+  }
+
+  // A line longer than a line-table entry goes on in pieces, each taken as a line of its own.
+  const auto room = static_cast<std::size_t>(m_nParagraphSize) - 1;
+  if (std::strlen(line) > room) {
+    std::string rest(line);
+    std::int16_t result = 0;
+    while (!rest.empty()) {
+      std::size_t cut = rest.size() <= room ? rest.size() : piece_end(rest, 0, room - 1);
+      std::string piece = rest.substr(0, cut);
+      rest.erase(0, cut);
+      if (piece.empty() || piece.back() != '\n') piece += '\n';
+      std::vector<char> buffer(piece.begin(), piece.end());
+      buffer.push_back(0);
+      result = TranslateText(buffer.data(), static_cast<std::int16_t>(piece.size()), mode);
+    }
+    return result;
   }
 
   std::int16_t result = 0;
