@@ -89,6 +89,11 @@ const std::vector<Case>& cases() {
          EXPECT_STREQ(e.GetSettings()->GetPrefixListName(), "mypref");
          names(e, "CON", 0, "out.txt", 1);
        }},
+      // A plain input (no project) leaves the base pair to be filled in and loaded.
+      {{"-I:in.txt"},
+       true,
+       [](CEngine& e) { names(e, "in.txt", 1, "CON", 0); },
+       "basedeen.dic Not Loaded"},
       // Numbers: ranges and the optional separator.
       {{"-R:20"}, false, nullptr},
       {{"-R80"}, true, [](CEngine& e) { EXPECT_EQ(e.GetLineWidth(), 80); }},
