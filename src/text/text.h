@@ -1,0 +1,7 @@
+// The text foundation: everything below the word model works through these headers.
+#pragma once
+
+#include "text/chrclass.h"
+#include "text/langcode.h"
+#include "text/sl_misc.h"
+#include "text/strlex.h"
