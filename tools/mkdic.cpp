@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "dict/dic_letters.h"
 #include "dict/dicfile.h"
+#include "text/chrclass.h"
 
 namespace {
 
@@ -116,8 +116,8 @@ bool read_all(const char* path, std::string* text) {
 // Upper-case letter of the dictionary's script (sharp s counts as lower case too).
 bool is_upper(unsigned char c, const std::string& language) {
   if (c >= 'A' && c <= 'Z') return true;
-  if (language[0] == 'R') return sl::dict::letters::isruoemupper(c) != 0;
-  return sl::dict::letters::isoemupper(c) && !sl::dict::letters::isoemlower(c);
+  if (language[0] == 'R') return isruoemupper(c) != 0;
+  return isoemupper(c) && !isoemlower(c);
 }
 
 // Why a headword cannot be indexed, or null when it can; fills the entry's cell.

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "dict/dic_que.h"
+#include "words/que.h"
 
 struct DictionarySystem;
 
@@ -121,10 +121,10 @@ void encode_header(const DicHeader& header, unsigned char* bytes);
 
 }  // namespace sl::dict
 
-// One open dictionary. Fields up to `reserved` in their documented order; the ones after it
-// keep the block reader's position.
-struct DicHandle {
-  sl::dict::que::QueElement q;  // next: class queue, next2: all queue; id/prio: load slot
+// One open dictionary, queued by the dictionary system: `next` links its class queue, `next2`
+// the all-dictionaries queue, `id` and `prio` hold its load slot. Fields up to `reserved` in
+// their documented order; the ones after it keep the block reader's position.
+struct DicHandle : QueItem {
   uint8_t owns_buffer;          // 1: buffer allocated here and freed with the handle
   char* path;                   // as given to dicopen, owned
   uint8_t mode;                 // 0 or 2 file mode, 1 text in memory
