@@ -1,7 +1,8 @@
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "dict/dic_internal.h"
 #include "dict/dicfile.h"

@@ -93,12 +93,13 @@ extern "C" {
 DictionarySystem* CreateDictionarySystem(int16_t buffers_flag, const char* language_pair) {
   auto* s = static_cast<DictionarySystem*>(sl_misc_calloc(1, sizeof(DictionarySystem)));
   if (s == nullptr) return nullptr;
-  for (QUE* q : {&s->all_queue, &s->class_queue, &s->ru_queue, &s->other_queue,
-                 &s->spare_queues[0], &s->spare_queues[1]})
+  for (QUE* q : {&s->all_queue, &s->class_queue, &s->ru_queue, &s->other_queue, &s->spare_queues[0],
+                 &s->spare_queues[1]})
     initque(q);
   s->buffers_flag = s->sharing_flag = static_cast<uint8_t>(buffers_flag);
   if (language_pair != nullptr)
-    std::memcpy(s->language_pair, language_pair, strnlen(language_pair, sizeof s->language_pair - 1));
+    std::memcpy(s->language_pair, language_pair,
+                strnlen(language_pair, sizeof s->language_pair - 1));
   if (buffers_flag == 0) return s;
   s->read_buffer = static_cast<char*>(sl_misc_calloc(1, kReadBufferSize));
   s->g_buffer = s->read_buffer ? static_cast<char*>(sl_misc_calloc(1, kWorkBufferSize)) : nullptr;
@@ -195,8 +196,8 @@ DicHandle* dic_que_first(DictionarySystem* s, int16_t queue_number) {
   if (s == nullptr) return nullptr;
   s->walker_queue = queue_number;
   QUE* queues[] = {&s->all_queue, &s->class_queue, &s->ru_queue, &s->other_queue};
-  s->walker = (queue_number >= 0 && queue_number <= 3) ? as_handle(queues[queue_number]->head)
-                                                       : nullptr;
+  s->walker =
+      (queue_number >= 0 && queue_number <= 3) ? as_handle(queues[queue_number]->head) : nullptr;
   return s->walker;
 }
 

@@ -22,12 +22,12 @@ struct DicCursor {
 
 // Fields up to the spare queues in their documented order.
 struct DictionarySystem {
-  uint8_t buffers_flag;   // non-zero: the system owns the three buffers
-  uint8_t sharing_flag;   // non-zero: file-mode dictionaries read through `read_buffer`
+  uint8_t buffers_flag;  // non-zero: the system owns the three buffers
+  uint8_t sharing_flag;  // non-zero: file-mode dictionaries read through `read_buffer`
   char language_pair[5];
-  char* g_buffer;         // 3073-byte work buffer
-  char* e_buffer;         // 3073-byte work buffer
-  char* read_buffer;      // block size + 16 bytes, shared by the file-mode dictionaries
+  char* g_buffer;     // 3073-byte work buffer
+  char* e_buffer;     // 3073-byte work buffer
+  char* read_buffer;  // block size + 16 bytes, shared by the file-mode dictionaries
   DicCursor class_cursor;
   DicCursor other_cursor;
   DicCursor ru_cursor;
@@ -57,11 +57,9 @@ DicHandle* dic_unload(DictionarySystem* system, const char* path, int16_t mode);
 
 // Looks a word up in one of the system's queues (class, Russian or other), asking the
 // dictionary that answered last first. Lines are those of dicfind.
-char* dic_find(DictionarySystem* system, QUE* queue, const char* word,
-               int16_t search_mode);
+char* dic_find(DictionarySystem* system, QUE* queue, const char* word, int16_t search_mode);
 // Looks the word up in the queue's current dictionary and the ones after it.
-char* dic_find_rest(DictionarySystem* system, QUE* queue, const char* word,
-                    int16_t search_mode);
+char* dic_find_rest(DictionarySystem* system, QUE* queue, const char* word, int16_t search_mode);
 // Moves the queue's cursor to the next dictionary; null when there is none.
 DicHandle* dic_get_next(DictionarySystem* system, QUE* queue);
 

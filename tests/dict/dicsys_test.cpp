@@ -1,10 +1,11 @@
 // The dictionary system: loading, reuse, replacement, queues, cursors and change tests.
+#include "dict/dicsys.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 
-#include "dict/dicsys.h"
 #include "dict_fixture.h"
 #include "text/sl_misc.h"
 
@@ -138,7 +139,7 @@ TEST_F(DictSystem, LastAnsweringDictionaryIsAskedFirst) {
   EXPECT_EQ(s_->other_cursor.next, b);
   EXPECT_EQ(dic_get_next(s_, q), b);
   EXPECT_STREQ(dic_find_rest(s_, q, "cat", 0), "cat*n two-cat");
-  EXPECT_EQ(dic_get_next(s_, q), nullptr);  // no dictionary after b
+  EXPECT_EQ(dic_get_next(s_, q), nullptr);                   // no dictionary after b
   EXPECT_STREQ(dic_find(s_, q, "cat", 0), "cat*n two-cat");  // b answered last
   EXPECT_STREQ(dic_find(s_, q, "cow", 0), "cow*n two-cow");
   EXPECT_STREQ(dic_find(s_, q, "dog", 0), "dog*n one-dog");

@@ -18,9 +18,14 @@ TEST(Mkdic, RefusesWhatTheFormatCannotHold) {
       {"a*x\nb*y\n\n", "", "input.txt:3: empty line"},
       {"cat*x\nCat*y\n", "", "input.txt:2: headword \"Cat\": upper-case"},
       {"caT*x\n", "", "input.txt:1: headword \"caT\": upper-case"},
-      {"\x8E" "pfel*x\n", "-l DE -a 43", "input.txt:1: headword \"\x8E" "pfel\": upper-case"},
+      {"\x8E"
+       "pfel*x\n",
+       "-l DE -a 43",
+       "input.txt:1: headword \"\x8E"
+       "pfel\": upper-case"},
       {"\x80\xAE\xE2*x\n", "-l RU -a 32", "upper-case"},
-      {"\x84pfel*x\n", "-l EN -a 26", "input.txt:1: headword \"\x84pfel\": its first letter has no row"},
+      {"\x84pfel*x\n", "-l EN -a 26",
+       "input.txt:1: headword \"\x84pfel\": its first letter has no row"},
       {"-x*y\n", "", "its first letter has no row"},
       {"c\x84t*x\n", "-l EN", "its second or third character"},
       {"ca\x01*x\n", "-l EN -d 3", "its second or third character"},
