@@ -239,6 +239,8 @@ void re_set_egram(in_word* w, uint8_t cls, const char* rest) {
     if (w->C == 0) w->C = 8;
     if (w->wclass != 'G' && ((g[2] & 0x4) != 0 || in(cls, "EFh"))) w->T = 1;
     er_set_vgram(w, g);
+    // The verb rule copies the case field as it is; a verb without one keeps the object case.
+    if (w->C == 0) w->C = 8;
     if (cls == 'h') w->wclass = 'V';
     if (cls == 'F') {
       w->wclass = 'E';
