@@ -81,7 +81,9 @@ char* GetInf(char* text, in_word* w);
 // Extension code: up to 6 characters copied into codestr behind its class letter (stopping
 // at NUL, '[', '{', ']', '=', '%', blank, '\' or a Cyrillic small letter), then one blank is
 // stepped over. A text whose third character is 'W' while the second is not, and a code of 7
-// or more characters (codestr keeps its class letter only), leave `text` unchanged.
+// or more characters (codestr keeps its class letter only), leave `text` unchanged. Text right
+// behind an entry's class letter is read as such a code, which is why dictionaries put a blank
+// or a '[' after the class letter ("head*N Nhouse", "head*N[M]Nman").
 char* GetExtSyn(char* text, in_word* w);
 
 // Behind the first character of `sep` where `sep` occurs in `text`; otherwise the first

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "text/sl_misc.h"
 #include "words/entry.h"
 #include "words/gram_codes.h"
 
@@ -82,9 +83,7 @@ uint8_t verb_number(const uint32_t* g) {
 }
 
 bool ends_with(const char* text, const char* tail) {
-  size_t n = std::strlen(text);
-  size_t k = std::strlen(tail);
-  return n >= k && std::memcmp(text + n - k, tail, k) == 0;
+  return isflex(text, static_cast<short>(strnlen(text, kTextSize)), tail) != 0;
 }
 
 unsigned char ascii_upper(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
