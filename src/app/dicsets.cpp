@@ -16,7 +16,7 @@ sl::DicListEntry* sl::g_dic_list_cursor = nullptr;
 namespace {
 
 using sl::DicListEntry;
-using DictQue = sl::dict::que::QUE;
+using DictQue = QUE;
 
 // "Dictionary %s Not Loaded" and its Russian form (code page 866).
 constexpr char kNotLoaded[] = "Dictionary %s Not Loaded";
@@ -49,9 +49,9 @@ DictQue* queue_by_number(DictionarySystem* system, int number) {
 }
 
 DicHandle* first_in(DictQue* q) {
-  return q != nullptr ? reinterpret_cast<DicHandle*>(q->head) : nullptr;
+  return q != nullptr ? static_cast<DicHandle*>(q->head) : nullptr;
 }
-DicHandle* next_of(DicHandle* h) { return reinterpret_cast<DicHandle*>(h->q.next); }
+DicHandle* next_of(DicHandle* h) { return static_cast<DicHandle*>(h->next); }
 
 }  // namespace
 
@@ -186,8 +186,8 @@ std::int16_t CEngine::FillCurrentDicList(DicListEntry* list) {
 
 void CEngine::RenumberDictionaries() {
   auto number = [](DicHandle* h, int n) {
-    h->q.prio = static_cast<std::uint8_t>(n);
-    h->q.id = static_cast<std::int16_t>(n);
+    h->prio = static_cast<std::uint8_t>(n);
+    h->id = static_cast<std::int16_t>(n);
   };
   for (int queue : {sl::kQueueUser1, sl::kQueueUser2}) {
     int n = 1;
@@ -211,7 +211,7 @@ void CEngine::UnloadUserDictionaries() {
       dic_unload(m_pDicSystem, h->path, 0);
       h = next;
     }
-    sl::dict::que::initque(q);
+    initque(q);
   }
 }
 

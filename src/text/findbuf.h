@@ -127,13 +127,13 @@ class CFindBuffer {
   // inside the storage.
   bool has_room_for(size_t added) const;
 
-  short id_;                       // given at construction, for the owner
+  short id_;  // given at construction, for the owner
   short modified_ = 0;
-  short corrected_ = 0;            // replacements handed out by Replace
-  unsigned short capacity_ = 0;    // size of the storage in bytes
-  const char* iterator_ = nullptr; // the line First/Next reached
-  char* cursor_ = nullptr;         // where appending starts: the storage start
-  char* storage_ = nullptr;        // the buffer text, or null
+  short corrected_ = 0;             // replacements handed out by Replace
+  unsigned short capacity_ = 0;     // size of the storage in bytes
+  const char* iterator_ = nullptr;  // the line First/Next reached
+  char* cursor_ = nullptr;          // where appending starts: the storage start
+  char* storage_ = nullptr;         // the buffer text, or null
 };
 
 extern "C" {

@@ -120,8 +120,8 @@ TEST(DictionarySets, RenumberingCountsTheLanguageQueuesInOneRun) {
     std::vector<int> ids;
     for (DicHandle* h = dic_que_first(system, static_cast<std::int16_t>(w.queue)); h != nullptr;
          h = dic_que_next(system)) {
-      ids.push_back(h->q.id);
-      EXPECT_EQ(h->q.prio, h->q.id);
+      ids.push_back(h->id);
+      EXPECT_EQ(h->prio, h->id);
     }
     EXPECT_EQ(ids, w.ids) << "queue " << w.queue;
   }

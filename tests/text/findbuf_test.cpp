@@ -23,6 +23,7 @@ TEST(FindBuffer, FreshBufferHoldsOnlyALineEnd) {
 }
 
 TEST(FindBuffer, LoadEndsTheTextWithOneCrLf) {
+  // clang-format off
   struct Case {
     const char* name;
     std::string file;
@@ -37,6 +38,7 @@ TEST(FindBuffer, LoadEndsTheTextWithOneCrLf) {
       {"empty file", "", "\r\n"},
       {"white space only", "\n \r\n\t", "\r\n"},
   };
+  // clang-format on
   ScratchFolder dir;
   for (const Case& c : cases) {
     CFindBuffer b(0);
@@ -57,6 +59,7 @@ std::string list_file(size_t size, const char* line_end) {
 }
 
 TEST(FindBuffer, LoadSizeLimits) {
+  // clang-format off
   struct Case {
     const char* name;
     std::string file;
@@ -70,6 +73,7 @@ TEST(FindBuffer, LoadSizeLimits) {
       {"LF lines, 16,000 as CR LF", std::string(1000, '\n') + std::string(14000, 'y'),
        sl::kStatusBadFile},
   };
+  // clang-format on
   ScratchFolder dir;
   for (const Case& c : cases) {
     CFindBuffer b(0);
@@ -146,6 +150,7 @@ TEST(FindBuffer, SaveFailures) {
 }
 
 TEST(FindBuffer, SetBuffer) {
+  // clang-format off
   struct Case {
     std::string text;
     short result;
@@ -157,6 +162,7 @@ TEST(FindBuffer, SetBuffer) {
       {std::string(15999, 'w'), 1, "\r\n" + std::string(15999, 'w')},
       {std::string(16000, 'w'), 0, "\r\n"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     CFindBuffer b(0);
     EXPECT_EQ(b.SetBuffer(c.text.c_str()), c.result) << c.text.size();
@@ -174,6 +180,7 @@ TEST(FindBuffer, SetBuffer) {
 TEST(FindBuffer, AddWords) {
   CFindBuffer b(0);
   ASSERT_EQ(b.SetBuffer("x=y\r\n"), 1);
+  // clang-format off
   struct Step {
     std::string word;
     short result;
@@ -186,6 +193,7 @@ TEST(FindBuffer, AddWords) {
       {std::string(255, 'l'), 0},
       {std::string(254, 'k'), 1},
   };
+  // clang-format on
   for (const Step& s : steps) EXPECT_EQ(b.Add(s.word.c_str()), s.result) << s.word;
   EXPECT_EQ(b.Add(nullptr), 0);
   EXPECT_EQ(text_of(b), "\r\nx=y\r\ncolour\r\nx\r\n" + std::string(254, 'k') + "\r\n");
@@ -227,12 +235,14 @@ TEST(FindBuffer, AppendsCountTheWholeLineAgainstTheRealCapacity) {
 
 TEST(FindBuffer, Concat) {
   CFindBuffer b(0);
+  // clang-format off
   struct Step {
     std::string text;
     short result;
   } const steps[] = {
       {"x=y\r\n", 1}, {"", 0}, {std::string(512, 'c'), 0}, {std::string(511, 'c'), 1},
   };
+  // clang-format on
   for (const Step& s : steps) EXPECT_EQ(b.Concat(s.text.c_str()), s.result) << s.text.size();
   EXPECT_EQ(b.Concat(nullptr), 0);
   EXPECT_EQ(text_of(b), "\r\nx=y\r\n" + std::string(511, 'c'));
@@ -260,6 +270,7 @@ class FindBufferLines : public ::testing::Test {
 
 TEST_F(FindBufferLines, FindByMode) {
   const char* text = b_.GetBuffer();
+  // clang-format off
   struct Case {
     const char* word;
     short mode;
@@ -268,6 +279,7 @@ TEST_F(FindBufferLines, FindByMode) {
       {"ab", 0, 2},  {"ab", 1, 6},   {"abc", 1, 13}, {"abc", 0, -1}, {"a", 2, 2},
       {"b", 2, -1},  {"cd", 1, -1},  {"z", 0, -1},   {"z", 2, 22},   {"", 0, -1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     char* line = b_.Find(c.word, c.mode);
     EXPECT_EQ(line == nullptr ? -1 : line - text, c.offset) << c.word << " " << c.mode;
@@ -311,6 +323,7 @@ TEST_F(FindBufferLines, WalkTheKeys) {
 
 TEST(FindBufferLine, KeyAndReplacementOfALine) {
   CFindBuffer b(0);
+  // clang-format off
   struct Case {
     const char* line;
     const char* key;          // null: none
@@ -324,6 +337,7 @@ TEST(FindBufferLine, KeyAndReplacementOfALine) {
       {"", nullptr, nullptr},
       {nullptr, nullptr, nullptr},
   };
+  // clang-format on
   for (const Case& c : cases) {
     char key[16] = "old";
     char replacement[16] = "old";
@@ -372,6 +386,7 @@ struct ChangeCase {
 };
 
 TEST(ChangeWord, RewritesThroughTheLines) {
+  // clang-format off
   const ChangeCase cases[] = {
       {"pair everywhere", "colour=color", "The colour of colours", "The color of colors"},
       {"key-only drops", "um", "um, yes", ", yes"},
@@ -386,6 +401,7 @@ TEST(ChangeWord, RewritesThroughTheLines) {
       {"nothing matches", "q=r", "plain text", "plain text"},
       {"empty source", "a=b", "", ""},
   };
+  // clang-format on
   for (const ChangeCase& c : cases) {
     CFindBuffer b(0);
     ASSERT_EQ(b.SetBuffer(c.lines), 1);
@@ -409,6 +425,7 @@ TEST(ChangeWord, NeverWritesPastItsOutput) {
   CFindBuffer b(0);
   std::string lines = "a=" + std::string(40, 'R');
   ASSERT_EQ(b.SetBuffer(lines.c_str()), 1);
+  // clang-format off
   struct Case {
     const char* source;
     size_t size;
@@ -419,6 +436,7 @@ TEST(ChangeWord, NeverWritesPastItsOutput) {
       {"xyz", 3, "xy"},
       {"aa", 50, std::string(40, 'R') + std::string(9, 'R')},
   };
+  // clang-format on
   for (const Case& c : cases) {
     char out[64];
     std::memset(out, '#', sizeof out);
