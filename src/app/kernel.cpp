@@ -59,6 +59,8 @@ std::int16_t CEngine::OpenKernel() {
 
 void CEngine::CloseKernel() {
   sl_comm_free_kernel();
+  // The word model must not reach a closed object through its published host.
+  if (current_word_host() == this) set_current_word_host(nullptr);
   release(m_pSentenceText);
   release(m_pOutputSentence);
   release(m_pLineBuffer);

@@ -34,6 +34,7 @@ TEST(LifeCycle, OpenRegistersAndPublishesCloseReleases) {
   EXPECT_EQ(SLEngine(0), nullptr);
   EXPECT_EQ(engine->GetDicSystem(), nullptr);
   EXPECT_EQ(engine->m_pListFile, nullptr);
+  EXPECT_EQ(current_word_host(), nullptr);
 }
 
 TEST(LifeCycle, FoldersComeFromTheEnvironmentOrTheProgramPath) {
