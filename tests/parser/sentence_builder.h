@@ -36,7 +36,11 @@ class TestSentence {
       at = end + 1;
     }
   }
-  ~TestSentence() { clrtrans(&q); }
+  // Members still hanging on heads are put back first, so that they are freed too.
+  ~TestSentence() {
+    unfold_wrd_groups(&q);
+    clrtrans(&q);
+  }
   TestSentence(const TestSentence&) = delete;
   TestSentence& operator=(const TestSentence&) = delete;
 
