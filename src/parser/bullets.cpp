@@ -40,7 +40,9 @@ bool ends_with_dot(const in_word* w) {
 }
 
 // A word still to look up, of two or more characters: too long to be a list letter.
-bool is_long_word(const in_word* w) { return w->kind == 'W' && w->wclass == '?' && w->textlen >= 2; }
+bool is_long_word(const in_word* w) {
+  return w->kind == 'W' && w->wclass == '?' && w->textlen >= 2;
+}
 
 }  // namespace
 

@@ -17,10 +17,10 @@
 
 namespace {
 
-constexpr int kMaxContextRules = 30;                    // rules a word carries at most
-constexpr uint32_t kPrepositionTaken = 1u << 6;         // egram word 4: a rule took the 'P'
-constexpr int16_t kGrammarTextMode = 3;                 // er_get_wgram: English grammar
-constexpr size_t kLineTextSize = 512;                   // a dictionary line's translation part
+constexpr int kMaxContextRules = 30;             // rules a word carries at most
+constexpr uint32_t kPrepositionTaken = 1u << 6;  // egram word 4: a rule took the 'P'
+constexpr int16_t kGrammarTextMode = 3;          // er_get_wgram: English grammar
+constexpr size_t kLineTextSize = 512;            // a dictionary line's translation part
 
 // A rule's text split at its backslashes, in a copy of its own.
 struct RuleText {

@@ -1,8 +1,9 @@
 // Parser objects: construction, opening and closing, the parse driver and bracket marking.
+#include "parser/parser.h"
+
 #include <cstring>
 
 #include "app/engine.h"
-#include "parser/parser.h"
 #include "parser/rule_pattern.h"
 #include "text/sl_misc.h"
 

@@ -19,12 +19,12 @@ namespace sl {
 class SettingsBlock;
 }
 
-inline constexpr int kMaxParseWords = 512;     // words an array takes; the rest stays unparsed
-inline constexpr int kWordSlots = 515;         // word-array slots: 512 words, null, spare
-inline constexpr int kClassStringSize = 517;   // class-string bytes
-inline constexpr int kParserNameSize = 5;      // name given to the constructor, NUL included
-inline constexpr int kMaxQualifiers = 10;      // qualifiers of one set or gap
-inline constexpr int kQualifierSize = 40;      // one qualifier: 39 characters and a NUL
+inline constexpr int kMaxParseWords = 512;    // words an array takes; the rest stays unparsed
+inline constexpr int kWordSlots = 515;        // word-array slots: 512 words, null, spare
+inline constexpr int kClassStringSize = 517;  // class-string bytes
+inline constexpr int kParserNameSize = 5;     // name given to the constructor, NUL included
+inline constexpr int kMaxQualifiers = 10;     // qualifiers of one set or gap
+inline constexpr int kQualifierSize = 40;     // one qualifier: 39 characters and a NUL
 
 // One rule of a rule table: a pattern, a codes string (null when the rule has none) and an
 // action (0: apply the codes; N > 0: hand-written case N of the pass that owns the table, or
@@ -157,13 +157,13 @@ class CParser {
   in_word* words2[kWordSlots] = {};  // second array: segment heads or a second word list
   int16_t changed = 0;               // a word was blanked since the last rebuild / codes run
   char name[kParserNameSize] = {};
-  CStrLex lexer;                     // cuts runs of plain codes out of patterns
+  CStrLex lexer;  // cuts runs of plain codes out of patterns
   int16_t count = 0;
   int16_t count2 = 0;
-  char* classes = nullptr;           // kClassStringSize bytes, parallel to `words`
-  char* classes2 = nullptr;          // kClassStringSize bytes, parallel to `words2`
-  int16_t mode = 0;                  // the sentence's end character: '?', ':', '\n', ' ' ...
-  int16_t spare = 0;                 // second argument of Parse; stored, never read
+  char* classes = nullptr;   // kClassStringSize bytes, parallel to `words`
+  char* classes2 = nullptr;  // kClassStringSize bytes, parallel to `words2`
+  int16_t mode = 0;          // the sentence's end character: '?', ':', '\n', ' ' ...
+  int16_t spare = 0;         // second argument of Parse; stored, never read
 
  protected:
   // Words of the main array, or null outside it.

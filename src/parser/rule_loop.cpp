@@ -8,8 +8,8 @@ RuleLoopEnd run_rule_loop(CParser& p, const parse_rule* table, const RuleLoop& l
     int applied = 0;
     int i = 0;
     while (i < p.count - (loop.skip_last_word ? 1 : 0)) {
-      const int m = p.MatchPattern(p.words, p.classes, static_cast<int16_t>(i), p.count,
-                                   rule->pattern);
+      const int m =
+          p.MatchPattern(p.words, p.classes, static_cast<int16_t>(i), p.count, rule->pattern);
       if (m == 0) {
         ++i;
         continue;

@@ -39,9 +39,7 @@ struct RuleMatch {
 
   // Main-array word k, or null outside the array (so a case asking for the word after a match
   // that ends at the last word finds none).
-  in_word* word(int k) const {
-    return (k >= 0 && k < parser.count) ? parser.words[k] : nullptr;
-  }
+  in_word* word(int k) const { return (k >= 0 && k < parser.count) ? parser.words[k] : nullptr; }
 };
 
 // The hand-written cases of a table: called for a rule whose action is not 0.

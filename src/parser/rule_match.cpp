@@ -38,8 +38,8 @@ bool element_matches(CParser& p, const RuleElement& e, const in_word* w, int16_t
   return false;
 }
 
-bool find_gap_end(CParser& p, CStrLex& lexer, in_word** array, const char* class_string,
-                  int from, int limit, int n, const char* q, GapEnd& end) {
+bool find_gap_end(CParser& p, CStrLex& lexer, in_word** array, const char* class_string, int from,
+                  int limit, int n, const char* q, GapEnd& end) {
   if (*q == '[' || *q == '`' || *q == '!') {
     RuleElement e;
     const char* after = read_element(q, e);
@@ -102,9 +102,9 @@ int16_t CParser::MatchPattern(in_word** array, char* class_string, int16_t start
         char gap_codes[kClassStringSize];
         std::memcpy(gap_codes, class_string + i, gap);
         gap_codes[gap] = '\0';
-        const bool quals = e.set.nquals > 0 && SpanMatchesList(static_cast<int16_t>(i),
-                                                               static_cast<int16_t>(gap),
-                                                               e.set.quals, e.set.nquals) != 0;
+        const bool quals =
+            e.set.nquals > 0 && SpanMatchesList(static_cast<int16_t>(i), static_cast<int16_t>(gap),
+                                                e.set.quals, e.set.nquals) != 0;
         if (!negated) {
           if (e.set.codes[0] && !AllCharsIn(e.set.codes, gap_codes)) return 0;
           if (e.set.nquals > 0 && !quals) return 0;

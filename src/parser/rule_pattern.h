@@ -14,8 +14,8 @@ namespace sl::parser {
 
 inline constexpr char kRunDelimiters[] = "`~<[!";  // a run of plain codes ends before these
 inline constexpr char kNounPhraseCodes[] = "TANOMD?#\"()'[]";  // what "_N" stands for
-inline constexpr size_t kMaxSetCodes = 79;   // codes of one set after expansion
-inline constexpr size_t kMaxRuleText = 79;   // characters of one literal or label
+inline constexpr size_t kMaxSetCodes = 79;                     // codes of one set after expansion
+inline constexpr size_t kMaxRuleText = 79;                     // characters of one literal or label
 
 // Codes and qualifiers of a set or gap.
 struct RuleSet {
@@ -27,9 +27,9 @@ struct RuleSet {
 struct RuleElement {
   enum Kind { kCode, kSet, kLiteral, kLabel, kProperNoun, kGap };
   Kind kind = kCode;
-  unsigned char code = 0;  // kCode
-  bool any = false;        // kSet written "[$]": any word
-  RuleSet set;             // kSet, kGap
+  unsigned char code = 0;            // kCode
+  bool any = false;                  // kSet written "[$]": any word
+  RuleSet set;                       // kSet, kGap
   char text[kMaxRuleText + 2] = {};  // kLiteral; kLabel with ')' appended
 };
 

@@ -39,7 +39,7 @@ struct GapEnd {
 // set is searched in the class string, a literal or label in the words (up to n); the first
 // word found at or below `limit` is taken. Otherwise q begins a run of plain codes, found as a
 // whole in the class string (an empty run is found at once). False when there is no end.
-bool find_gap_end(CParser& p, CStrLex& lexer, in_word** array, const char* class_string,
-                  int from, int limit, int n, const char* q, GapEnd& end);
+bool find_gap_end(CParser& p, CStrLex& lexer, in_word** array, const char* class_string, int from,
+                  int limit, int n, const char* q, GapEnd& end);
 
 }  // namespace sl::parser

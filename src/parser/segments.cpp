@@ -154,19 +154,19 @@ int16_t CDeParser::SplitSegments(QUE* q, in_word** array, char* class_string) {
     const bool opens =
         !in_codes(kNounPhraseTypes, htype) ||
         (c == 'P' && (r->Tf == 0 || hclass == 'A' || nc == 'M')) ||
-        (c == 'T' && !in_codes("PI&", pc) && b.prev->prevclass != 'G') ||
-        (c == 'Q' && pc != 'P') || (c == 'R' && pc != '&') || (c == 'H' && pc == 'N') ||
+        (c == 'T' && !in_codes("PI&", pc) && b.prev->prevclass != 'G') || (c == 'Q' && pc != 'P') ||
+        (c == 'R' && pc != '&') || (c == 'H' && pc == 'N') ||
         (c == 'S' && !(pc == 'T' || hclass == 'T' || pc == '&' || hclass == 'O' || pc == 'P')) ||
         (c == 'O' && pc == 'N' && b.prev->prevclass != 'G' && r->marker != '%') ||
-        (c == 'a' && pc == 'N' && b.prev->prevclass != 'G') ||
-        (c == 'A' && pc == 'N' && nc == 'N');
+        (c == 'a' && pc == 'N' && b.prev->prevclass != 'G') || (c == 'A' && pc == 'N' && nc == 'N');
     if (opens) {
       b.open(r, c, c == 'S' ? 'S' : 'W');
       if (b.head == r && (c == 'A' || c == 'N')) r->grouphead = r;
     } else {
       if ((c == 'A' && hclass != 'N' && hclass != 'W') || (c == 'N' && hclass != 'W')) {
         const in_word* g = b.head->grouphead;
-        const bool keep = g && (c == 'A' ? (g->wclass == 'A' || g->wclass == 'N') : g->wclass == 'N');
+        const bool keep =
+            g && (c == 'A' ? (g->wclass == 'A' || g->wclass == 'N') : g->wclass == 'N');
         if (!keep) b.head->grouphead = r;
       }
       if (!in_codes("Ph&", c) && !in_codes("PNtW", hclass) && !in_codes("Kw", htype)) {
@@ -213,9 +213,8 @@ int16_t CDeParser::SplitSegmentsAlt(QUE* q, in_word** array, char* class_string)
     const uint8_t pc = b.prev_class();
     const uint8_t quote_type = in_codes(kOpensNounPhrase, nc) ? 'W' : 'D';
 
-    if (b.last == 0 &&
-        ((c == 'D' && !(r->egram[5] & kEgram5Bit19)) || in_codes(",C){/", c) ||
-         (c == 'H' && in_codes(".)", nc)) || (c == '#' && in_codes("/)}", nc)))) {
+    if (b.last == 0 && ((c == 'D' && !(r->egram[5] & kEgram5Bit19)) || in_codes(",C){/", c) ||
+                        (c == 'H' && in_codes(".)", nc)) || (c == '#' && in_codes("/)}", nc)))) {
       b.member(r);
     } else if (in_codes(kNounPhraseSetAlt, c)) {
       const bool blocked =

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "dict/dict_fixture.h"
 #include "dict/dicsys.h"
+#include "dict/dict_fixture.h"
 #include "parser/parser.h"
 #include "parser/sentence_builder.h"
 

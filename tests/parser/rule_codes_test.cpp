@@ -19,8 +19,8 @@ struct CodesCase {
 };
 
 const CodesCase kCodesCases[] = {
-    {"keep, skip two gaps, set after the second", "* N w C N D V *",
-     "[NR]<wcCP&>[NR]<Dd>[vzVEhue]", "@$@$Y", 1, "*NwCNDY*", 0},
+    {"keep, skip two gaps, set after the second", "* N w C N D V *", "[NR]<wcCP&>[NR]<Dd>[vzVEhue]",
+     "@$@$Y", 1, "*NwCNDY*", 0},
     {"a run takes one code per word", "* V T A Z Z *", "[EVeuv]<TA>ZZ", "@$AN", 1, "*VTAAN*", 0},
     {"codes that end inside a run", "* V T A Z Z *", "[EVeuv]<TA>ZZ", "@$A", 1, "*VTAAZ*", 0},
     {"skip, then blank a literal", "* X N:those P *", "[XPp]`those`P", ". ", 1, "*X P*", 1},
@@ -28,8 +28,7 @@ const CodesCase kCodesCases[] = {
     {"codes longer than the match", "* N V N *", "NV", "ABCD", 1, "*ABN*", 0},
     {"keep and set", "* N V N *", "NV", "@N", 1, "*NNN*", 0},
     {"blank in a run", "* X K _ d E *", "X<KDd>_<dDK>E", " $ $V", 1, "* K dV*", 1},
-    {"a literal ends the gap", "* d N:during N , *", "*<dD,>`during`<$>,", "@$P$j", 0,
-     "*dPNj*", 0},
+    {"a literal ends the gap", "* d N:during N , *", "*<dD,>`during`<$>,", "@$P$j", 0, "*dPNj*", 0},
     {"a set ends the gap", "* P A A N *", "P<A>[NM]", ".$D", 1, "*PAAD*", 0},
     {"a dollar without a gap ends the walk", "* N V *", "NV", "A$B", 1, "*AV*", 0},
     {"a dollar at the end of the codes", "* N T N *", "N<T>N", "A$", 1, "*ATN*", 0},
@@ -121,7 +120,7 @@ TEST(ApplyAction, BackQuotedCodeChangesTheGroupHead) {
   EXPECT_EQ(key->wclass, 'V');
   EXPECT_EQ(key->class2, 'V');
   EXPECT_EQ(key->prevclass, 'Z');  // a second class goes to prevclass
-  EXPECT_EQ(h.p.classes[1], 'V');   // the entry of the matched word
+  EXPECT_EQ(h.p.classes[1], 'V');  // the entry of the matched word
   EXPECT_STREQ(key->transl, "new");
 }
 

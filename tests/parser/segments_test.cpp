@@ -23,33 +23,31 @@ struct GroupCase {
   const char* name;
   Split split;
   const char* sentence;
-  const char* heads;       // the second class string after grouping
-  const char* types;       // segment types of the heads
-  const char* members;     // member classes of each head, '|' between heads
-  const char* unfolded;    // the queue's classes after unfolding
+  const char* heads;     // the second class string after grouping
+  const char* types;     // segment types of the heads
+  const char* members;   // member classes of each head, '|' between heads
+  const char* unfolded;  // the queue's classes after unfolding
 };
 
 const GroupCase kGroupCases[] = {
     {"leading punctuation hangs on the frame", Split::kPlain, "* , D C N V *", "*NV*", "*WV*",
      ",DC|||", "*,DCNV*"},
-    {"article, adjective and noun form one segment", Split::kPlain, "* T A N V *", "*NV*",
-     "*WV*", "|AN||", "*TANV*"},
+    {"article, adjective and noun form one segment", Split::kPlain, "* T A N V *", "*NV*", "*WV*",
+     "|AN||", "*TANV*"},
     {"a quote before a noun opens a noun phrase", Split::kPlain, "* V \" N *", "*VN*", "*VW*",
      "||N|", "*V\"N*"},
     {"a quote before a verb does not", Split::kPlain, "* V \" V *", "*V\"V*", "*VDV*", "||||",
      "*V\"V*"},
-    {"a preposition takes its noun phrase", Split::kPlain, "* V P T N *", "*VP*", "*VW*",
-     "||TN|", "*VPTN*"},
-    {"a number makes a K segment", Split::kPlain, "* H N V *", "*HV*", "*KV*", "|N||",
-     "*HNV*"},
-    {"the closing frame after S marks the segment", Split::kPlain, "* V S *", "*VS*",
-     "*VO*", "|||", "*VS*"},
-    {"variant: coordination inside the noun phrase", Split::kAlt, "* N , N V *", "*WV*",
-     "*WV*", "|&N||", "*N&NV*"},
-    {"variant: a comma before a participle", Split::kAlt, "* N , E *", "*N,E*", "*W,E*",
-     "||||", "*N,E*"},
-    {"variant: leading punctuation", Split::kAlt, "* { , N V *", "*NV*", "*WV*", "{,|||",
-     "*{,NV*"},
+    {"a preposition takes its noun phrase", Split::kPlain, "* V P T N *", "*VP*", "*VW*", "||TN|",
+     "*VPTN*"},
+    {"a number makes a K segment", Split::kPlain, "* H N V *", "*HV*", "*KV*", "|N||", "*HNV*"},
+    {"the closing frame after S marks the segment", Split::kPlain, "* V S *", "*VS*", "*VO*", "|||",
+     "*VS*"},
+    {"variant: coordination inside the noun phrase", Split::kAlt, "* N , N V *", "*WV*", "*WV*",
+     "|&N||", "*N&NV*"},
+    {"variant: a comma before a participle", Split::kAlt, "* N , E *", "*N,E*", "*W,E*", "||||",
+     "*N,E*"},
+    {"variant: leading punctuation", Split::kAlt, "* { , N V *", "*NV*", "*WV*", "{,|||", "*{,NV*"},
 };
 
 TEST(Segments, GroupThenUnfold) {

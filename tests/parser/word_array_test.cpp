@@ -20,7 +20,12 @@ TEST(IsWordText, ComparesTextAndLowerForm) {
       {"x", "the", "the", 1},
       {"x", "the", "THE", 0},  // the lower form compares exactly
       {"x", "y", "the", 0},
-      {"\x8E" "rger", nullptr, "\x84" "RGER", 1},  // OEM letters fold their case too
+      {"\x8E"
+       "rger",
+       nullptr,
+       "\x84"
+       "RGER",
+       1},  // OEM letters fold their case too
       {"the", nullptr, "them", 0},
   };
   for (const auto& c : cases) {
