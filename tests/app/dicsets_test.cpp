@@ -18,10 +18,12 @@ using sl::testing::AppFolder;
 using sl::testing::OpenedEngine;
 
 // Builds a dictionary at `output` with the builder tool (its switches in `flags`) from entry lines.
-void build_dictionary(const std::string& output, const std::string& flags, const std::string& lines) {
+void build_dictionary(const std::string& output, const std::string& flags,
+                      const std::string& lines) {
   std::string input = output + ".txt";
   std::ofstream(input, std::ios::binary) << lines;
-  std::string command = std::string(SL_TOOLS_DIR) + "/mkdic " + flags + " " + input + " " + output + " 2>&1";
+  std::string command =
+      std::string(SL_TOOLS_DIR) + "/mkdic " + flags + " " + input + " " + output + " 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
@@ -57,7 +59,8 @@ TEST(DictionarySets, StartUpLoadsTheBasePairFromTheDictionaryFolder) {
   EXPECT_EQ(base[1].kind, 1);
   EXPECT_EQ(base[2].path, nullptr);
   auto all = queue_paths(engine->GetDicSystem(), 0);
-  EXPECT_EQ(all, (std::vector<std::string>{folder.path("basedeen.dic"), folder.path("baseen.dig")}));
+  EXPECT_EQ(all,
+            (std::vector<std::string>{folder.path("basedeen.dic"), folder.path("baseen.dig")}));
 }
 
 TEST(DictionarySets, AMissingDictionaryIsReportedAndStartUpGoesOn) {
@@ -66,14 +69,16 @@ TEST(DictionarySets, AMissingDictionaryIsReportedAndStartUpGoesOn) {
   OpenedEngine engine(folder, {});
   ASSERT_TRUE(engine.opened());
   EXPECT_EQ(engine.messages, "\nDictionary " + folder.path("basedeen.dic") + " Not Loaded\n");
-  EXPECT_EQ(queue_paths(engine->GetDicSystem(), 0), std::vector<std::string>{folder.path("baseen.dig")});
+  EXPECT_EQ(queue_paths(engine->GetDicSystem(), 0),
+            std::vector<std::string>{folder.path("baseen.dig")});
 }
 
 TEST(DictionarySets, TheMessageHasARussianForm) {
   AppFolder folder;
   OpenedEngine engine(folder, {});
   engine->SetRuMessages(1);
-  std::string russian = "\x91\xAB\xAE\xA2\xA0\xE0\xEC " + folder.path("gone.dic") + " \xAD\xA5 \xA7\xA0\xA3\xE0\xE3\xA6\xA5\xAD";
+  std::string russian = "\x91\xAB\xAE\xA2\xA0\xE0\xEC " + folder.path("gone.dic") +
+                        " \xAD\xA5 \xA7\xA0\xA3\xE0\xE3\xA6\xA5\xAD";
   sl::testing::StreamCapture err(stderr);
   engine->SetDicList("DEEN", "gone.dic");
   EXPECT_EQ(engine->LoadDicList(nullptr, 1), 1);
@@ -113,9 +118,10 @@ TEST(DictionarySets, RenumberingCountsTheLanguageQueuesInOneRun) {
   const Want wants[] = {{1, {1}}, {2, {2}}, {3, {3, 4}}};
   for (const Want& w : wants) {
     std::vector<int> ids;
-    for (DicHandle* h = dic_que_first(system, static_cast<std::int16_t>(w.queue)); h != nullptr; h = dic_que_next(system)) {
-      ids.push_back(h->q.id);
-      EXPECT_EQ(h->q.prio, h->q.id);
+    for (DicHandle* h = dic_que_first(system, static_cast<std::int16_t>(w.queue)); h != nullptr;
+         h = dic_que_next(system)) {
+      ids.push_back(h->id);
+      EXPECT_EQ(h->prio, h->id);
     }
     EXPECT_EQ(ids, w.ids) << "queue " << w.queue;
   }

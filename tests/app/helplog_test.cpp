@@ -105,7 +105,8 @@ TEST(RunLogs, AnUnwritableFolderGivesMinusOneAndSilentWriters) {
   EXPECT_EQ(e.WriteLog1("word"), 0);
   EXPECT_EQ(e.WriteLog2("word", 'x'), 0);
   e.CloseLogFiles();
-  EXPECT_EQ(ScratchFolder::read(dir.path("two.ung")), "word*x\n");  // the log that opened stays open
+  EXPECT_EQ(ScratchFolder::read(dir.path("two.ung")),
+            "word*x\n");  // the log that opened stays open
   e.SetLog2Name(dir.path("no/such/folder/two.ung").c_str());
   EXPECT_EQ(e.OpenLogFiles(), -1);
   EXPECT_EQ(e.m_pLogFile1, nullptr);

@@ -21,7 +21,7 @@ TEST(LanguageHelpers, QueriesOfTheSidesOfThePair) {
     int source, target, text;
   };
   const Case cases[] = {
-      {"de", 1, 0, 1}, {"DEEN", 1, 1, 1}, {"deen", 1, 1, 1}, {"EN", 0, 1, 0},
+      {"de", 1, 0, 1}, {"DEEN", 1, 1, 1}, {"deen", 1, 1, 1},  {"EN", 0, 1, 0},
       {"FR", 0, 0, 0}, {"", 0, 0, 0},     {nullptr, 0, 0, 0}, {"D", 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -92,12 +92,8 @@ TEST(LanguageHelpers, RoutersConvertByTheCodePageSetting) {
   std::string ansi(16, '\0');
   strruoemtoansi(oem.c_str(), ansi.data());
   const Case cases[] = {
-      {0, false, oem, oem},
-      {3, false, koi8.c_str(), oem},
-      {1, false, ansi.c_str(), oem},
-      {2, false, oem, oem},
-      {3, true, oem, koi8.c_str()},
-      {1, true, oem, ansi.c_str()},
+      {0, false, oem, oem}, {3, false, koi8.c_str(), oem}, {1, false, ansi.c_str(), oem},
+      {2, false, oem, oem}, {3, true, oem, koi8.c_str()},  {1, true, oem, ansi.c_str()},
       {6, true, oem, oem},
   };
   for (const Case& c : cases) {
@@ -174,7 +170,8 @@ TEST(Accessors, CodePagesByNameAndLineWidthsAsText) {
     const char* name;
     std::int16_t before, after;
   };
-  const Case cases[] = {{"koi8", 0, 3}, {"Koi8", 0, 0}, {"oem", 4, 0}, {"html", 0, 6}, {"x", 2, 2}, {"", 1, 1}};
+  const Case cases[] = {{"koi8", 0, 3}, {"Koi8", 0, 0}, {"oem", 4, 0},
+                        {"html", 0, 6}, {"x", 2, 2},    {"", 1, 1}};
   for (const Case& c : cases) {
     e.SetInputCodePage(c.before);
     e.SetInputCodePageByName(c.name);

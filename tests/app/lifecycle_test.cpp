@@ -34,6 +34,7 @@ TEST(LifeCycle, OpenRegistersAndPublishesCloseReleases) {
   EXPECT_EQ(SLEngine(0), nullptr);
   EXPECT_EQ(engine->GetDicSystem(), nullptr);
   EXPECT_EQ(engine->m_pListFile, nullptr);
+  EXPECT_EQ(current_word_host(), nullptr);
 }
 
 TEST(LifeCycle, FoldersComeFromTheEnvironmentOrTheProgramPath) {
@@ -50,7 +51,8 @@ TEST(LifeCycle, FoldersComeFromTheEnvironmentOrTheProgramPath) {
   };
   const Case cases[] = {
       {bin_no_slash.c_str(), nullptr, nullptr, bin.folder(), bin.folder(), start},
-      {bin.folder().c_str(), lib.folder().c_str(), tmp.folder().c_str(), bin.folder(), lib.folder(), tmp.folder()},
+      {bin.folder().c_str(), lib.folder().c_str(), tmp.folder().c_str(), bin.folder(), lib.folder(),
+       tmp.folder()},
       {bin.folder().c_str(), "", "", bin.folder(), bin.folder(), start},
   };
   for (const Case& c : cases) {
@@ -98,7 +100,8 @@ TEST(LifeCycle, AFolderThatDoesNotFitIsRefusedWithAMessage) {
   EnvVar l("SLLIB", too_long.c_str());
   OpenedEngine engine(folder, {});
   EXPECT_FALSE(engine.opened());
-  EXPECT_NE(engine.messages.find("Dictionary folder name too long (SLLIB)"), std::string::npos) << engine.messages;
+  EXPECT_NE(engine.messages.find("Dictionary folder name too long (SLLIB)"), std::string::npos)
+      << engine.messages;
 }
 
 TEST(LifeCycle, AMissingOrEmptyPrefixListStopsStartUpNamingIt) {
@@ -110,7 +113,8 @@ TEST(LifeCycle, AMissingOrEmptyPrefixListStopsStartUpNamingIt) {
       folder.write("prefde.pre", content);
     OpenedEngine engine(folder, {});
     EXPECT_FALSE(engine.opened());
-    EXPECT_NE(engine.messages.find("Prefix list " + folder.path("prefde.pre") + " not loaded"), std::string::npos)
+    EXPECT_NE(engine.messages.find("Prefix list " + folder.path("prefde.pre") + " not loaded"),
+              std::string::npos)
         << engine.messages;
   }
 }
@@ -122,7 +126,8 @@ TEST(LifeCycle, TheKernelLaysTheLineTableOutWithTheSizesInForce) {
     ASSERT_TRUE(engine.opened());
     EXPECT_EQ(engine->m_nMaxItems, 20);
     EXPECT_EQ(engine->m_nParagraphSize, 3073);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(engine->m_pLineTable[i].text, engine->m_pLineTexts + i * 3073);
+    for (int i = 0; i < 20; ++i)
+      EXPECT_EQ(engine->m_pLineTable[i].text, engine->m_pLineTexts + i * 3073);
     EXPECT_EQ(engine->m_pLineTable[20].text, nullptr);
     EXPECT_STREQ(engine->m_pEndString, "\n");
   }

@@ -80,8 +80,8 @@ TEST(OptionTokens, TokensBeginAtSwitchCharactersAfterWhiteSpace) {
     SCOPED_TRACE(c.line);
     std::vector<std::string> got;
     char token[64];
-    for (const char* p = next_option_token(c.line, "-/", token, sizeof token, nullptr); p != nullptr;
-         p = next_option_token(nullptr, "-/", token, sizeof token, nullptr))
+    for (const char* p = next_option_token(c.line, "-/", token, sizeof token, nullptr);
+         p != nullptr; p = next_option_token(nullptr, "-/", token, sizeof token, nullptr))
       got.push_back(token);
     EXPECT_EQ(got, c.tokens);
   }
@@ -105,8 +105,14 @@ TEST(OptionTokens, ASlashWordIsASwitchOnlyWhenItCannotBeAPath) {
     bool is_switch;
   };
   const Case cases[] = {
-      {"-x", true},        {"/Q", true},  {"/R:80", true}, {"/tmp/x", false},
-      {"/tmp", false},     {"/", false},  {"x", false},    {folder.dir().folder(), false},
+      {"-x", true},
+      {"/Q", true},
+      {"/R:80", true},
+      {"/tmp/x", false},
+      {"/tmp", false},
+      {"/", false},
+      {"x", false},
+      {folder.dir().folder(), false},
       {"/no-such-thing-here", true},
   };
   for (const Case& c : cases) EXPECT_EQ(sl::starts_switch(c.word.c_str()), c.is_switch) << c.word;
@@ -118,9 +124,8 @@ TEST(OptionTokens, SwitchesThatTakeWordsKeepThemOthersLeaveThemAsNames) {
     std::size_t extent;
   };
   const Case cases[] = {
-      {"-R:80 in.txt", 5}, {"-SL a b", 7},     {"-L EN x", 5},       {"-$ .10 x", 6},
-      {"-# VN x", 5},      {"-TU c x", 5},     {"-CDEEN a.dic b", 14}, {"-CE 5", 3},
-      {"-Q", 2},
+      {"-R:80 in.txt", 5}, {"-SL a b", 7},         {"-L EN x", 5}, {"-$ .10 x", 6}, {"-# VN x", 5},
+      {"-TU c x", 5},      {"-CDEEN a.dic b", 14}, {"-CE 5", 3},   {"-Q", 2},
   };
   for (const Case& c : cases) EXPECT_EQ(sl::switch_extent(c.token), c.extent) << c.token;
 }

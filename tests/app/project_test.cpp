@@ -32,7 +32,8 @@ TEST(ProjectFile, SaveThenLoadRestoresTheSettings) {
   std::string path = folder.path("setup.pro");
   std::string saved;
   {
-    OpenedEngine a(folder, {"-R:99", "-SL", "med", "-$.42", "-J:" + folder.path("USER.DIC"), "-FO:koi8"});
+    OpenedEngine a(folder,
+                   {"-R:99", "-SL", "med", "-$.42", "-J:" + folder.path("USER.DIC"), "-FO:koi8"});
     ASSERT_TRUE(a.opened()) << a.messages;
     a->SetProjectName(path.c_str());
     a->GetSettings()->SetSpareWord5(7);
@@ -71,7 +72,8 @@ TEST(ProjectFile, NamingAProjectAsInputLoadsIt) {
   EXPECT_STREQ(list[0].path, "x.dic");
   EXPECT_EQ(list[0].kind, 2);
   EXPECT_STREQ(list[1].path, "y.dic");
-  EXPECT_NE(b.messages.find("Dictionary " + folder.path("x.dic") + " Not Loaded"), std::string::npos);
+  EXPECT_NE(b.messages.find("Dictionary " + folder.path("x.dic") + " Not Loaded"),
+            std::string::npos);
 }
 
 TEST(ProjectFile, BrokenFilesGiveTheirCodesAndLeaveTheSettings) {
@@ -254,12 +256,9 @@ TEST(ProjectFile, ProjectPathsUpperCaseOnlyTheFileName) {
     const char* want;
   };
   const Case cases[] = {
-      {"out.txt", "", "OUT.PRO"},
-      {"UNTITLED", "", "UNTITLED.PRO"},
-      {"*.*", "", "UNTITLED.PRO"},
-      {"/Dir/sub/file.txt", "", "/Dir/sub/FILE.PRO"},
-      {"/Dir/noext", "", "/Dir/NOEXT.PRO"},
-      {"ignored", "/Dir/sub/keep.pro", "/Dir/sub/KEEP.PRO"},
+      {"out.txt", "", "OUT.PRO"},           {"UNTITLED", "", "UNTITLED.PRO"},
+      {"*.*", "", "UNTITLED.PRO"},          {"/Dir/sub/file.txt", "", "/Dir/sub/FILE.PRO"},
+      {"/Dir/noext", "", "/Dir/NOEXT.PRO"}, {"ignored", "/Dir/sub/keep.pro", "/Dir/sub/KEEP.PRO"},
   };
   for (const Case& c : cases) {
     char path[260];
