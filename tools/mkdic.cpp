@@ -7,6 +7,9 @@
 // (a headword's own line before its multi-word lines) and written with the header, the letter
 // index and, for versions above 2.10, the letter table. A line the format cannot hold is
 // refused with a message naming it, and nothing is written.
+//
+// Entry lines must put a blank or '[' right after the class letter ("head*N Nhouse",
+// "head*N[M]Nman"): up to six characters after the class letter are read as an extension code.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
