@@ -1,0 +1,364 @@
+// CEngine: the application object of the console translator. It owns the settings block, the
+// dictionary system, the word-replacement buffers, the list file, the sentence queues and the run's
+// streams, and it carries the shell's operations: start-up and shut-down, the command line, project
+// files, dictionary sets, language helpers, help and logs.
+//
+// Members are public: the finder, parser, generator and driver reach the object's state directly,
+// as they reach the settings block through the published settings pointer (handles.h).
+//
+// The translation driver's operations (OpenKernel, CloseKernel, Finish, Run, OutputText,
+// OutputAnsiText) are virtual. The shell library implements the share of them that start-up and
+// shut-down need; the driver, which the shell library cannot link, completes them by deriving from
+// CEngine and overriding these slots (calling the base first where the base does part of the work).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "app/settings.h"
+#include "text/strlex.h"
+#include "words/que.h"
+
+struct DictionarySystem;
+class CListFile;
+class CFindBuffer;
+struct LabelRecord;
+struct CollectedEntry;
+
+namespace sl {
+
+inline constexpr std::size_t kProjectHeaderSize = 176;
+inline constexpr std::size_t kProjectTitleSize = 31;
+inline constexpr std::size_t kArgsLineSize = 512;      // joined command line, NUL included
+inline constexpr std::size_t kOptionLineSize = 268;    // one option-file line or switch token
+inline constexpr std::size_t kKernelTextSize = 2049;   // sentence, output sentence, line, prefix
+inline constexpr std::size_t kKernelShortSize = 512;   // saved prefix, end string
+inline constexpr std::size_t kLabelRecordSize = 19;    // packed label record of the word model
+inline constexpr std::size_t kLabelRecords = 33;       // records per label table (32 labels + 1)
+inline constexpr int kCollectedLists = 5;
+inline constexpr int kDicListEntries = 12;             // entries per dictionary list
+inline constexpr int kDicListUsed = 10;                // entries a list may use
+inline constexpr int kDicLists = 5;                    // base list, set A (1, 2), set B (3, 4)
+
+// One entry of a dictionary list: kind or priority, and an owned copy of the path (null ends).
+struct DicListEntry {
+  std::uint8_t kind;
+  char* path;
+};
+
+// One line of the pending paragraph (the line driver's line table).
+struct LineEntry {
+  std::int16_t length;   // bytes of the line including its LF
+  std::int16_t first;    // offset of the first token
+  std::int16_t second;   // offset of the item text after a list marker
+  std::int16_t tokens;   // records the line yields in list-marker analysis
+  char* text;            // into the line texts block; null in the entry after the last
+};
+
+}  // namespace sl
+
+class CEngine {
+ public:
+  CEngine(int argc, char** argv);
+  virtual ~CEngine();
+  CEngine(const CEngine&) = delete;
+  CEngine& operator=(const CEngine&) = delete;
+
+  // ---- Life cycle ------------------------------------------------------------------------------
+  // Clears the settings, applies the defaults, finds the folders, opens the dictionary system and
+  // the kernel, reads the command line and resolves the input and output names; registers the
+  // object. Returns the engine handle, or -1 on failure. main passes 0, 2, 0, ... 0.
+  std::int16_t Open(std::int16_t a1, std::int16_t a2, std::int16_t a3, std::int16_t a4,
+                    std::int16_t a5, std::int16_t a6, std::int16_t a7, std::int16_t a8,
+                    std::int16_t a9, std::int16_t a10, std::int16_t a11, std::int16_t a12,
+                    std::int16_t a13);
+  virtual std::int16_t Init(const char* program_path, std::uint32_t start_arg2);  // nonzero: ok
+  std::int16_t SetDirectories(const char* program_path);  // 1; 0 when a folder does not fit
+  std::int16_t DefaultFileNames(std::int16_t flag);
+  virtual void Done();
+  std::int16_t Close();
+  void Nop() {}
+
+  // ---- Settings (the block, its defaults and pointers) -----------------------------------------
+  sl::SettingsBlock* GetSettings() { return m_pSettings; }
+  void ClearSettings() { m_pSettings->Clear(); }
+  virtual std::int16_t SetDefaults();
+  virtual void SetDefaultFileNames(const char* pair);
+  virtual void RefreshPointers();
+
+  // Generated accessors of the settings fields (getter and setter, or getter only). Text setters
+  // return false and store nothing when the text does not fit its field; folder setters return the
+  // field, or null when the text with its final separator does not fit.
+#define SL_ENGINE_ACC(name, off, kind, width, def, init, access) SL_ENGINE_ACC_##access(name, kind)
+#define SL_ENGINE_ACC_RW(name, kind) \
+  SL_ENGINE_GET(name)                \
+  auto Set##name(SL_SETTINGS_TYPE_##kind v) { return m_pSettings->Set##name(v); }
+#define SL_ENGINE_ACC_RO(name, kind) SL_ENGINE_GET(name)
+#define SL_ENGINE_ACC_IN(name, kind)
+#define SL_ENGINE_GET(name) \
+  decltype(auto) Get##name() { return m_pSettings->Get##name(); }
+  SL_SETTINGS_FIELDS(SL_ENGINE_ACC)
+#undef SL_ENGINE_ACC
+#undef SL_ENGINE_ACC_RW
+#undef SL_ENGINE_ACC_RO
+#undef SL_ENGINE_ACC_IN
+#undef SL_ENGINE_GET
+
+  // Accessors that do more than copy.
+  char* GetInputNamePtr() { return m_pSettings->GetInputName(); }
+  char* GetOutputNamePtr() { return m_pSettings->GetOutputName(); }
+  char* GetWordList1Name();
+  bool SetWordList1Name(const char* name);
+  char* GetPrefixListName();
+  bool SetPrefixListName(const char* name);
+  char* GetUserDicName();
+  bool SetUserDicName(const char* name);
+  void SetOpt4728And5560(std::int16_t value);
+  bool SetInName(const char* name);   // null: nothing; false: too long, nothing stored
+  bool SetOutName(const char* name);
+  char* FormatLineInWidth(char* buffer);   // "%04d %04d"; buffer of at least 16 bytes
+  char* FormatLineOutWidth(char* buffer);
+  std::int16_t ParseLineInWidth(const char* text);   // 1 when two numbers were read
+  std::int16_t ParseLineOutWidth(const char* text);
+  const char* GetInputCodePageName();
+  const char* GetOutputCodePageName();
+  void SetInputCodePageByName(const char* name);
+  void SetOutputCodePageByName(const char* name);
+  std::int16_t SetWordWidth(std::int16_t value);
+  void SetBlankRunLength(std::int16_t value);
+  char* SetSelection(const char* text);
+  bool SetChargeText(const char* text);
+  float GetChargePerWord() { return m_pSettings->GetChargePerWord(); }
+  void SetChargePerWord(float value) { m_pSettings->SetChargePerWord(value); }
+  CListFile* GetOwnerListFile();
+
+  // ---- Command line and option files -----------------------------------------------------------
+  std::int16_t SetArgs();
+  std::int16_t SetOptions(const char* line);
+  virtual std::int16_t SetOption(const char* text);
+  std::int16_t ReadOptionFile(const char* name);
+  std::int16_t SetDicList(const char* head, const char* list);
+  std::int16_t SetNameList(const char* list, char* target);
+
+  // ---- Project files ---------------------------------------------------------------------------
+  std::int16_t OpenProject(const char* path);
+  std::int16_t LoadProject(const char* path);
+  void ApplyProject();
+  void SetProjectNames(const char* path);
+  void MakeProjectHeader(unsigned char* header, std::uint8_t kind, std::uint32_t word);
+  void BuildProjectBody(std::uint8_t kind, std::uint16_t text_length, const char* list_text);
+  std::int16_t SaveProject(std::uint8_t kind, std::uint32_t word, const char* path);
+  std::int16_t SaveProjectAs(std::int16_t mode, const char* path, const char* output);
+  std::int16_t SaveSession(std::int16_t mode);
+  void MakeProjectPath(const char* name, char* path, std::size_t path_size, const char* ext);
+  static std::uint16_t ProjectChecksum(const unsigned char* header);
+  static bool CheckProjectChecksum(const unsigned char* header);
+  std::int16_t ReloadProject();
+
+  // ---- Dictionary sets and kernel lists --------------------------------------------------------
+  std::int16_t OpenDictionaries(std::int16_t mode);
+  void CloseDictionaries();
+  DictionarySystem* GetDicSystem() { return m_pDicSystem; }
+  char* GetDicEBuf();
+  char* GetDicGBuf();
+  std::int16_t AllocDicLists();
+  void FreeDicLists();
+  std::int16_t LoadBaseDictionaries(sl::DicListEntry* list);
+  std::int16_t LoadDicList(sl::DicListEntry* list, std::int16_t report);
+  std::int16_t SetDicListEntry(int index, sl::DicListEntry* list, const char* name);
+  int FillDicList(int start, sl::DicListEntry* list, int queue);
+  std::int16_t FillCurrentDicList(sl::DicListEntry* list);
+  void RenumberDictionaries();
+  void UnloadUserDictionaries();
+  void SaveUserSetA();
+  void SaveUserSetB();
+  void RestoreUserSetA();
+  void RestoreUserSetB();
+  // Appends the current list as a C switch; false (nothing appended) when it would pass `size`.
+  bool WriteDicListOption(char* buffer, std::size_t size);
+  std::int16_t CreateFindBuffers();
+  void DeleteFindBuffers();
+  CFindBuffer* GetFindBuffer0() { return m_pFindBuffer[0]; }
+  CFindBuffer* GetFindBuffer1() { return m_pFindBuffer[1]; }
+  void SetOutsideWordBuffer(const char* text) { m_pOutsideWordBuffer = text; }
+  std::int16_t IsWordInBuffer(const char* word);
+
+  // ---- Language and code-page helpers ----------------------------------------------------------
+  char* GetLanguagePair(char* buffer = nullptr);
+  void SetLanguagePair(const char* code);
+  char* GetSecondPair(char* buffer = nullptr);
+  void SetSecondPair(const char* code);
+  char* SetPairText(const char* code);
+  char* SetTargetText(const char* code);
+  char* GetSourceLanguage(char* buffer);
+  const char* GetSourceLanguage();
+  char* GetTargetLanguage(char* buffer);
+  const char* GetTargetLanguage();
+  std::int16_t IsSourceLanguage(const char* code);
+  std::int16_t IsTargetLanguage(const char* code);
+  std::int16_t IsTextLanguage(const char* code);
+  std::int16_t IsRuLanguage(const char* code = nullptr);
+  std::int16_t IsEnLanguage(const char* code = nullptr);
+  std::int16_t IsDeLanguage(const char* code = nullptr);
+  void SetTextLanguage(const char* code);
+  char* GetTextLanguage(char* buffer = nullptr);
+  std::int16_t CheckWordLanguage(const char* word);
+  void SetLanguageNumbers(std::int16_t n1, std::int16_t n2);
+
+  int IsSrcAlpha(int c);
+  int IsTrgAlpha(int c);
+  int IsSrcLower(int c);
+  int IsTrgLower(int c);
+  int IsSrcUpper(int c);
+  int IsTrgUpper(int c);
+  int ToSrcUpper(int c);
+  int ToTrgUpper(int c);
+  int ToSrcLower(int c);
+  int ToTrgLower(int c);
+  char* StrSrcUpper(char* text);
+  char* StrTrgUpper(char* text);
+  char* StrSrcLower(char* text);
+  char* StrTrgLower(char* text);
+  char* StrSrcAnsiUpper(char* text);
+  char* StrTrgAnsiUpper(char* text);
+  char* StrSrcAnsiLower(char* text);
+  char* StrTrgAnsiLower(char* text);
+
+  char* AnsiToOemSrc(const char* src, char* dst);
+  char* AnsiToOemTrg(const char* src, char* dst);
+  char* AnsiToOemText(const char* src, char* dst);
+  char* OemToAnsiSrc(const char* src, char* dst);
+  char* OemToAnsiTrg(const char* src, char* dst);
+  char* OemToAnsiText(const char* src, char* dst);
+  char* AnsiToMacSrc(const char* src, char* dst);
+  char* AnsiToMacTrg(const char* src, char* dst);
+  char* MacToAnsiTrg(const char* src, char* dst);
+  char* OemToMacSrc(const char* src, char* dst);
+  char* OemToMacTrg(const char* src, char* dst);
+  char* Koi8ToOemSrc(const char* src, char* dst);
+  char* Koi8ToAnsiSrc(const char* src, char* dst);
+  char* Koi8ToAnsiTrg(const char* src, char* dst);
+  char* AnsiToKoi8Src(const char* src, char* dst);
+  char* AnsiToKoi8Trg(const char* src, char* dst);
+  char* OemToKoi8Src(const char* src, char* dst);
+  char* OemToKoi8Trg(const char* src, char* dst);
+  char* IsoToOemSrc(const char* src, char* dst);
+  char* IsoToAnsiSrc(const char* src, char* dst);
+  char* IsoToAnsiTrg(const char* src, char* dst);
+  char* AnsiToIsoSrc(const char* src, char* dst);
+  char* AnsiToIsoTrg(const char* src, char* dst);
+  char* OemToIsoSrc(const char* src, char* dst);
+  char* OemToIsoTrg(const char* src, char* dst);
+  char* ConvertInput(const char* src, char* dst);
+  char* ConvertOutput(const char* src, char* dst);
+  char* ConvertOutputTrg(const char* src, char* dst);
+  char* AnsiOutputSrc(const char* src, char* dst);
+  char* AnsiOutputTrg(const char* src, char* dst);
+  char* OutputToAnsiTrg(const char* src, char* dst);
+
+  // ---- Help, messages and run logs -------------------------------------------------------------
+  std::int16_t ShowHelpFile(const char* path);
+  void ShowMessage(const char* text);
+  std::int16_t AskYesNo(const char* question);
+  std::int16_t OpenLogFiles();
+  void CloseLogFiles();
+  std::int16_t WriteLog1(const char* word);
+  std::int16_t WriteLog2(const char* word, char c);
+
+  // ---- Kernel (completed by the translation driver) --------------------------------------------
+  virtual std::int16_t OpenKernel();
+  virtual void CloseKernel();
+  virtual std::int16_t Finish(const char* input_name, const char* output_name);
+  virtual std::int16_t Run(std::int16_t ignored, const char* input_name, const char* output_name);
+  virtual std::int16_t OutputText(const char* text);
+  virtual std::int16_t OutputAnsiText(const char* text);
+  // Lays the line table out for a new text with the paragraph size and item count in force (the
+  // table is reallocated when they changed since the kernel opened). False when memory runs out.
+  bool ResetText();
+  void ResetStatistics();
+  std::int16_t ResetAuxTable(int n);
+  void FreeAuxTables();
+  std::uint16_t GetAuxTableCount(int n) { return (n == 0 || n == 1) ? m_nLabelCount[n] : 0; }
+
+  // ---- Members ---------------------------------------------------------------------------------
+  int m_nArgc;
+  char** m_ppArgv;
+  char* m_pszProgramPath;         // argv[0]
+  std::uint32_t m_nStartArg2;     // always 0
+  std::int16_t m_hEngine;         // engine handle; -1 while not registered
+  CEngine* m_pOwner;              // the object itself
+  sl::SettingsBlock m_Settings;
+  sl::SettingsBlock* m_pSettings;  // -> m_Settings; every accessor goes through it
+  DictionarySystem* m_pDicSystem;
+  char* m_pUserDicName;           // -> settings field 290
+  char* m_pPrefixListName;        // -> 550
+  char* m_pWordList1Name;         // -> 810
+  char* m_pSubjectList1;          // -> 4838
+  char* m_pSubjectList2;          // -> 5126
+  CListFile* m_pListFile;
+  CFindBuffer* m_pFindBuffer[2];
+  const char* m_pOutsideWordBuffer;
+  std::FILE* m_pInputFile;
+  std::FILE* m_pOutputFile;
+  std::FILE* m_pLogFile1;
+  std::FILE* m_pLogFile2;
+  std::int16_t m_bInputAtEnd;
+  std::int16_t m_bOutputIsTerminal;
+  std::int16_t m_bInputFromFile;
+  std::int16_t m_bOutputToFile;
+  std::uint32_t m_nFilePosition;
+  void* m_pKernelWork;
+  std::int16_t m_nOptionResult;
+  std::int16_t m_nProjectError;
+  unsigned char m_ProjectHeader[sl::kProjectHeaderSize];
+  unsigned char* m_pProjectBody;
+  char m_szProjectPair[5];
+  char m_szProjectTitle[sl::kProjectTitleSize];
+  char m_szProjectTitleRu[sl::kProjectTitleSize];
+
+  // Semantic label tables: 0 the text's labels, 1 the sentence's; each an array of kLabelRecords
+  // packed label records (null: the table is empty) and its count.
+  LabelRecord* m_pLabelTable[2];
+  std::uint16_t m_nLabelCount[2];
+
+  // Collected-word lists 0..4: entry array (null: nothing is collected), capacity, count.
+  CollectedEntry* m_pCollected[sl::kCollectedLists];
+  std::uint32_t m_nCollectedCapacity[sl::kCollectedLists];
+  std::uint32_t m_nCollectedCount[sl::kCollectedLists];
+
+  // Text state of the line driver: verbatim block, markers.
+  std::int16_t m_bVerbatim;
+  std::int16_t m_bTranslitVerbatim;
+  std::int16_t m_bVerbatimWord;
+  std::int16_t m_bTranslitWord;
+  std::int16_t m_bMarker;
+
+  QUE m_Queues[4];                // the first is the sentence queue
+  CStrLex m_Lex;                  // picture: blank, tab, form feed, vertical tab, line feed
+
+  // Kernel buffers (see OpenKernel / ResetText) and the line driver's counters.
+  char* m_pSentenceText;          // kKernelTextSize
+  char* m_pOutputSentence;        // kKernelTextSize
+  char* m_pLineBuffer;            // kKernelTextSize, zero-filled
+  char* m_pSavedPrefix;           // kKernelShortSize
+  char* m_pEndString;             // kKernelShortSize, zero-filled
+  char* m_pLinePrefix;            // kKernelTextSize
+  char* m_pRestBuffer;            // m_nParagraphSize bytes
+  sl::LineEntry* m_pLineTable;    // m_nMaxItems + 1 entries
+  char* m_pLineTexts;             // m_nMaxItems x m_nParagraphSize bytes
+  char* m_pEndPosition;
+  std::int16_t m_nMaxItems;       // item count the line table was laid out with
+  std::int16_t m_nParagraphSize;  // paragraph size the rest buffer and line texts have
+  std::int16_t m_bContinuation;
+  std::int16_t m_nPendingLines;
+  std::int16_t m_nSentenceLines;
+
+  // Dictionary-set words.
+  std::int16_t m_nDicListSet;     // a list was given, the base pair is not filled in
+  std::int16_t m_nDicListCount;   // entries given by C switches so far
+  std::int16_t m_nNameListCount;  // subject names given so far
+
+  // Live pointers of the settings pointer slots 246 and 250 (the slots stay zero).
+  void* m_pBuffer1;
+  void* m_pBuffer2;
+};
