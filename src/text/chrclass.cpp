@@ -2,9 +2,9 @@
 // and the alphabet indices.
 #include "text/chrclass.h"
 
-#include "text/chrclass_tables.h"
-
 #include <cstddef>
+
+#include "text/chrclass_tables.h"
 
 namespace {
 

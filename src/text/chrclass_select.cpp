@@ -39,7 +39,8 @@ bool contains(const char* set, unsigned char c) {
 }
 
 short is_mark(const sl::chrclass::PunctMarks& marks, unsigned char c, short selector) {
-  return flag(c != 0 && (contains(marks.any, c) || (ansi(selector) && contains(marks.ansi_added, c))));
+  return flag(c != 0 &&
+              (contains(marks.any, c) || (ansi(selector) && contains(marks.ansi_added, c))));
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ inline constexpr std::array<CasePair, 17> kAnsiCasePairs = {{
 }};
 
 // The dictionary's Latin letter order in OEM codes; a letter's index is its position.
+// clang-format off
 inline constexpr std::array<unsigned char, 43> kLatinAlphabet = {
     'a',
     0x85,  // a grave
@@ -103,6 +104,7 @@ inline constexpr std::array<unsigned char, 43> kLatinAlphabet = {
     'y',
     'z',
 };
+// clang-format on
 
 // Punctuation marks: the bytes that count with any selector, and those that the ANSI selector
 // adds (the typographic forms of the Windows Latin code page).
@@ -111,10 +113,10 @@ struct PunctMarks {
   const char* ansi_added;
 };
 
-inline constexpr PunctMarks kCommas = {",", "\x82"};                        // low single quote
-inline constexpr PunctMarks kDashes = {"-", "\x96\x97\xAD"};                // en, em dash, soft hyphen
-inline constexpr PunctMarks kApostrophes = {"'`", "\x91\x92\xB4"};          // single quotes, acute
-inline constexpr PunctMarks kQuotationMarks = {"\"", "\x84\x93\x94\xAB\xBB"};  // double quotes, guillemets
+inline constexpr PunctMarks kCommas = {",", "\x82"};                // low single quote
+inline constexpr PunctMarks kDashes = {"-", "\x96\x97\xAD"};        // en, em dash, soft hyphen
+inline constexpr PunctMarks kApostrophes = {"'`", "\x91\x92\xB4"};  // single quotes, acute
+inline constexpr PunctMarks kQuotationMarks = {"\"", "\x84\x93\x94\xAB\xBB"};  // quotes, guillemets
 
 // Index meaning "not a letter of the alphabet".
 inline constexpr short kLatinNotInAlphabet = 43;

@@ -32,19 +32,25 @@ class CStrLex {
   // character inside the text, or null when there is none.
   const char* Get(const char* text, char* out, size_t out_size);
   template <size_t N>
-  const char* Get(const char* text, char (&out)[N]) { return Get(text, out, N); }
+  const char* Get(const char* text, char (&out)[N]) {
+    return Get(text, out, N);
+  }
   const char* Get(const char* text, std::nullptr_t = nullptr) { return Get(text, nullptr, 0); }
 
   // Get on a text. A null text returns null (emptying the output) and leaves the scan as it was.
   const char* First(const char* text, char* out, size_t out_size);
   template <size_t N>
-  const char* First(const char* text, char (&out)[N]) { return First(text, out, N); }
+  const char* First(const char* text, char (&out)[N]) {
+    return First(text, out, N);
+  }
   const char* First(const char* text, std::nullptr_t = nullptr) { return First(text, nullptr, 0); }
 
   // Get continuing from where the last token ended.
   const char* Next(char* out, size_t out_size) { return Get(nullptr, out, out_size); }
   template <size_t N>
-  const char* Next(char (&out)[N]) { return Get(nullptr, out, N); }
+  const char* Next(char (&out)[N]) {
+    return Get(nullptr, out, N);
+  }
   const char* Next(std::nullptr_t = nullptr) { return Get(nullptr, nullptr, 0); }
 
   // Start of the last token found; null when the last call found none.

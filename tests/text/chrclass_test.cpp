@@ -308,9 +308,9 @@ TEST(CharClass, StringCaseMapsInPlace) {
 
 TEST(CharClass, LatinAlphabetIndex) {
   const unsigned kAlphabet[] = {
-      'a', 0x85, 0x83, 0x84, 'b', 'c', 0x87, 'd', 'e', 0x8A, 0x82, 0x88, 0x89, 'f', 'g',
-      'h', 'i',  0x8C, 0x8B, 'j', 'k', 'l',  'm', 'n', 'o',  0x93, 0x94, 0x9C, 'p', 'q',
-      'r', 's',  0xE1, 't',  'u', 0x97, 0x96, 0x81, 'v', 'w', 'x', 'y', 'z',
+      'a', 0x85, 0x83, 0x84, 'b', 'c',  0x87, 'd',  'e', 0x8A, 0x82, 0x88, 0x89, 'f', 'g',
+      'h', 'i',  0x8C, 0x8B, 'j', 'k',  'l',  'm',  'n', 'o',  0x93, 0x94, 0x9C, 'p', 'q',
+      'r', 's',  0xE1, 't',  'u', 0x97, 0x96, 0x81, 'v', 'w',  'x',  'y',  'z',
   };
   static_assert(std::size(kAlphabet) == 43);
   for (unsigned b = 0; b < 256; ++b) {
@@ -335,8 +335,8 @@ TEST(CharClass, RussianAlphabetIndex) {
     short index;
     unsigned letter;
   };
-  const Case cases[] = {{0, 0xA0},  {15, 0xAF}, {16, 0xE0},      {31, 0xEF},
-                        {32, 0},    {-1, 0},    {SHRT_MIN, 0},   {SHRT_MAX, 0}};
+  const Case cases[] = {{0, 0xA0}, {15, 0xAF}, {16, 0xE0},    {31, 0xEF},
+                        {32, 0},   {-1, 0},    {SHRT_MIN, 0}, {SHRT_MAX, 0}};
   for (const Case& c : cases) EXPECT_EQ(ru_oem_index_abc(c.index), c.letter) << c.index;
   for (short i = 0; i < 32; ++i) EXPECT_EQ(ru_oem_abc_index(ru_oem_index_abc(i)), i);
 }

@@ -39,8 +39,8 @@ TEST(LanguageCodes, InvertSwapsHalves) {
     const char* expected;
   };
   const Case cases[] = {
-      {"ENRU", "RUEN"}, {"DEEN", "ENDE"}, {"RUEN", "ENRU"}, {"EN", "EN"}, {"E", "E"},
-      {"", ""},         {"ENR", "R"},     {"DEENXY", "ENDE"},
+      {"ENRU", "RUEN"}, {"DEEN", "ENDE"}, {"RUEN", "ENRU"}, {"EN", "EN"},
+      {"E", "E"},       {"", ""},         {"ENR", "R"},     {"DEENXY", "ENDE"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);

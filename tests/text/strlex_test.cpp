@@ -22,6 +22,7 @@ struct ScanCase {
   std::vector<Token> tokens;
 };
 
+// clang-format off
 const ScanCase kScanCases[] = {
     {"two words, two blanks", nullptr, "ab  cd", {{"ab", 0, 2}, {"cd", 4, -1}}},
     {"blanks, tabs and line ends only", nullptr, " \t\r\n\f\v  ", {}},
@@ -30,14 +31,17 @@ const ScanCase kScanCases[] = {
     {"leading and trailing delimiters", nullptr, "  one\ttwo\r\n",
      {{"one", 2, 5}, {"two", 6, 9}}},
     {"every default delimiter separates", nullptr, "a\rb\nc\td\fe\vf g",
-     {{"a", 0, 1}, {"b", 2, 3}, {"c", 4, 5}, {"d", 6, 7}, {"e", 8, 9}, {"f", 10, 11}, {"g", 12, -1}}},
+     {{"a", 0, 1}, {"b", 2, 3}, {"c", 4, 5}, {"d", 6, 7}, {"e", 8, 9}, {"f", 10, 11},
+      {"g", 12, -1}}},
     {"own set keeps blanks inside tokens", ",;", "a b,,c;d ",
      {{"a b", 0, 3}, {"c", 5, 6}, {"d ", 7, -1}}},
     {"set without blank", "\t", "x y\tz", {{"x y", 0, 3}, {"z", 4, -1}}},
     {"empty set: the whole text is one token", "", "  a b ", {{"  a b ", 0, -1}}},
-    {"bytes above 0x7F in tokens", nullptr, "\x8E" "ber \xE1" "x", {{"\x8E" "ber", 0, 4}, {"\xE1" "x", 5, -1}}},
+    {"bytes above 0x7F in tokens", nullptr, "\x8E" "ber \xE1" "x",
+     {{"\x8E" "ber", 0, 4}, {"\xE1" "x", 5, -1}}},
     {"byte above 0x7F as delimiter", "\xFF", "a\xFF\xFF" "b\xFF", {{"a", 0, 1}, {"b", 3, 4}}},
 };
+// clang-format on
 
 // Walks a whole scan with First/Next, checking every token and the state after the last.
 TEST(StrLex, ScansTokenTable) {
