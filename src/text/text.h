@@ -2,6 +2,8 @@
 #pragma once
 
 #include "text/chrclass.h"
+#include "text/codepage.h"
 #include "text/langcode.h"
+#include "text/oemcmp.h"
 #include "text/sl_misc.h"
 #include "text/strlex.h"

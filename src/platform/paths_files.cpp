@@ -1,0 +1,75 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace sl::platform {
+
+std::size_t drive_prefix_length(const char* path) {
+  if (path == nullptr) return 0;
+  unsigned char c = static_cast<unsigned char>(path[0]);
+  bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  return letter && path[1] == ':' ? 2 : 0;
+}
+
+namespace {
+
+// The folder part of a path up to its last separator, with kPathSeparator at its end; empty
+// when the path holds no separator.
+std::string folder_of(const std::string& path) {
+  for (std::size_t i = path.size(); i-- > 0;) {
+    if (is_path_separator(static_cast<unsigned char>(path[i]))) {
+      return path.substr(0, i) + kPathSeparator;
+    }
+  }
+  return {};
+}
+
+// The path of the running executable as the kernel reports it; empty when it cannot be read.
+std::string executable_path() {
+  std::string buf(256, '\0');
+  for (;;) {
+    ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
+    if (n < 0) return {};
+    if (static_cast<std::size_t>(n) < buf.size()) {
+      buf.resize(static_cast<std::size_t>(n));
+      return buf;
+    }
+    if (buf.size() >= 65536) return {};
+    buf.resize(buf.size() * 2);
+  }
+}
+
+}  // namespace
+
+std::string program_folder(const char* argv0) {
+  std::string folder = folder_of(executable_path());
+  if (!folder.empty()) return folder;
+  if (argv0 == nullptr) return {};
+  return folder_of(argv0);
+}
+
+std::FILE* open_stream(const char* path, const char* mode) {
+  if (path == nullptr || mode == nullptr) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  // Mode letters are few ("a+t", "rb"); anything longer is not a mode.
+  char binary_mode[16];
+  std::size_t n = 0;
+  for (const char* m = mode; *m != '\0'; ++m) {
+    if (*m == 't') continue;
+    if (n + 1 >= sizeof binary_mode) {
+      errno = EINVAL;
+      return nullptr;
+    }
+    binary_mode[n++] = *m;
+  }
+  binary_mode[n] = '\0';
+  return std::fopen(path, binary_mode);
+}
+
+}  // namespace sl::platform

@@ -1,0 +1,83 @@
+// Our Linux layer: everything that differs from the system the translator was first written for
+// (paths, file modes, the terminal, key reads, the program's folder, the clock) sits behind this
+// interface, so the rest of the code has no platform conditionals.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+namespace sl::platform {
+
+// ---- Paths ----------------------------------------------------------------------------------
+
+// Folder names end in this separator.
+inline constexpr char kPathSeparator = '/';
+
+// True for '/' and '\': both split names into folder and file.
+constexpr bool is_path_separator(unsigned char c) { return c == '/' || c == '\\'; }
+
+// Length of a leading drive prefix (an ASCII letter followed by ':'): 2, else 0. A drive prefix
+// is recognised when names are split but selects nothing here.
+std::size_t drive_prefix_length(const char* path);
+
+// Folder of the running program, ending in kPathSeparator: the path the kernel reports for the
+// running executable, else the folder part of argv0 (which may be null). Empty when neither
+// tells a folder (a bare program name found through PATH).
+std::string program_folder(const char* argv0);
+
+// ---- Files ----------------------------------------------------------------------------------
+
+// Opens a stream. The mode may carry the text-mode letter 't': files are always opened in binary
+// mode, so text reads keep their CR bytes and readers cut line ends themselves. Same result as
+// fopen; null with errno set on failure.
+std::FILE* open_stream(const char* path, const char* mode);
+
+// ---- Terminal -------------------------------------------------------------------------------
+
+// True when the stream is attached to a terminal.
+bool is_terminal(std::FILE* stream);
+
+// Sets the code page spoken inside the program for terminal conversion: the Unicode code point
+// of each byte 0x80..0xFF (128 entries; 0 = no character). Null switches conversion off, and
+// bytes then pass to and from the terminal unchanged. The table must outlive its use.
+void set_terminal_code_page(const char32_t* high_half);
+
+// Converts internal text to UTF-8 with the current table. Writes at most out_size bytes including
+// the NUL and never splits a character; returns the bytes written without the NUL.
+std::size_t oem_to_utf8(const char* text, char* out, std::size_t out_size);
+
+// Converts UTF-8 text to internal bytes with the current table; a character the table does not
+// hold, or a malformed sequence, becomes '?'. Bounded like oem_to_utf8.
+std::size_t utf8_to_oem(const char* text, char* out, std::size_t out_size);
+
+// Writes internal text to a stream: converted to UTF-8 when the stream is a terminal and a table
+// is set, byte for byte otherwise. Returns 0, or EOF when the write failed.
+int console_write(std::FILE* stream, const char* text);
+
+// printf-style console_write.
+int console_printf(std::FILE* stream, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+
+// Reads one character from standard input as getc does (echoed, line-buffered by the terminal);
+// from a terminal a UTF-8 character is read whole and returned as its internal byte. EOF at the
+// end of the input.
+int console_read_char();
+
+// Reads one key without echo and without waiting for a line end, only when standard input is a
+// terminal; otherwise returns EOF at once and consumes nothing, so nothing ever waits for a key
+// that cannot come.
+int read_key();
+
+// ---- Clock ----------------------------------------------------------------------------------
+
+using TimeSource = std::time_t (*)();
+
+// The current calendar time, from the clock set with set_clock or else the system clock.
+std::time_t now();
+
+// Replaces the clock (tests give a fixed time); null restores the system clock.
+void set_clock(TimeSource source);
+
+}  // namespace sl::platform

@@ -1,0 +1,188 @@
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstdlib>
+
+#include "platform/platform.h"
+
+namespace sl::platform {
+
+namespace {
+
+const char32_t* g_high_half = nullptr;  // code points of bytes 0x80..0xFF; null: no conversion
+
+constexpr unsigned char kUnknown = '?';
+
+// UTF-8 form of a code point into out (room for 4 bytes); returns its length.
+std::size_t encode_utf8(char32_t cp, unsigned char* out) {
+  if (cp < 0x80) {
+    out[0] = static_cast<unsigned char>(cp);
+    return 1;
+  }
+  if (cp < 0x800) {
+    out[0] = static_cast<unsigned char>(0xC0 | (cp >> 6));
+    out[1] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+    return 2;
+  }
+  if (cp < 0x10000) {
+    out[0] = static_cast<unsigned char>(0xE0 | (cp >> 12));
+    out[1] = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
+    out[2] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+    return 3;
+  }
+  out[0] = static_cast<unsigned char>(0xF0 | (cp >> 18));
+  out[1] = static_cast<unsigned char>(0x80 | ((cp >> 12) & 0x3F));
+  out[2] = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
+  out[3] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+  return 4;
+}
+
+// UTF-8 bytes of one internal byte under the current table; returns their count.
+std::size_t byte_to_utf8(unsigned char b, unsigned char* out) {
+  if (b < 0x80 || g_high_half == nullptr) {
+    out[0] = b;
+    return 1;
+  }
+  char32_t cp = g_high_half[b - 0x80];
+  if (cp == 0) {
+    out[0] = kUnknown;
+    return 1;
+  }
+  return encode_utf8(cp, out);
+}
+
+// Length of the UTF-8 sequence a lead byte starts, 0 for a byte that cannot lead one.
+std::size_t sequence_length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+// Internal byte of a whole UTF-8 sequence of len bytes (lead included); '?' when it is malformed,
+// overlong or not in the table.
+unsigned char sequence_to_byte(const unsigned char* s, std::size_t len) {
+  static constexpr char32_t kMinimum[5] = {0, 0, 0x80, 0x800, 0x10000};
+  char32_t cp = s[0] & (0x7F >> len);
+  for (std::size_t i = 1; i < len; ++i) {
+    if ((s[i] & 0xC0) != 0x80) return kUnknown;
+    cp = (cp << 6) | (s[i] & 0x3F);
+  }
+  if (cp < kMinimum[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kUnknown;
+  for (int i = 0; i < 128; ++i) {
+    if (g_high_half[i] == cp) return static_cast<unsigned char>(0x80 + i);
+  }
+  return kUnknown;
+}
+
+// Reads one character through next_byte (which returns a byte or EOF): a UTF-8 character read
+// whole when conversion is on, else one byte.
+template <typename NextByte>
+int read_character(NextByte next_byte) {
+  int c = next_byte();
+  if (c == EOF || c < 0x80 || g_high_half == nullptr) return c;
+  unsigned char seq[4] = {static_cast<unsigned char>(c)};
+  std::size_t len = sequence_length(seq[0]);
+  if (len == 0) return kUnknown;
+  for (std::size_t i = 1; i < len; ++i) {
+    int more = next_byte();
+    if (more == EOF) return kUnknown;
+    seq[i] = static_cast<unsigned char>(more);
+  }
+  return sequence_to_byte(seq, len);
+}
+
+}  // namespace
+
+bool is_terminal(std::FILE* stream) { return stream != nullptr && ::isatty(::fileno(stream)) == 1; }
+
+void set_terminal_code_page(const char32_t* high_half) { g_high_half = high_half; }
+
+std::size_t oem_to_utf8(const char* text, char* out, std::size_t out_size) {
+  if (out == nullptr || out_size == 0) return 0;
+  std::size_t n = 0;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); p && *p; ++p) {
+    unsigned char seq[4];
+    std::size_t len = byte_to_utf8(*p, seq);
+    if (n + len >= out_size) break;
+    for (std::size_t i = 0; i < len; ++i) out[n++] = static_cast<char>(seq[i]);
+  }
+  out[n] = '\0';
+  return n;
+}
+
+std::size_t utf8_to_oem(const char* text, char* out, std::size_t out_size) {
+  if (out == nullptr || out_size == 0) return 0;
+  std::size_t n = 0;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+  while (p != nullptr && *p != '\0' && n + 1 < out_size) {
+    if (*p < 0x80 || g_high_half == nullptr) {
+      out[n++] = static_cast<char>(*p++);
+      continue;
+    }
+    std::size_t len = sequence_length(*p);
+    std::size_t have = 1;
+    while (have < len && (p[have] & 0xC0) == 0x80) ++have;
+    out[n++] = static_cast<char>(len != 0 && have == len ? sequence_to_byte(p, len) : kUnknown);
+    p += have;
+  }
+  out[n] = '\0';
+  return n;
+}
+
+int console_write(std::FILE* stream, const char* text) {
+  if (stream == nullptr || text == nullptr) return EOF;
+  if (g_high_half == nullptr || !is_terminal(stream)) return std::fputs(text, stream) < 0 ? EOF : 0;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+    unsigned char seq[4];
+    std::size_t len = byte_to_utf8(*p, seq);
+    if (std::fwrite(seq, 1, len, stream) != len) return EOF;
+  }
+  return 0;
+}
+
+int console_printf(std::FILE* stream, const char* format, ...) {
+  char small[512];
+  va_list args;
+  va_start(args, format);
+  int len = std::vsnprintf(small, sizeof small, format, args);
+  va_end(args);
+  if (len < 0) return EOF;
+  if (static_cast<std::size_t>(len) < sizeof small) return console_write(stream, small);
+  char* big = static_cast<char*>(std::malloc(static_cast<std::size_t>(len) + 1));
+  if (big == nullptr) return EOF;
+  va_start(args, format);
+  std::vsnprintf(big, static_cast<std::size_t>(len) + 1, format, args);
+  va_end(args);
+  int result = console_write(stream, big);
+  std::free(big);
+  return result;
+}
+
+int console_read_char() {
+  if (!is_terminal(stdin)) return std::getc(stdin);
+  return read_character([] { return std::getc(stdin); });
+}
+
+int read_key() {
+  if (!is_terminal(stdin)) return EOF;
+  std::fflush(stdout);
+  std::fflush(stderr);
+  termios saved;
+  if (::tcgetattr(STDIN_FILENO, &saved) != 0) return EOF;
+  termios raw = saved;
+  raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  if (::tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return EOF;
+  int key = read_character([] {
+    unsigned char b;
+    return ::read(STDIN_FILENO, &b, 1) == 1 ? static_cast<int>(b) : EOF;
+  });
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+  return key;
+}
+
+}  // namespace sl::platform

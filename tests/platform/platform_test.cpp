@@ -1,0 +1,191 @@
+#include "platform/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/scratch_folder.h"
+#include "support/stdin_feed.h"
+
+namespace {
+
+using sl::testing::ScratchFolder;
+using sl::testing::StdinFeed;
+namespace platform = sl::platform;
+
+TEST(PlatformPaths, DrivePrefixIsALetterAndAColon) {
+  struct Case {
+    const char* path;
+    std::size_t length;
+  } const cases[] = {
+      {"C:\\DIR\\A.TXT", 2}, {"c:file", 2}, {"z:", 2},  {":x", 0},  {"1:x", 0},
+      {"/home/u", 0},        {"ab:c", 0},   {"", 0},    {nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::drive_prefix_length(c.path), c.length) << (c.path ? c.path : "(null)");
+  }
+}
+
+TEST(PlatformPaths, BothSlashesSeparate) {
+  for (int b = 0; b < 256; ++b) {
+    EXPECT_EQ(platform::is_path_separator(static_cast<unsigned char>(b)), b == '/' || b == '\\')
+        << b;
+  }
+}
+
+TEST(PlatformPaths, ProgramFolderIsTheFolderOfTheRunningTest) {
+  std::string folder = platform::program_folder("ignored/name");
+  ASSERT_FALSE(folder.empty());
+  EXPECT_EQ(folder.back(), '/');
+  // Test programs are built next to the translator.
+  EXPECT_EQ(std::filesystem::canonical(folder), std::filesystem::canonical(SL_BIN_DIR));
+}
+
+TEST(PlatformFiles, TextModeKeepsEveryByte) {
+  ScratchFolder dir;
+  std::string path = dir.write("crlf.txt", "one\r\ntwo\n");
+  std::FILE* f = platform::open_stream(path.c_str(), "rt");
+  ASSERT_NE(f, nullptr);
+  char line[32];
+  ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
+  EXPECT_STREQ(line, "one\r\n");
+  std::fclose(f);
+
+  f = platform::open_stream(dir.path("out.txt").c_str(), "wt");
+  ASSERT_NE(f, nullptr);
+  std::fputs("a\nb\r\n", f);
+  std::fclose(f);
+  EXPECT_EQ(ScratchFolder::read(dir.path("out.txt")), "a\nb\r\n");
+}
+
+TEST(PlatformFiles, RefusesWhatIsNotAMode) {
+  ScratchFolder dir;
+  EXPECT_EQ(platform::open_stream(dir.path("x").c_str(), "rrrrrrrrrrrrrrrrrrrrrrrr"), nullptr);
+  EXPECT_EQ(platform::open_stream(nullptr, "r"), nullptr);
+  EXPECT_EQ(platform::open_stream(dir.path("missing").c_str(), "rt"), nullptr);
+}
+
+TEST(PlatformConsole, KeyReadWithoutTerminalAnswersEndAtOnceAndConsumesNothing) {
+  StdinFeed feed("x\n");
+  EXPECT_EQ(platform::read_key(), EOF);
+  EXPECT_EQ(StdinFeed::rest(), "x\n");
+}
+
+TEST(PlatformConsole, KeyReadOnAnEmptyPipeDoesNotWait) {
+  StdinFeed feed("");
+  EXPECT_EQ(platform::read_key(), EOF);
+}
+
+// A small table: 0x80 Cyrillic A, 0x81 e acute, 0x82 the euro sign, 0x83 a four-byte character,
+// 0x84 no character.
+const char32_t kTestTable[128] = {0x0410, 0x00E9, 0x20AC, 0x1F600};
+
+class PlatformCodec : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::set_terminal_code_page(kTestTable); }
+  void TearDown() override { platform::set_terminal_code_page(nullptr); }
+};
+
+TEST_F(PlatformCodec, OemToUtf8) {
+  struct Case {
+    const char* oem;
+    const char* utf8;
+  } const cases[] = {
+      {"abc", "abc"},
+      {"\x80", "\xD0\x90"},
+      {"\x81" "x", "\xC3\xA9" "x"},
+      {"\x82", "\xE2\x82\xAC"},
+      {"\x83", "\xF0\x9F\x98\x80"},
+      {"\x84", "?"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    char out[32];
+    std::size_t n = platform::oem_to_utf8(c.oem, out, sizeof out);
+    EXPECT_EQ(std::string(out, n), c.utf8) << c.oem;
+    EXPECT_EQ(std::string(out), c.utf8);
+  }
+}
+
+TEST_F(PlatformCodec, Utf8ToOem) {
+  struct Case {
+    const char* utf8;
+    const char* oem;
+  } const cases[] = {
+      {"abc", "abc"},
+      {"\xD0\x90\xC3\xA9", "\x80\x81"},
+      {"\xE2\x82\xAC" "1", "\x82" "1"},
+      {"\xF0\x9F\x98\x80", "\x83"},
+      {"\xC3\xA8", "?"},          // in no table row
+      {"\xC3", "?"},              // cut short by the end
+      {"\xC3" "a", "?a"},         // cut short by a plain letter
+      {"\xC0\x80", "??"},         // overlong forms lead nothing
+      {"\xED\xA0\x80", "?"},      // a surrogate
+      {"\x80" "b", "?b"},         // a stray continuation byte
+  };
+  for (const Case& c : cases) {
+    char out[32];
+    std::size_t n = platform::utf8_to_oem(c.utf8, out, sizeof out);
+    EXPECT_EQ(std::string(out, n), c.oem) << c.utf8;
+  }
+}
+
+TEST_F(PlatformCodec, ConversionsStayInsideTheirOutput) {
+  char out[4];
+  // Three two-byte characters need 7 bytes; only whole characters that fit are written.
+  EXPECT_EQ(platform::oem_to_utf8("\x80\x80\x80", out, sizeof out), 2u);
+  EXPECT_EQ(std::string(out), "\xD0\x90");
+  EXPECT_EQ(platform::utf8_to_oem("abcdef", out, sizeof out), 3u);
+  EXPECT_EQ(std::string(out), "abc");
+  EXPECT_EQ(platform::oem_to_utf8("abc", out, 0), 0u);
+}
+
+TEST_F(PlatformCodec, PipesAndFilesKeepTheirBytes) {
+  ScratchFolder dir;
+  std::string path = dir.path("out.txt");
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(platform::console_write(f, "\x80\x81 z"), 0);
+  EXPECT_EQ(platform::console_printf(f, "%s-%d", "\x82", 7), 0);
+  std::fclose(f);
+  EXPECT_EQ(ScratchFolder::read(path), "\x80\x81 z\x82-7");
+
+  StdinFeed feed("\xC3\xA9");
+  EXPECT_EQ(platform::console_read_char(), 0xC3);
+  EXPECT_EQ(platform::console_read_char(), 0xA9);
+  EXPECT_EQ(platform::console_read_char(), EOF);
+}
+
+TEST(PlatformCodecOff, BytesPassUnchangedWithoutATable) {
+  char out[8];
+  platform::oem_to_utf8("\x80\xFF", out, sizeof out);
+  EXPECT_EQ(std::string(out), "\x80\xFF");
+  platform::utf8_to_oem("\xC3\xA9", out, sizeof out);
+  EXPECT_EQ(std::string(out), "\xC3\xA9");
+}
+
+TEST(PlatformConsole, LongFormattedTextIsWrittenWhole) {
+  ScratchFolder dir;
+  std::string path = dir.path("long.txt");
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::string long_text(3000, 'q');
+  EXPECT_EQ(platform::console_printf(f, "<%s>", long_text.c_str()), 0);
+  std::fclose(f);
+  EXPECT_EQ(ScratchFolder::read(path), "<" + long_text + ">");
+}
+
+std::time_t fixed_clock() { return 315576000; }
+
+TEST(PlatformClock, TestsCanSetTheClock) {
+  platform::set_clock(fixed_clock);
+  EXPECT_EQ(platform::now(), 315576000);
+  platform::set_clock(nullptr);
+  std::time_t before = std::time(nullptr);
+  std::time_t now = platform::now();
+  EXPECT_GE(now, before);
+  EXPECT_LE(now, std::time(nullptr));
+}
+
+}  // namespace
