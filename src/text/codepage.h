@@ -68,15 +68,20 @@ short sl_codr_ansi_oe(const char* src, char* dst, size_t dst_size);
 // dst's NUL, or null (nothing written) for a null argument or another language.
 char* sl_codr_create_spec_chars(char* dst, const char* src, const char* lang);
 
-// Non-zero (code's first character) when the language code answers for lang; see codepage_lang.cpp.
+// Non-zero (code's first character) when the language code answers for lang, both compared
+// ignoring case: equal codes, or both beginning with "EN", or both with "DE"; otherwise 0 when
+// either begins with "RU", else non-zero (every other language matches every other). Null or
+// empty gives 0.
 short sl_codr_is_language(const char* code, const char* lang);
 
-// The byte itself when it is a special letter of the language (Russian: OEM small yo; German: the
-// OEM umlauts and sharp s), else 0.
+// The byte itself when it is a special letter of the language, else 0 (also for NUL or a null
+// code). A code beginning with "RU" is Russian: small yo (0xF1) is special. Any other code counts
+// as German, as sl_codr_is_language(lang, "DE") has it: the OEM umlauts and sharp s are special.
 unsigned char sl_codr_is_spec_char(unsigned char c, const char* lang);
 
-// The letter a special letter is sorted with: Russian small yo -> small ye; German a/A/umlauts ->
-// a, o/O/umlauts -> o, u/U/umlauts -> u, s/S/sharp s -> s. Any other byte is returned as it is.
+// The letter a special letter is sorted with, languages as for sl_codr_is_spec_char: Russian
+// small yo -> small ye; German a/A/umlauts -> a, o/O/umlauts -> o, u/U/umlauts -> u, s/S/sharp
+// s -> s. Any other byte, and any byte for a null or empty code, is returned as it is.
 unsigned char sl_codr_base_member(unsigned char c, const char* lang);
 
 // Signed difference of the first bytes of a and b for dictionary order, umlaut-aware.

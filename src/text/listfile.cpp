@@ -106,7 +106,7 @@ bool equal_ignoring_ascii_case(const char* a, const char* b) {
 }  // namespace
 
 extern "C" tagLIST_ITEM* sl_comm_find_word_in_list(tagLIST_ITEM* list, const char* word,
-                                                  short mode) {
+                                                   short mode) {
   if (list == nullptr || word == nullptr || *word == '\0') return nullptr;
   tagLIST_ITEM* item = list;
   for (; item->word != nullptr; ++item) {
@@ -177,8 +177,8 @@ short CListFile::_LoadList(const char* path) {
     if (out_of_memory_) break;
   }
   short failure = reader.out_of_memory() || out_of_memory_ ? sl::kStatusNoMemory
-                  : reader.read_error()                   ? sl::kStatusFileError
-                                                          : sl::kStatusOk;
+                  : reader.read_error()                    ? sl::kStatusFileError
+                                                           : sl::kStatusOk;
   sl_misc_file_fclose(file);
   if (failure != sl::kStatusOk) FreeList();
   return failure;
@@ -188,8 +188,8 @@ short CListFile::AllocateList() {
   if (line_count_ <= 0) return 0;
   FreeList();
   int records = line_count_ + kSpareRecords;
-  list_ = static_cast<tagLIST_ITEM*>(sl_misc_calloc(static_cast<size_t>(records),
-                                                    sizeof(tagLIST_ITEM)));
+  list_ = static_cast<tagLIST_ITEM*>(
+      sl_misc_calloc(static_cast<size_t>(records), sizeof(tagLIST_ITEM)));
   if (list_ == nullptr) return 0;
   records_ = records;
   current_item_ = list_;

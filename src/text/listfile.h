@@ -91,12 +91,12 @@ class CListFile {
   tagLIST_ITEM* GetCurrentItem() const { return current_item_; }
 
  private:
-  short mode_;                             // kept for the owner
-  short line_count_ = 0;                   // entry lines counted in the first pass
-  short loaded_count_ = 0;                 // entries stored in the second pass
-  short current_length_ = 0;               // length of the line or word last handled
-  tagLIST_ITEM* current_item_ = nullptr;   // the record First, Next and Find last reached
-  tagLIST_ITEM* list_ = nullptr;           // the entries, or null
-  int records_ = 0;                        // records in list_, end-marker room included
-  bool out_of_memory_ = false;             // GetWord failed to copy a token
+  short mode_;                            // kept for the owner
+  short line_count_ = 0;                  // entry lines counted in the first pass
+  short loaded_count_ = 0;                // entries stored in the second pass
+  short current_length_ = 0;              // length of the line or word last handled
+  tagLIST_ITEM* current_item_ = nullptr;  // the record First, Next and Find last reached
+  tagLIST_ITEM* list_ = nullptr;          // the entries, or null
+  int records_ = 0;                       // records in list_, end-marker room included
+  bool out_of_memory_ = false;            // GetWord failed to copy a token
 };

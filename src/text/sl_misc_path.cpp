@@ -100,9 +100,9 @@ std::size_t format_time(char* out, std::size_t size) {
   std::time_t t = sl::platform::now();
   std::tm parts;
   if (localtime_r(&t, &parts) == nullptr || parts.tm_mon < 0 || parts.tm_mon > 11) return 0;
-  int n = std::snprintf(out, size, "%s %02d %02d:%02d:%02d %04d\n", kMonths[parts.tm_mon],
-                        parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec,
-                        parts.tm_year + 1900);
+  int n =
+      std::snprintf(out, size, "%s %02d %02d:%02d:%02d %04d\n", kMonths[parts.tm_mon],
+                    parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec, parts.tm_year + 1900);
   return n > 0 && static_cast<std::size_t>(n) < size ? static_cast<std::size_t>(n) : 0;
 }
 

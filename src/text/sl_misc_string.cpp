@@ -49,7 +49,8 @@ char* strcatrn(char* dest, const char* src, size_t dest_size) {
 }
 
 short isflex(const char* word, short length, const char* ending) {
-  return match_ending(word, length, ending, [](unsigned char a, unsigned char b) { return a == b; });
+  return match_ending(word, length, ending,
+                      [](unsigned char a, unsigned char b) { return a == b; });
 }
 
 short isiflex(const char* word, short length, const char* ending) {

@@ -15,6 +15,7 @@ using sl::testing::StdinFeed;
 namespace platform = sl::platform;
 
 TEST(PlatformPaths, DrivePrefixIsALetterAndAColon) {
+  // clang-format off
   struct Case {
     const char* path;
     std::size_t length;
@@ -22,6 +23,7 @@ TEST(PlatformPaths, DrivePrefixIsALetterAndAColon) {
       {"C:\\DIR\\A.TXT", 2}, {"c:file", 2}, {"z:", 2},  {":x", 0},  {"1:x", 0},
       {"/home/u", 0},        {"ab:c", 0},   {"", 0},    {nullptr, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(platform::drive_prefix_length(c.path), c.length) << (c.path ? c.path : "(null)");
   }
@@ -88,6 +90,7 @@ class PlatformCodec : public ::testing::Test {
 };
 
 TEST_F(PlatformCodec, OemToUtf8) {
+  // clang-format off
   struct Case {
     const char* oem;
     const char* utf8;
@@ -100,6 +103,7 @@ TEST_F(PlatformCodec, OemToUtf8) {
       {"\x84", "?"},
       {"", ""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     char out[32];
     std::size_t n = platform::oem_to_utf8(c.oem, out, sizeof out);
@@ -109,6 +113,7 @@ TEST_F(PlatformCodec, OemToUtf8) {
 }
 
 TEST_F(PlatformCodec, Utf8ToOem) {
+  // clang-format off
   struct Case {
     const char* utf8;
     const char* oem;
@@ -124,6 +129,7 @@ TEST_F(PlatformCodec, Utf8ToOem) {
       {"\xED\xA0\x80", "?"},      // a surrogate
       {"\x80" "b", "?b"},         // a stray continuation byte
   };
+  // clang-format on
   for (const Case& c : cases) {
     char out[32];
     std::size_t n = platform::utf8_to_oem(c.utf8, out, sizeof out);

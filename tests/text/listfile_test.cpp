@@ -40,6 +40,7 @@ struct LoadCase {
 };
 
 TEST(ListFile, LoadsEntryLinesOnly) {
+  // clang-format off
   const LoadCase cases[] = {
       {"comments and blanks",
        "* prefixes\n\nab\n  indented\n*zu\nver  for\n1st\n", {{"ab", 2, "-"}, {"ver", 3, "for"}}},
@@ -57,6 +58,7 @@ TEST(ListFile, LoadsEntryLinesOnly) {
       {"target of 80 not stored", "w " + std::string(80, 't') + "\nv " + std::string(79, 't') + "\n",
        {{"v", 1, std::string(79, 't')}}},
   };
+  // clang-format on
   ScratchFolder dir;
   for (const LoadCase& c : cases) {
     std::string path = dir.write("list.pre", c.text);
@@ -70,6 +72,7 @@ TEST(ListFile, LoadFailures) {
   ScratchFolder dir;
   dir.write("comments.pre", "* only\n\n*comments\n\n");
   dir.write("empty.pre", "");
+  // clang-format off
   struct Case {
     const char* path;
     short code;
@@ -79,6 +82,7 @@ TEST(ListFile, LoadFailures) {
       {"missing.pre", sl::kStatusFileError},
       {"", sl::kStatusNoMemory},
   };
+  // clang-format on
   for (const Case& c : cases) {
     CListFile list(0);
     std::string path = *c.path ? dir.path(c.path) : "";
@@ -147,6 +151,7 @@ class ListFileSearch : public ::testing::Test {
 };
 
 TEST_F(ListFileSearch, FindByPrefixOrWholeWord) {
+  // clang-format off
   struct Case {
     const char* word;
     short mode;
@@ -156,6 +161,7 @@ TEST_F(ListFileSearch, FindByPrefixOrWholeWord) {
       {"UN", 0, nullptr},    {"zu", 1, "Zu"},         {"zuerst", 0, nullptr},
       {"Zuerst", 0, "Zu"},   {"u", 0, nullptr},       {"absent", 1, nullptr},
   };
+  // clang-format on
   for (const Case& c : cases) {
     tagLIST_ITEM* item = list_.Find(c.word, c.mode);
     ASSERT_NE(item, nullptr) << c.word;

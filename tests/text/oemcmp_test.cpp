@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "text/iconv_oracle.h"
 
@@ -160,6 +162,25 @@ TEST(OemCompare, FirstNByBaseLetters) {
   };
   for (const auto& c : folded)
     EXPECT_EQ(stroemanicmp(c.a, c.b, c.n, c.lang), c.expected) << c.a << " " << c.b << " " << c.n;
+}
+
+// Equal texts compared with a large n end at their NUL; the copies are exactly their size, so a
+// read past the NUL is caught.
+TEST(OemCompare, FirstNStopsAtTheEnd) {
+  const auto exact = [](const char* text) {
+    return std::vector<char>(text, text + std::strlen(text) + 1);
+  };
+  std::vector<char> a = exact(
+      "Ma\x84"
+      "e");
+  std::vector<char> b = exact(
+      "ma\x8E"
+      "E");
+  EXPECT_EQ(stroemnicmp(a.data(), b.data(), 1000), 0);
+  EXPECT_EQ(stroemanicmp(a.data(), b.data(), 1000, "DE"), 0);
+  EXPECT_EQ(stroemancmp(a.data(), a.data(), 1000, "DE"), 0);
+  EXPECT_EQ(stroemancmp(a.data(), a.data(), 1000, "RU"), 0);
+  EXPECT_EQ(strruoemnicmp(a.data(), a.data(), 1000), 0);
 }
 
 TEST(OemVowels, Latin) {

@@ -18,6 +18,7 @@ struct AnswerCase {
   const char* left;  // what stays on standard input
 };
 
+// clang-format off
 const AnswerCase kAnswers[] = {
     {"y\n", sl::kAnswerYes, "\n"},
     {"Y", sl::kAnswerYes, ""},
@@ -29,6 +30,7 @@ const AnswerCase kAnswers[] = {
     {"", sl::kAnswerNo, ""},  // end of input
     {"\x98\n", sl::kAnswerNo, "\n"},
 };
+// clang-format on
 
 TEST(SlMiscPrompt, MsgBoxReadsOneCharacter) {
   for (const AnswerCase& c : kAnswers) {
@@ -57,6 +59,7 @@ TEST(SlMiscPrompt, MsgBoxPrintsItsTextOnItsOwnLine) {
 }
 
 TEST(SlMiscNumber, HexToByte) {
+  // clang-format off
   struct Case {
     const char* text;
     unsigned char value;
@@ -64,6 +67,7 @@ TEST(SlMiscNumber, HexToByte) {
       {"1F", 0x1F}, {"ff", 0xFF}, {"A0x", 0xA0}, {"00", 0},   {"1", 0},
       {"G1", 0},    {"1G", 0},    {"", 0},       {" 1F", 0},  {nullptr, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(hex_to_byte(c.text), c.value) << (c.text ? c.text : "(null)");
   }
@@ -78,6 +82,7 @@ std::string bad_hex(char c) {
 
 TEST(SlMiscNumber, ConvertNumber) {
   const std::string none;
+  // clang-format off
   struct Case {
     const char* text;
     short value;
@@ -97,6 +102,7 @@ TEST(SlMiscNumber, ConvertNumber) {
       {"abc", 0, bad_decimal('a') + bad_decimal('b') + bad_decimal('c')},
       {"", 0, none},
   };
+  // clang-format on
   for (const Case& c : cases) {
     StreamCapture err(stderr);
     EXPECT_EQ(convert_number(c.text), c.value) << c.text;
@@ -105,6 +111,7 @@ TEST(SlMiscNumber, ConvertNumber) {
 }
 
 TEST(SlMiscNumber, ConvertLNumber) {
+  // clang-format off
   struct Case {
     const char* text;
     int32_t value;
@@ -116,6 +123,7 @@ TEST(SlMiscNumber, ConvertLNumber) {
       {"$", 0},
       {"70000", 70000},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(convert_lnumber(c.text), c.value) << c.text;
   }

@@ -1,6 +1,5 @@
 // File wrappers and the file copy.
 #include <fcntl.h>
-
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -71,8 +70,8 @@ std::string sample_bytes(std::size_t n) {
 
 TEST(SlMiscFile, CopyKeepsEveryByte) {
   ScratchFolder dir;
-  for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{16384},
-                           std::size_t{40000}}) {
+  for (std::size_t size :
+       {std::size_t{0}, std::size_t{1}, std::size_t{16384}, std::size_t{40000}}) {
     std::string bytes = sample_bytes(size);
     std::string from = dir.write("from", bytes);
     dir.write("to", "something longer than nothing");

@@ -12,6 +12,7 @@
 namespace {
 
 TEST(SlMiscPath, SplitFileName) {
+  // clang-format off
   struct Case {
     const char* path;
     const char* folder;
@@ -30,6 +31,7 @@ TEST(SlMiscPath, SplitFileName) {
       {"dir.d/file", "dir.d", "/file", ""},
       {"", "", "", ""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     char folder[64], name[64], ext[64];
     split_file_name(c.path, folder, name, ext);
@@ -43,12 +45,14 @@ TEST(SlMiscPath, SplitFileName) {
 }
 
 TEST(SlMiscPath, SetPathsep) {
+  // clang-format off
   struct Case {
     const char* folder;
     const char* result;
   } const cases[] = {
       {"data", "data/"}, {"data/", "data/"}, {"C:\\DATA\\", "C:\\DATA\\"}, {"", ""}, {"/", "/"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     char buf[32];
     std::strcpy(buf, c.folder);
@@ -58,6 +62,7 @@ TEST(SlMiscPath, SetPathsep) {
 }
 
 TEST(SlMiscPath, SetExt) {
+  // clang-format off
   struct Case {
     const char* path;
     const char* ext;
@@ -71,6 +76,7 @@ TEST(SlMiscPath, SetExt) {
       {"C:NAME.PRO", ".BAK", "C:NAME.BAK"},
       {"", ".x", ".x"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     char out[64];
     EXPECT_EQ(SetExt(out, c.path, c.ext), out);
@@ -82,6 +88,7 @@ TEST(SlMiscPath, SetExt) {
 }
 
 TEST(SlMiscPath, FileNameAndExtension) {
+  // clang-format off
   struct Case {
     const char* path;
     const char* name;
@@ -97,6 +104,7 @@ TEST(SlMiscPath, FileNameAndExtension) {
       {"ab:c.x", "ab:c.x", ".x"},  // only a drive letter ends a name at a colon
       {"a.b.c", "a.b.c", ".c"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const char* name = GetFileName(c.path);
     ASSERT_NE(name, nullptr) << c.path;
@@ -115,12 +123,14 @@ TEST(SlMiscPath, FileNameAndExtension) {
 }
 
 TEST(SlMiscPath, HasWildCards) {
+  // clang-format off
   struct Case {
     const char* path;
     short result;
   } const cases[] = {
       {"*.*", 1}, {"a?.txt", 1}, {"dir/*", 1}, {"plain.txt", 0}, {"", 0}, {nullptr, 0},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(HasWildCards(c.path), c.result);
 }
 
@@ -160,6 +170,7 @@ class SlMiscHeader : public ::testing::Test {
 };
 
 TEST_F(SlMiscHeader, NamesLeftTimeRight) {
+  // clang-format off
   struct Case {
     const char* path1;
     const char* path2;
@@ -171,6 +182,7 @@ TEST_F(SlMiscHeader, NamesLeftTimeRight) {
       {"report.", nullptr, "REPORT"},
       {"\xE4" "rger.txt", nullptr, "\xE4" "RGER.TXT"},  // only ASCII letters change case
   };
+  // clang-format on
   for (const Case& c : cases) {
     char line[sl::kHeaderLineSize];
     EXPECT_EQ(init_header(line, c.path1, c.path2), 21) << c.path1;
@@ -181,6 +193,7 @@ TEST_F(SlMiscHeader, NamesLeftTimeRight) {
 TEST_F(SlMiscHeader, LongNamesStopBeforeTheTime) {
   std::string long_name(60, 'a');
   std::string names(51, 'A');
+  // clang-format off
   struct Case {
     std::string path1;
     std::string path2;
@@ -190,6 +203,7 @@ TEST_F(SlMiscHeader, LongNamesStopBeforeTheTime) {
       {std::string(50, 'a'), "b.txt", std::string(50, 'A') + " "},
       {"x", long_name, "X " + std::string(49, 'A')},
   };
+  // clang-format on
   for (const Case& c : cases) {
     char line[sl::kHeaderLineSize + 8];
     std::memset(line, '#', sizeof line);

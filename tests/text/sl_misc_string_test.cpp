@@ -9,6 +9,7 @@
 namespace {
 
 TEST(SlMiscString, StrcatrnWritesLineEndsAsCrLf) {
+  // clang-format off
   struct Case {
     const char* dest;
     const char* src;
@@ -27,6 +28,7 @@ TEST(SlMiscString, StrcatrnWritesLineEndsAsCrLf) {
       {"ab", "c\nd", 6, "abc\r\n"},
       {"abcd", "e", 5, "abcd"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     char buf[32];
     std::memset(buf, '#', sizeof buf);
@@ -46,6 +48,7 @@ TEST(SlMiscString, StrcatrnOnAFullBufferOnlyTerminatesIt) {
 }
 
 TEST(SlMiscString, Endings) {
+  // clang-format off
   struct Case {
     const char* word;
     short length;
@@ -65,6 +68,7 @@ TEST(SlMiscString, Endings) {
       {nullptr, 3, "s", 0, 0},
       {"cats", 4, nullptr, 0, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(isflex(c.word, c.length, c.ending), c.flex) << (c.word ? c.word : "(null)");
     EXPECT_EQ(isiflex(c.word, c.length, c.ending), c.iflex) << (c.word ? c.word : "(null)");
@@ -72,6 +76,7 @@ TEST(SlMiscString, Endings) {
 }
 
 TEST(SlMiscString, Insfst) {
+  // clang-format off
   struct Case {
     const char* text;
     const char* prefix;
@@ -85,6 +90,7 @@ TEST(SlMiscString, Insfst) {
       {"abc", "12", 5, "12ab"},        // the text's end is cut
       {"abc", "123456", 4, "123"},     // even the prefix is cut to the buffer
   };
+  // clang-format on
   for (const Case& c : cases) {
     char buf[40];
     std::memset(buf, '#', sizeof buf);

@@ -1,0 +1,98 @@
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "dict/dic_internal.h"
+#include "dict/dicfile.h"
+
+namespace sl::dict::detail {
+namespace {
+
+uint16_t g_dic_errno = 0;
+int g_runtime_errno = 0;
+
+}  // namespace
+
+void set_error(uint16_t code) { g_dic_errno = code; }
+void note_errno() { g_runtime_errno = errno; }
+void clear_errors() {
+  g_dic_errno = 0;
+  g_runtime_errno = 0;
+  errno = 0;
+}
+
+namespace {
+
+void fill_status(const struct stat& st, FileStatus* status) {
+  status->change_time = static_cast<uint32_t>(st.st_ctime);
+  status->modification_time = static_cast<uint32_t>(st.st_mtime);
+  status->device = static_cast<uint64_t>(st.st_dev);
+  status->inode = static_cast<uint64_t>(st.st_ino);
+}
+
+}  // namespace
+
+bool stat_path(const char* path, FileStatus* status) {
+  struct stat st;
+  if (path == nullptr || ::stat(path, &st) != 0) return false;
+  fill_status(st, status);
+  return true;
+}
+
+bool stat_file(int fd, FileStatus* status) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return false;
+  fill_status(st, status);
+  return true;
+}
+
+int open_read(const char* path) { return ::open(path, O_RDONLY | O_CLOEXEC); }
+int open_read_write(const char* path) {
+  return ::open(path, O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+}
+void close_file(int fd) {
+  if (fd >= 0) ::close(fd);
+}
+
+long long file_size(int fd) {
+  off_t end = ::lseek(fd, 0, SEEK_END);
+  if (end < 0 || ::lseek(fd, 0, SEEK_SET) < 0) return -1;
+  return static_cast<long long>(end);
+}
+
+long long read_at(int fd, uint64_t offset, void* into, size_t count) {
+  size_t done = 0;
+  char* to = static_cast<char*>(into);
+  while (done < count) {
+    ssize_t got = ::pread(fd, to + done, count - done, static_cast<off_t>(offset + done));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (got == 0) break;
+    done += static_cast<size_t>(got);
+  }
+  return static_cast<long long>(done);
+}
+
+bool write_at(int fd, uint64_t offset, const void* from, size_t count) {
+  size_t done = 0;
+  const char* p = static_cast<const char*>(from);
+  while (done < count) {
+    ssize_t put = ::pwrite(fd, p + done, count - done, static_cast<off_t>(offset + done));
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(put);
+  }
+  return true;
+}
+
+}  // namespace sl::dict::detail
+
+extern "C" {
+uint16_t sl_dict_dic_errno(void) { return sl::dict::detail::g_dic_errno; }
+int16_t sl_dict_errno(void) { return static_cast<int16_t>(sl::dict::detail::g_runtime_errno); }
+}
