@@ -18,12 +18,11 @@
 #include "app/settings.h"
 #include "text/strlex.h"
 #include "words/que.h"
+#include "words/word_host.h"
 
 struct DictionarySystem;
 class CListFile;
 class CFindBuffer;
-struct LabelRecord;
-struct CollectedEntry;
 
 namespace sl {
 
@@ -33,9 +32,6 @@ inline constexpr std::size_t kArgsLineSize = 512;      // joined command line, N
 inline constexpr std::size_t kOptionLineSize = 268;    // one option-file line or switch token
 inline constexpr std::size_t kKernelTextSize = 2049;   // sentence, output sentence, line, prefix
 inline constexpr std::size_t kKernelShortSize = 512;   // saved prefix, end string
-inline constexpr std::size_t kLabelRecordSize = 19;    // packed label record of the word model
-inline constexpr std::size_t kLabelRecords = 33;       // records per label table (32 labels + 1)
-inline constexpr int kCollectedLists = 5;
 inline constexpr int kDicListEntries = 12;             // entries per dictionary list
 inline constexpr int kDicListUsed = 10;                // entries a list may use
 inline constexpr int kDicLists = 5;                    // base list, set A (1, 2), set B (3, 4)
@@ -55,9 +51,12 @@ struct LineEntry {
   char* text;            // into the line texts block; null in the entry after the last
 };
 
+// Set by the help switches; read by CEngine::Init and main (one program-wide flag).
+extern std::int16_t g_help_flag;
+
 }  // namespace sl
 
-class CEngine {
+class CEngine : public WordHost {
  public:
   CEngine(int argc, char** argv);
   virtual ~CEngine();
@@ -136,7 +135,12 @@ class CEngine {
   std::int16_t SetArgs();
   std::int16_t SetOptions(const char* line);
   virtual std::int16_t SetOption(const char* text);
-  std::int16_t ReadOptionFile(const char* name);
+  std::int16_t ReadOptionFile(const char* name);  // 0; a missing file does nothing
+  // A group of plain words: input name (or option file, word list, prefix list), then output.
+  std::int16_t SetWords(const char* text);
+  // Loads a project named as the input; reports a failed load. The load's code.
+  std::int16_t OpenInputProject(const char* name);
+  std::int16_t name_too_long(const char* name);  // reports the name; 2
   std::int16_t SetDicList(const char* head, const char* list);
   std::int16_t SetNameList(const char* list, char* target);
 
@@ -275,90 +279,98 @@ class CEngine {
   // Lays the line table out for a new text with the paragraph size and item count in force (the
   // table is reallocated when they changed since the kernel opened). False when memory runs out.
   bool ResetText();
+  // (Re)allocates the rest buffer, line table and line texts when the item count or paragraph
+  // size in force differ from those they were made with. False when memory runs out.
+  bool LayOutLineTable();
   void ResetStatistics();
   std::int16_t ResetAuxTable(int n);
   void FreeAuxTables();
-  std::uint16_t GetAuxTableCount(int n) { return (n == 0 || n == 1) ? m_nLabelCount[n] : 0; }
+  std::uint16_t GetAuxTableCount(int n) { return (n == 0 || n == 1) ? m_LabelTables[n].count : 0; }
+
+  // ---- What the word model reads from the application object ----------------------------------
+  label_table* LabelTable(int number) override;
+  collected_list* CollectedList(int number) override;
+  bool UseLabels() override { return GetAltMarks() != 0; }
+  bool CollectWords() override { return GetKeepUnknown() != 0; }
+  const char* CollectSelection() override { return GetSelection(); }
+  const char* CollectLanguagePair() override { return GetLanguagePair(); }
+  const char* SubjectList(int which) override;
 
   // ---- Members ---------------------------------------------------------------------------------
-  int m_nArgc;
-  char** m_ppArgv;
-  char* m_pszProgramPath;         // argv[0]
-  std::uint32_t m_nStartArg2;     // always 0
-  std::int16_t m_hEngine;         // engine handle; -1 while not registered
-  CEngine* m_pOwner;              // the object itself
-  sl::SettingsBlock m_Settings;
-  sl::SettingsBlock* m_pSettings;  // -> m_Settings; every accessor goes through it
-  DictionarySystem* m_pDicSystem;
-  char* m_pUserDicName;           // -> settings field 290
-  char* m_pPrefixListName;        // -> 550
-  char* m_pWordList1Name;         // -> 810
-  char* m_pSubjectList1;          // -> 4838
-  char* m_pSubjectList2;          // -> 5126
-  CListFile* m_pListFile;
-  CFindBuffer* m_pFindBuffer[2];
-  const char* m_pOutsideWordBuffer;
-  std::FILE* m_pInputFile;
-  std::FILE* m_pOutputFile;
-  std::FILE* m_pLogFile1;
-  std::FILE* m_pLogFile2;
-  std::int16_t m_bInputAtEnd;
-  std::int16_t m_bOutputIsTerminal;
-  std::int16_t m_bInputFromFile;
-  std::int16_t m_bOutputToFile;
-  std::uint32_t m_nFilePosition;
-  void* m_pKernelWork;
-  std::int16_t m_nOptionResult;
-  std::int16_t m_nProjectError;
-  unsigned char m_ProjectHeader[sl::kProjectHeaderSize];
-  unsigned char* m_pProjectBody;
-  char m_szProjectPair[5];
-  char m_szProjectTitle[sl::kProjectTitleSize];
-  char m_szProjectTitleRu[sl::kProjectTitleSize];
+  int m_nArgc{};
+  char** m_ppArgv{};
+  char* m_pszProgramPath{};         // argv[0]
+  std::uint32_t m_nStartArg2{};     // always 0
+  std::int16_t m_hEngine{};         // engine handle; -1 while not registered
+  CEngine* m_pOwner{};              // the object itself
+  sl::SettingsBlock m_Settings{};
+  sl::SettingsBlock* m_pSettings{};// -> m_Settings; every accessor goes through it
+  DictionarySystem* m_pDicSystem{};
+  char* m_pUserDicName{};           // -> settings field 290
+  char* m_pPrefixListName{};        // -> 550
+  char* m_pWordList1Name{};         // -> 810
+  char* m_pSubjectList1{};          // -> 4838
+  char* m_pSubjectList2{};          // -> 5126
+  CListFile* m_pListFile{};
+  CFindBuffer* m_pFindBuffer[2]{};
+  const char* m_pOutsideWordBuffer{};
+  std::FILE* m_pInputFile{};
+  std::FILE* m_pOutputFile{};
+  std::FILE* m_pLogFile1{};
+  std::FILE* m_pLogFile2{};
+  std::int16_t m_bInputAtEnd{};
+  std::int16_t m_bOutputIsTerminal{};
+  std::int16_t m_bInputFromFile{};
+  std::int16_t m_bOutputToFile{};
+  std::uint32_t m_nFilePosition{};
+  void* m_pKernelWork{};
+  std::int16_t m_nOptionResult{};
+  std::int16_t m_nProjectError{};
+  unsigned char m_ProjectHeader[sl::kProjectHeaderSize]{};
+  unsigned char* m_pProjectBody{};
+  std::size_t m_nProjectBodySize{};  // bytes of the body read (without the extra NUL)
+  char m_szProjectPair[5]{};
+  char m_szProjectTitle[sl::kProjectTitleSize]{};
+  char m_szProjectTitleRu[sl::kProjectTitleSize]{};
 
-  // Semantic label tables: 0 the text's labels, 1 the sentence's; each an array of kLabelRecords
-  // packed label records (null: the table is empty) and its count.
-  LabelRecord* m_pLabelTable[2];
-  std::uint16_t m_nLabelCount[2];
-
-  // Collected-word lists 0..4: entry array (null: nothing is collected), capacity, count.
-  CollectedEntry* m_pCollected[sl::kCollectedLists];
-  std::uint32_t m_nCollectedCapacity[sl::kCollectedLists];
-  std::uint32_t m_nCollectedCount[sl::kCollectedLists];
+  // Semantic label tables: 0 the text's labels, 1 the sentence's (records null: empty table).
+  label_table m_LabelTables[2]{};
+  // Collected-word lists 0..4 (entries null: nothing is collected; no list is allocated here).
+  collected_list m_CollectedLists[kCollectedLists]{};
 
   // Text state of the line driver: verbatim block, markers.
-  std::int16_t m_bVerbatim;
-  std::int16_t m_bTranslitVerbatim;
-  std::int16_t m_bVerbatimWord;
-  std::int16_t m_bTranslitWord;
-  std::int16_t m_bMarker;
+  std::int16_t m_bVerbatim{};
+  std::int16_t m_bTranslitVerbatim{};
+  std::int16_t m_bVerbatimWord{};
+  std::int16_t m_bTranslitWord{};
+  std::int16_t m_bMarker{};
 
-  QUE m_Queues[4];                // the first is the sentence queue
+  QUE m_Queues[4]{};             // the first is the sentence queue
   CStrLex m_Lex;                  // picture: blank, tab, form feed, vertical tab, line feed
 
   // Kernel buffers (see OpenKernel / ResetText) and the line driver's counters.
-  char* m_pSentenceText;          // kKernelTextSize
-  char* m_pOutputSentence;        // kKernelTextSize
-  char* m_pLineBuffer;            // kKernelTextSize, zero-filled
-  char* m_pSavedPrefix;           // kKernelShortSize
-  char* m_pEndString;             // kKernelShortSize, zero-filled
-  char* m_pLinePrefix;            // kKernelTextSize
-  char* m_pRestBuffer;            // m_nParagraphSize bytes
-  sl::LineEntry* m_pLineTable;    // m_nMaxItems + 1 entries
-  char* m_pLineTexts;             // m_nMaxItems x m_nParagraphSize bytes
-  char* m_pEndPosition;
-  std::int16_t m_nMaxItems;       // item count the line table was laid out with
-  std::int16_t m_nParagraphSize;  // paragraph size the rest buffer and line texts have
-  std::int16_t m_bContinuation;
-  std::int16_t m_nPendingLines;
-  std::int16_t m_nSentenceLines;
+  char* m_pSentenceText{};          // kKernelTextSize
+  char* m_pOutputSentence{};        // kKernelTextSize
+  char* m_pLineBuffer{};            // kKernelTextSize, zero-filled
+  char* m_pSavedPrefix{};           // kKernelShortSize
+  char* m_pEndString{};             // kKernelShortSize, zero-filled
+  char* m_pLinePrefix{};            // kKernelTextSize
+  char* m_pRestBuffer{};            // m_nParagraphSize bytes
+  sl::LineEntry* m_pLineTable{};    // m_nMaxItems + 1 entries
+  char* m_pLineTexts{};             // m_nMaxItems x m_nParagraphSize bytes
+  char* m_pEndPosition{};
+  std::int16_t m_nMaxItems{};       // item count the line table was laid out with
+  std::int16_t m_nParagraphSize{};  // paragraph size the rest buffer and line texts have
+  std::int16_t m_bContinuation{};
+  std::int16_t m_nPendingLines{};
+  std::int16_t m_nSentenceLines{};
 
   // Dictionary-set words.
-  std::int16_t m_nDicListSet;     // a list was given, the base pair is not filled in
-  std::int16_t m_nDicListCount;   // entries given by C switches so far
-  std::int16_t m_nNameListCount;  // subject names given so far
+  std::int16_t m_nDicListSet{};     // a list was given, the base pair is not filled in
+  std::int16_t m_nDicListCount{};   // entries given by C switches so far
+  std::int16_t m_nNameListCount{};  // subject names given so far
 
   // Live pointers of the settings pointer slots 246 and 250 (the slots stay zero).
-  void* m_pBuffer1;
-  void* m_pBuffer2;
+  void* m_pBuffer1{};
+  void* m_pBuffer2{};
 };

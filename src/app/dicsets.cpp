@@ -1,0 +1,281 @@
+// Dictionary sets: which dictionary files the application object loads into its dictionary
+// system, and the lists that name them.
+#include "app/dicsets.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "dict/dicsys.h"
+#include "text/sl_misc.h"
+#include "text/strlex.h"
+
+sl::DicListEntry* sl::g_dic_lists[sl::kDicLists] = {};
+sl::DicListEntry* sl::g_dic_list_cursor = nullptr;
+
+namespace {
+
+using sl::DicListEntry;
+using DictQue = sl::dict::que::QUE;
+
+// "Dictionary %s Not Loaded" and its Russian form (code page 866).
+constexpr char kNotLoaded[] = "Dictionary %s Not Loaded";
+constexpr char kNotLoadedRu[] = "\x91\xAB\xAE\xA2\xA0\xE0\xEC %s \xAD\xA5 \xA7\xA0\xA3\xE0\xE3\xA6\xA5\xAD";
+
+constexpr char kBaseDictionary[] = "basedeen.dic";
+constexpr char kBaseGrammar[] = "baseen.dig";
+
+bool has_separator(const char* path) { return std::strpbrk(path, "/\\") != nullptr; }
+
+// A queue of the dictionary system by number: 1 class, 2 Russian, 3 other, 4 and 5 the spare
+// queues of the user dictionaries. Null for any other number.
+DictQue* queue_by_number(DictionarySystem* system, int number) {
+  if (system == nullptr) return nullptr;
+  switch (number) {
+    case sl::kQueueClass: return &system->class_queue;
+    case sl::kQueueRussian: return &system->ru_queue;
+    case sl::kQueueOther: return &system->other_queue;
+    case sl::kQueueUser1: return &system->spare_queues[0];
+    case sl::kQueueUser2: return &system->spare_queues[1];
+    default: return nullptr;
+  }
+}
+
+DicHandle* first_in(DictQue* q) { return q != nullptr ? reinterpret_cast<DicHandle*>(q->head) : nullptr; }
+DicHandle* next_of(DicHandle* h) { return reinterpret_cast<DicHandle*>(h->q.next); }
+
+}  // namespace
+
+std::int16_t CEngine::OpenDictionaries(std::int16_t mode) {
+  m_pDicSystem = CreateDictionarySystem(mode, GetLanguagePair());
+  if (m_pDicSystem == nullptr) return 0;
+  if (GetHostKind() == 2 && AllocDicLists() == 0) {
+    DestroyDictionarySystem(m_pDicSystem);
+    m_pDicSystem = nullptr;
+    return 0;
+  }
+  return 1;
+}
+
+void CEngine::CloseDictionaries() {
+  // The lists go whatever the host kind is now: a loaded project may have changed it.
+  FreeDicLists();
+  DestroyDictionarySystem(m_pDicSystem);
+  m_pDicSystem = nullptr;
+}
+
+char* CEngine::GetDicEBuf() { return m_pDicSystem != nullptr ? lt_dic_get_ebuf(m_pDicSystem) : nullptr; }
+
+char* CEngine::GetDicGBuf() { return m_pDicSystem != nullptr ? lt_dic_get_gbuf(m_pDicSystem) : nullptr; }
+
+std::int16_t CEngine::AllocDicLists() {
+  if (sl::g_dic_lists[0] != nullptr) return 1;  // another engine allocated them
+  for (auto& list : sl::g_dic_lists) {
+    list = static_cast<DicListEntry*>(sl_misc_calloc(sl::kDicListEntries, sizeof(DicListEntry)));
+    if (list == nullptr) {
+      FreeDicLists();
+      return 0;
+    }
+  }
+  sl::g_dic_list_cursor = sl::g_dic_lists[0];
+  return 1;
+}
+
+void CEngine::FreeDicLists() {
+  for (auto& list : sl::g_dic_lists) {
+    if (list == nullptr) continue;
+    for (int i = 0; i < sl::kDicListEntries; ++i) sl_misc_free(list[i].path);
+    sl_misc_free(list);
+    list = nullptr;
+  }
+  sl::g_dic_list_cursor = nullptr;
+}
+
+std::int16_t CEngine::LoadBaseDictionaries(DicListEntry* list) {
+  if (m_nDicListSet == 0) {
+    DicListEntry* base = sl::g_dic_lists[0];
+    if (base != nullptr) {
+      SetDicListEntry(0, base, kBaseDictionary);
+      SetDicListEntry(1, base, kBaseGrammar);
+      base[1].kind = 1;
+    }
+    LoadDicList(nullptr, 1);
+  } else {
+    LoadDicList(list, 1);
+  }
+  RenumberDictionaries();
+  m_nNameListCount = 0;
+  return 1;
+}
+
+std::int16_t CEngine::LoadDicList(DicListEntry* list, std::int16_t report) {
+  if (list == nullptr) list = sl::g_dic_list_cursor;
+  std::int16_t result = 0;
+  for (int i = 0; list != nullptr && i < sl::kDicListUsed && list[i].path != nullptr; ++i) {
+    std::string full = has_separator(list[i].path) ? std::string(list[i].path)
+                                                   : std::string(GetDictionaryDir()) + list[i].path;
+    if (dic_load(m_pDicSystem, static_cast<std::uint8_t>(i + 1), full.c_str(), list[i].kind) != nullptr)
+      continue;
+    if (report != 0) {
+      const char* format = GetRuMessages() != 0 ? kNotLoadedRu : kNotLoaded;
+      std::string message(format);
+      message.replace(message.find("%s"), 2, full);
+      ShowMessage(message.c_str());
+    }
+    result = 1;
+  }
+  m_nDicListSet = 0;
+  m_nDicListCount = 0;
+  return result;
+}
+
+std::int16_t CEngine::SetDicListEntry(int index, DicListEntry* list, const char* name) {
+  if (list == nullptr || index < 0 || index >= sl::kDicListUsed) return static_cast<std::int16_t>(index);
+  DicListEntry& entry = list[index];
+  if (entry.path != nullptr) {
+    dic_unload(m_pDicSystem, entry.path, 0);
+    sl_misc_free(entry.path);
+  }
+  entry.path = sl_misc_strdup((std::string(GetDictionaryDir()) + name).c_str());
+  sl_misc_free(list[index + 1].path);
+  list[index + 1].path = nullptr;
+  return static_cast<std::int16_t>(index);
+}
+
+int CEngine::FillDicList(int start, DicListEntry* list, int queue) {
+  int index = start;
+  if (list == nullptr) return index;
+  for (DicHandle* h = first_in(queue_by_number(m_pDicSystem, queue)); h != nullptr && index < sl::kDicListUsed;
+       h = next_of(h), ++index) {
+    sl_misc_free(list[index].path);
+    list[index].path = sl_misc_strdup(h->path);
+    list[index].kind = h->mode;
+  }
+  if (index < sl::kDicListEntries) {
+    sl_misc_free(list[index].path);
+    list[index].path = nullptr;
+  }
+  return index;
+}
+
+std::int16_t CEngine::FillCurrentDicList(DicListEntry* list) {
+  std::int16_t mode = GetTextMode();
+  if (mode != 0 && mode != 'X') return 0;
+  if (list == nullptr) list = sl::g_dic_list_cursor;
+  int next = FillDicList(0, list, sl::kQueueClass);
+  char first = GetLanguagePair()[0];
+  bool latin = first == 'E' || first == 'D' || first == 'P' || first == 'F';
+  FillDicList(next, list, latin ? sl::kQueueRussian : sl::kQueueOther);
+  return 0;
+}
+
+void CEngine::RenumberDictionaries() {
+  auto number = [](DicHandle* h, int n) {
+    h->q.prio = static_cast<std::uint8_t>(n);
+    h->q.id = static_cast<std::int16_t>(n);
+  };
+  for (int queue : {sl::kQueueUser1, sl::kQueueUser2}) {
+    int n = 1;
+    for (DicHandle* h = first_in(queue_by_number(m_pDicSystem, queue)); h != nullptr; h = next_of(h)) number(h, n++);
+  }
+  int n = 1;
+  for (int queue : {sl::kQueueClass, sl::kQueueRussian, sl::kQueueOther})
+    for (DicHandle* h = first_in(queue_by_number(m_pDicSystem, queue)); h != nullptr; h = next_of(h)) number(h, n++);
+}
+
+void CEngine::UnloadUserDictionaries() {
+  for (int queue : {sl::kQueueUser1, sl::kQueueUser2}) {
+    DictQue* q = queue_by_number(m_pDicSystem, queue);
+    if (q == nullptr) continue;
+    for (DicHandle* h = first_in(q); h != nullptr;) {
+      DicHandle* next = next_of(h);
+      dic_unload(m_pDicSystem, h->path, 0);
+      h = next;
+    }
+    sl::dict::que::initque(q);
+  }
+}
+
+void CEngine::SaveUserSetA() {
+  FillDicList(0, sl::g_dic_lists[1], sl::kQueueUser1);
+  FillDicList(0, sl::g_dic_lists[2], sl::kQueueUser2);
+}
+
+void CEngine::SaveUserSetB() {
+  FillDicList(0, sl::g_dic_lists[3], sl::kQueueUser1);
+  FillDicList(0, sl::g_dic_lists[4], sl::kQueueUser2);
+}
+
+void CEngine::RestoreUserSetA() {
+  UnloadUserDictionaries();
+  if (sl::g_dic_lists[2] != nullptr) LoadDicList(sl::g_dic_lists[2], 1);
+  if (sl::g_dic_lists[1] != nullptr) LoadDicList(sl::g_dic_lists[1], 1);
+}
+
+void CEngine::RestoreUserSetB() {
+  UnloadUserDictionaries();
+  if (sl::g_dic_lists[4] != nullptr) LoadDicList(sl::g_dic_lists[4], 1);
+  if (sl::g_dic_lists[3] != nullptr) LoadDicList(sl::g_dic_lists[3], 1);
+}
+
+std::int16_t CEngine::SetDicList(const char* head, const char* list) {
+  DicListEntry* entries = sl::g_dic_list_cursor;
+  if (list == nullptr || head == nullptr || entries == nullptr) return 0;
+  auto release = [&](DicListEntry& entry) {
+    if (entry.path == nullptr) return;
+    dic_unload(m_pDicSystem, entry.path, 0);
+    sl_misc_free(entry.path);
+    entry.path = nullptr;
+  };
+  bool one = head[0] >= '0' && head[0] <= '9';
+  int index;
+  if (!one) {
+    if (m_nDicListCount == 0)
+      for (int i = 0; i < sl::kDicListEntries; ++i) release(entries[i]);
+    index = m_nDicListCount;
+  } else {
+    index = head[0] - '0';
+  }
+
+  CStrLex lex(";, \t)");
+  char name[sl::kOptionLineSize];
+  for (const char* p = lex.First(list, name); p != nullptr && index < sl::kDicListUsed; p = lex.Next(name)) {
+    if (lex.LastLen() >= static_cast<short>(sizeof name)) continue;  // longer than any path we keep
+    release(entries[index]);
+    std::uint8_t priority = 0;
+    if (char* colon = std::strrchr(name, ':'); colon != nullptr) {
+      priority = static_cast<std::uint8_t>(std::atoi(colon + 1));
+      *colon = 0;
+    }
+    entries[index].kind = priority;
+    entries[index].path = sl_misc_strdup(name);
+    if (one) break;
+    if (entries[index].path != nullptr) {
+      release(entries[index + 1]);
+      ++m_nDicListCount;
+    }
+    index = m_nDicListCount;
+  }
+  if (index >= sl::kDicListUsed) return 0;
+  m_nDicListSet = 1;
+  return 1;
+}
+
+bool CEngine::WriteDicListOption(char* buffer, std::size_t size) {
+  DicListEntry* entries = sl::g_dic_list_cursor;
+  std::string pair = GetLanguagePair();
+  for (char& c : pair)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  std::string text;
+  for (int i = 0; entries != nullptr && i < sl::kDicListUsed && entries[i].path != nullptr; ++i) {
+    if (i == 0)
+      text += "\n-C" + pair + " ";
+    else
+      text += ";";
+    text += std::string(entries[i].path) + ":" + std::to_string(entries[i].kind);
+  }
+  std::size_t used = strnlen(buffer, size);
+  if (used + text.size() >= size) return false;
+  std::memcpy(buffer + used, text.c_str(), text.size() + 1);
+  return true;
+}

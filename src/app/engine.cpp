@@ -1,0 +1,277 @@
+// Life cycle of the application object: construction, Open and Init (start-up), the folders,
+// the input and output names, Done and Close (shut-down).
+#include "app/engine.h"
+
+#include <strings.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "app/handles.h"
+#include "platform/platform.h"
+#include "text/findbuf.h"
+#include "text/listfile.h"
+#include "text/sl_misc.h"
+
+std::int16_t sl::g_help_flag = 0;
+
+namespace {
+
+constexpr char kCommonTitle[] = "Common";
+// "Common" in Russian, code page 866.
+constexpr char kCommonTitleRu[] = "\x8E\xA1\xE9\xA8\xA9";
+// Tokenizer picture of the object: blank, tab, form feed, vertical tab, line feed.
+constexpr char kLexPicture[] = " \t\f\v\n";
+constexpr char kProjectFileName[] = "common.pro";
+constexpr char kProgramHelpFile[] = "zorvipro.hlp";
+
+// True for a name that means the console whatever the flags say: "-" in front, or "CON" in any
+// case (on this system a file named CON would be an ordinary file, never the console).
+bool is_console_name(const char* name) {
+  return name[0] == '-' || strcasecmp(name, "CON") == 0;
+}
+
+// An environment variable that is set and not empty, else null.
+const char* env_folder(const char* name) {
+  const char* value = std::getenv(name);
+  return (value != nullptr && value[0] != 0) ? value : nullptr;
+}
+
+}  // namespace
+
+CEngine::CEngine(int argc, char** argv)
+    : m_nArgc(argc),
+      m_ppArgv(argv),
+      m_pszProgramPath(argc > 0 && argv != nullptr ? argv[0] : nullptr),
+      m_nStartArg2(0),
+      m_hEngine(-1),
+      m_pOwner(this),
+      m_pSettings(&m_Settings) {
+  for (QUE& q : m_Queues) initque(&q);
+}
+
+CEngine::~CEngine() {
+  // A start-up that failed half-way leaves nothing behind either.
+  Done();
+  const char* start = m_Settings.GetStartDir();
+  if (start[0] != 0 && chdir(start) != 0) {
+    // The start folder is gone; there is nothing better to return to.
+  }
+}
+
+std::int16_t CEngine::Open(std::int16_t a1, std::int16_t a2, std::int16_t a3, std::int16_t a4,
+                           std::int16_t a5, std::int16_t a6, std::int16_t, std::int16_t,
+                           std::int16_t, std::int16_t, std::int16_t, std::int16_t,
+                           std::int16_t a13) {
+  ClearSettings();
+  SetHostKind(a2);
+  SetTextMode(a3);
+  SetStartArg1(a1);
+  SetStartArg4(a4);
+  if (a5 != 0 || a6 != 0) {
+    SetLanguageNumbers(a5, a6);
+    SetLanguagePair("");
+  }
+  if (Init(m_pszProgramPath, m_nStartArg2) == 0) {
+    Done();
+    return -1;
+  }
+  m_hEngine = SetSLEngine(this, static_cast<std::uint8_t>(a2));
+  if (m_hEngine == -1) {
+    Done();
+    return -1;
+  }
+  SetSpareWord4(0);
+  SetSpareWord5(0);
+  SetSaveLine(0);
+  SetSpareWord6(0);
+  SetSpareWord7(0);
+  SetSpareWord10(0);
+  SetSpareWord11(0);
+  SetRunState(0);
+  SetSpareWord2(0);
+  SetSpareWord8(0);
+  SetSpareWord9(0);
+  SetStartArg13(a13);
+  return m_hEngine;
+}
+
+std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
+  m_pListFile = nullptr;
+  m_pFindBuffer[0] = m_pFindBuffer[1] = nullptr;
+  m_pOutsideWordBuffer = nullptr;
+  m_nDicListSet = m_nDicListCount = m_nNameListCount = 0;
+  m_pInputFile = m_pOutputFile = m_pLogFile1 = m_pLogFile2 = nullptr;
+  m_bInputAtEnd = m_bOutputIsTerminal = m_bInputFromFile = m_bOutputToFile = 0;
+  m_nFilePosition = 0;
+  m_nOptionResult = 0;
+  m_nProjectError = 0;
+  m_pProjectBody = nullptr;
+
+  GetLanguagePair(m_szProjectPair);
+  std::strcpy(m_szProjectTitle, kCommonTitle);
+  std::strcpy(m_szProjectTitleRu, kCommonTitleRu);
+
+  m_LabelTables[0] = m_LabelTables[1] = label_table{};
+  for (collected_list& list : m_CollectedLists) list = collected_list{};
+  m_Lex.SetPic(kLexPicture);
+  m_bVerbatim = m_bTranslitVerbatim = m_bVerbatimWord = m_bTranslitWord = m_bMarker = 0;
+  for (QUE& q : m_Queues) initque(&q);
+  m_bContinuation = m_nPendingLines = m_nSentenceLines = 0;
+  m_pEndPosition = nullptr;
+
+  SetDefaults();
+  // The folder the kernel reports for the running program beats the program path as typed.
+  std::string program_folder;
+  if (program_path != nullptr) program_folder = sl::platform::program_folder(program_path);
+  if (SetDirectories(program_folder.empty() ? program_path : program_folder.c_str()) == 0) return 0;
+  if (OpenDictionaries(1) == 0) return 0;
+  if (OpenKernel() == 0) {
+    CloseDictionaries();
+    return 0;
+  }
+
+  m_nOptionResult = SetArgs();
+  if (m_nOptionResult != 0) {
+    if (m_nProjectError != 0) return 0;  // the project loader has said what went wrong
+    Nop();
+    std::string help = std::string(GetProgramDir()) + kProgramHelpFile;
+    ShowHelpFile(help.c_str());
+    sl::platform::console_write(stderr, "Bad argument\n");
+    return 0;
+  }
+  if (sl::g_help_flag != 0) {
+    Nop();
+    std::string help = std::string(GetProgramDir()) + kProgramHelpFile;
+    ShowHelpFile(help.c_str());
+    return 1;
+  }
+  if (GetHostKind() == 1 && GetQuiet() == 0) Nop();
+  if (GetProjectName()[0] == 0) {
+    std::string project = std::string(GetStartDir()) + kProjectFileName;
+    if (!SetProjectName(project.c_str())) {
+      ShowMessage("Start folder name too long for the project name");
+      return 0;
+    }
+  }
+
+  if (GetHostKind() == 2) {
+    m_pListFile = new (std::nothrow) CListFile(0);
+    if (m_pListFile == nullptr) return 0;
+    LoadBaseDictionaries(nullptr);
+    if (m_pFindBuffer[0] != nullptr) m_pFindBuffer[0]->Load(GetWordList1Name());
+    if (m_pFindBuffer[1] != nullptr) m_pFindBuffer[1]->Load(GetWordList2Name());
+    DefaultFileNames(1);
+    if (!ResetText()) return 0;
+  }
+
+  // Output name: "-" and "CON" are the console; a name given as a file (flag set) is a file;
+  // otherwise empty and "*.*" are the console too.
+  char* out = GetOutputName();
+  bool out_console = is_console_name(out) ||
+                     (m_bOutputToFile == 0 && (out[0] == 0 || std::strcmp(out, "*.*") == 0));
+  if (out_console) {
+    m_bOutputIsTerminal = sl::platform::is_terminal(stdout) ? 1 : 0;
+    m_pOutputFile = stdout;
+    m_bOutputToFile = 0;
+  } else {
+    m_bOutputToFile = 1;
+    SetOpt4728And5560(1);
+    // One leading '>' only marks the name; a second one asks for appending.
+    if (out[0] == '>') std::memmove(out, out + 1, std::strlen(out));
+    if (out[0] == '>') {
+      SetOutputMode('A');
+      std::memmove(out, out + 1, std::strlen(out));
+    }
+  }
+
+  char* in = GetInputName();
+  bool in_console = is_console_name(in) ||
+                    (m_bInputFromFile == 0 && (in[0] == 0 || std::strcmp(in, "*.*") == 0));
+  if (in_console) {
+    m_bInputFromFile = 0;
+  } else {
+    m_bInputFromFile = 1;
+    if (in[0] == '<') std::memmove(in, in + 1, std::strlen(in));
+  }
+  return m_nOptionResult == 0 ? 1 : 0;
+}
+
+std::int16_t CEngine::SetDirectories(const char* program_path) {
+  char cwd[sl::kNameSize];
+  if (getcwd(cwd, sizeof cwd) == nullptr) cwd[0] = 0;  // too long or gone: relative names work
+  if (SetTempDir(cwd) == nullptr) SetTempDir("");
+  SetStartDir(GetTempDir());
+  SetTempDir(GetStartDir());
+
+  // Program folder: SLBIN, else the folder the program path names, else the start folder.
+  const char* bin = env_folder("SLBIN");
+  std::string program;
+  if (bin != nullptr) {
+    program = bin;
+  } else if (program_path == nullptr) {
+    program = GetStartDir();
+  } else {
+    const char* cut = std::strrchr(program_path, '/');
+    if (cut == nullptr) cut = std::strrchr(program_path, '\\');
+    program = cut != nullptr ? std::string(program_path, cut + 1) : std::string(GetStartDir());
+  }
+  if (SetProgramDir(program.c_str()) == nullptr) {
+    ShowMessage(("Program folder name too long: " + program).c_str());
+    return 0;
+  }
+
+  const char* lib = env_folder("SLLIB");
+  if (SetDictionaryDir(lib != nullptr ? lib : GetProgramDir()) == nullptr) {
+    ShowMessage((std::string("Dictionary folder name too long (SLLIB): ") + lib).c_str());
+    return 0;
+  }
+  const char* tmp = env_folder("SLTMP");
+  if (tmp != nullptr && SetTempDir(tmp) == nullptr) {
+    ShowMessage((std::string("Temporary folder name too long (SLTMP): ") + tmp).c_str());
+    return 0;
+  }
+
+  std::string help = std::string(GetProgramDir()) + (GetRuScreen() == 0 ? "zorvieng.hlp" : "zorvi.hlp");
+  if (!SetHelpFile(help.c_str())) {
+    ShowMessage(("Help file name too long: " + help).c_str());
+    return 0;
+  }
+  if (GetProjectName()[0] == 0) {
+    std::string project = std::string(GetProgramDir()) + kProjectFileName;
+    if (!SetProjectName(project.c_str())) {
+      ShowMessage(("Project file name too long: " + project).c_str());
+      return 0;
+    }
+  }
+  return 1;
+}
+
+std::int16_t CEngine::DefaultFileNames(std::int16_t flag) {
+  if (flag == 0) return 1;
+  for (char* name : {GetInputName(), GetOutputName()}) {
+    if (std::strcmp(name, "-") == 0 || std::strpbrk(name, "*?") != nullptr) std::strcpy(name, "CON");
+  }
+  return 1;
+}
+
+void CEngine::Done() {
+  CloseDictionaries();
+  m_pDicSystem = nullptr;
+  sl_misc_free(m_pBuffer1);
+  sl_misc_free(m_pBuffer2);
+  m_pBuffer1 = m_pBuffer2 = nullptr;
+  CloseKernel();
+  delete m_pListFile;
+  m_pListFile = nullptr;
+}
+
+std::int16_t CEngine::Close() {
+  Done();
+  if (m_hEngine != -1) FreeEngineHandler(static_cast<std::uint16_t>(m_hEngine));
+  m_hEngine = -1;
+  return 0;
+}

@@ -1,0 +1,195 @@
+// The shell's share of the translation kernel: publishing the engine, the kernel buffers and the
+// line table, the label tables, the word-replacement buffers, and the base run that the driver
+// completes by overriding the kernel slots.
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "app/engine.h"
+#include "app/handles.h"
+#include "platform/platform.h"
+#include "text/findbuf.h"
+#include "text/listfile.h"
+#include "text/sl_misc.h"
+
+namespace {
+
+// The finder cannot open without this list; checking it here lets start-up name the file.
+constexpr char kFinderPrefixList[] = "prefde.pre";
+
+constexpr std::int16_t kDefaultMaxItems = 20;
+constexpr std::int16_t kDefaultParagraphSize = 3073;
+
+char* alloc_text(std::size_t size, bool zeroed) {
+  auto* p = static_cast<char*>(zeroed ? sl_misc_calloc(size, 1) : sl_misc_malloc(size));
+  if (p != nullptr) p[0] = 0;
+  return p;
+}
+
+template <typename T>
+void release(T*& p) {
+  sl_misc_free(p);
+  p = nullptr;
+}
+
+}  // namespace
+
+std::int16_t CEngine::OpenKernel() {
+  if (sl_comm_init_kernel(this) == 0) return 0;
+  set_current_word_host(this);
+
+  CListFile prefixes(0);
+  if (prefixes.Load(kFinderPrefixList, GetDictionaryDir()) != 0) {
+    ShowMessage((std::string("Prefix list ") + GetDictionaryDir() + kFinderPrefixList + " not loaded").c_str());
+    return 0;
+  }
+
+  if ((m_pSentenceText = alloc_text(sl::kKernelTextSize, false)) == nullptr) return 0;
+  if ((m_pOutputSentence = alloc_text(sl::kKernelTextSize, false)) == nullptr) return 0;
+  if ((m_pLineBuffer = alloc_text(sl::kKernelTextSize, true)) == nullptr) return 0;
+  if ((m_pSavedPrefix = alloc_text(sl::kKernelShortSize, false)) == nullptr) return 0;
+  if ((m_pEndString = alloc_text(sl::kKernelShortSize, true)) == nullptr) return 0;
+  if ((m_pLinePrefix = alloc_text(sl::kKernelTextSize, false)) == nullptr) return 0;
+  if (!LayOutLineTable()) return 0;
+  if (GetAltMarks() != 0 && ResetAuxTable(0) == 0) return 0;
+  return CreateFindBuffers();
+}
+
+void CEngine::CloseKernel() {
+  sl_comm_free_kernel();
+  release(m_pSentenceText);
+  release(m_pOutputSentence);
+  release(m_pLineBuffer);
+  release(m_pSavedPrefix);
+  release(m_pEndString);
+  release(m_pLinePrefix);
+  release(m_pRestBuffer);
+  release(m_pLineTable);
+  release(m_pLineTexts);
+  m_nMaxItems = 0;
+  m_nParagraphSize = 0;
+  m_pEndPosition = nullptr;
+  FreeAuxTables();
+  CloseLogFiles();
+  DeleteFindBuffers();
+}
+
+bool CEngine::LayOutLineTable() {
+  // A project may carry any values; outside their switch ranges the defaults hold.
+  std::int16_t items = GetMaxItems();
+  std::int16_t size = GetParagraphSize();
+  if (items < 5 || items > 25) items = kDefaultMaxItems;
+  if (size < 82 || size > kDefaultParagraphSize) size = kDefaultParagraphSize;
+  if (m_pLineTable != nullptr && items == m_nMaxItems && size == m_nParagraphSize) return true;
+
+  release(m_pRestBuffer);
+  release(m_pLineTable);
+  release(m_pLineTexts);
+  m_nMaxItems = 0;
+  m_nParagraphSize = 0;
+  auto n = static_cast<std::size_t>(items);
+  auto width = static_cast<std::size_t>(size);
+  if ((m_pRestBuffer = alloc_text(width, false)) == nullptr) return false;
+  m_pLineTable = static_cast<sl::LineEntry*>(sl_misc_calloc(n + 1, sizeof(sl::LineEntry)));
+  if (m_pLineTable == nullptr) return false;
+  if ((m_pLineTexts = alloc_text(n * width, true)) == nullptr) return false;
+  m_nMaxItems = items;
+  m_nParagraphSize = size;
+  return true;
+}
+
+bool CEngine::ResetText() {
+  if (!LayOutLineTable()) return false;
+  for (int i = 0; i < m_nMaxItems; ++i) {
+    sl::LineEntry& e = m_pLineTable[i];
+    e = sl::LineEntry{};
+    e.text = m_pLineTexts + static_cast<std::size_t>(i) * static_cast<std::size_t>(m_nParagraphSize);
+    e.text[0] = 0;
+  }
+  m_pLineTable[m_nMaxItems] = sl::LineEntry{};
+  m_bContinuation = m_nPendingLines = m_nSentenceLines = 0;
+  m_pRestBuffer[0] = 0;
+  m_pSavedPrefix[0] = 0;
+  std::strcpy(m_pEndString, "\n");
+  m_bVerbatim = m_bMarker = m_bVerbatimWord = 0;
+  m_bTranslitVerbatim = GetLineAll();
+  m_bTranslitWord = 0;
+  SetNewLineMode(0);
+  return ResetAuxTable(0) != 0;
+}
+
+std::int16_t CEngine::ResetAuxTable(int n) {
+  if (n != 0 && n != 1) return 0;
+  release(m_LabelTables[n].records);
+  m_LabelTables[n].count = 0;
+  if (n == 0) m_pSettings->SetAuxCount(0);
+  if (GetAltMarks() == 0) return 1;
+  m_LabelTables[n].records = static_cast<label_record*>(sl_misc_calloc(kLabelTableSlots, sizeof(label_record)));
+  return m_LabelTables[n].records != nullptr ? 1 : 0;
+}
+
+void CEngine::FreeAuxTables() {
+  for (label_table& t : m_LabelTables) {
+    release(t.records);
+    t.count = 0;
+  }
+}
+
+std::int16_t CEngine::CreateFindBuffers() {
+  m_pFindBuffer[0] = new (std::nothrow) CFindBuffer(0);
+  m_pFindBuffer[1] = new (std::nothrow) CFindBuffer(1);
+  return (m_pFindBuffer[0] != nullptr && m_pFindBuffer[1] != nullptr) ? 1 : 0;
+}
+
+void CEngine::DeleteFindBuffers() {
+  delete m_pFindBuffer[0];
+  delete m_pFindBuffer[1];
+  m_pFindBuffer[0] = m_pFindBuffer[1] = nullptr;
+}
+
+std::int16_t CEngine::IsWordInBuffer(const char* word) {
+  if (word == nullptr || word[0] == 0) return 0;
+  if (m_pOutsideWordBuffer != nullptr)
+    return sl_comm_find_word_in_buffer(m_pOutsideWordBuffer, word, 0) != nullptr ? 1 : 0;
+  if (m_pFindBuffer[0] == nullptr) return 0;
+  return m_pFindBuffer[0]->Find(word, 0) != nullptr ? 1 : 0;
+}
+
+// ---- The run, as far as the shell goes (the driver overrides these slots) --------------------
+
+std::int16_t CEngine::Run(std::int16_t, const char* input_name, const char* output_name) {
+  SetRunState(2);
+  RefreshPointers();
+  if (GetUseLogs() != 0) OpenLogFiles();
+  Finish(input_name, output_name);
+  return 0;
+}
+
+std::int16_t CEngine::Finish(const char*, const char*) {
+  CloseLogFiles();
+  return 0;
+}
+
+std::int16_t CEngine::OutputText(const char* text) {
+  std::FILE* out = m_pOutputFile != nullptr ? m_pOutputFile : stdout;
+  if (text != nullptr) std::fputs(text, out);
+  return 0;
+}
+
+std::int16_t CEngine::OutputAnsiText(const char* text) { return OutputText(text); }
+
+// ---- What the word model reads ----------------------------------------------------------------
+
+label_table* CEngine::LabelTable(int number) {
+  return (number == 0 || number == 1) ? &m_LabelTables[number] : nullptr;
+}
+
+collected_list* CEngine::CollectedList(int number) {
+  return (number >= 0 && number < kCollectedLists) ? &m_CollectedLists[number] : nullptr;
+}
+
+const char* CEngine::SubjectList(int which) {
+  if (which == 1) return m_pSettings->GetSubjectList1();
+  if (which == 2) return m_pSettings->GetSubjectList2();
+  return nullptr;
+}

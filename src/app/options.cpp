@@ -1,0 +1,267 @@
+// The command line: joining the arguments, cutting the line into switches and word groups, plain
+// words (input and output names), option files and subject name lists.
+#include "app/options.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/platform.h"
+#include "text/sl_misc.h"
+#include "text/strlex.h"
+
+namespace {
+
+bool is_blank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+const char* g_scan_position = nullptr;  // next_option_token's place in its line
+int g_option_file_depth = 0;
+
+// Where the word at p ends (white space or NUL).
+const char* word_end(const char* p) {
+  while (*p != 0 && !is_blank(static_cast<unsigned char>(*p))) ++p;
+  return p;
+}
+
+// Skips the white space at p and the word after it.
+const char* through_next_word(const char* p) {
+  while (is_blank(static_cast<unsigned char>(*p))) ++p;
+  return word_end(p);
+}
+
+// True when a token begins at p, a character that follows white space or starts the line.
+bool token_starts(const char* p, const char* delimiters) {
+  if (std::strchr(delimiters, *p) == nullptr || *p == 0) return false;
+  return *p != '/' || sl::starts_switch(p);
+}
+
+}  // namespace
+
+const char* next_option_token(const char* text, const char* delimiters, char* token,
+                              std::size_t token_size, bool* too_long) {
+  if (too_long != nullptr) *too_long = false;
+  if (token_size > 0) token[0] = 0;
+  if (text != nullptr) g_scan_position = text;
+  const char* p = g_scan_position;
+  if (p == nullptr) return nullptr;
+  while (is_blank(static_cast<unsigned char>(*p))) ++p;
+  if (*p == 0) {
+    g_scan_position = nullptr;
+    return nullptr;
+  }
+  const char* start = p;
+  // The token runs to the white space that precedes the next token start.
+  const char* end = word_end(p);
+  for (;;) {
+    const char* q = end;
+    while (is_blank(static_cast<unsigned char>(*q))) ++q;
+    if (*q == 0 || token_starts(q, delimiters)) break;
+    end = word_end(q);
+  }
+  g_scan_position = end;
+  auto n = static_cast<std::size_t>(end - start);
+  if (n >= token_size) {
+    if (too_long != nullptr) *too_long = true;
+  } else {
+    std::memcpy(token, start, n);
+    token[n] = 0;
+  }
+  return start;
+}
+
+bool sl::starts_switch(const char* p) {
+  if (p[0] == '-') return true;
+  if (p[0] != '/') return false;
+  const char* end = word_end(p);
+  if (std::memchr(p + 1, '/', static_cast<std::size_t>(end - p - 1)) != nullptr) return false;
+  std::string word(p, end);
+  struct stat st;
+  return ::stat(word.c_str(), &st) != 0;
+}
+
+std::size_t sl::switch_extent(const char* token) {
+  auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+  char letter = upper(token[1]);
+  char sub = token[1] != 0 ? upper(token[2]) : 0;
+  std::size_t whole = std::strlen(token);
+  switch (letter) {
+    case 'S':
+      if (sub == 'L') return whole;
+      break;
+    case 'C': {
+      bool list_sub = sub == 'E' || sub == 'R' || sub == 'D' || sub == 'F' ||
+                      (sub >= '0' && sub <= '9') || is_blank(static_cast<unsigned char>(sub));
+      if (token[2] != 0 && token[3] != 0 && list_sub && std::strchr(token + 2, '.') != nullptr)
+        return whole;
+      break;
+    }
+    case 'T':
+      if (sub == 'U' && is_blank(static_cast<unsigned char>(token[3])))
+        return static_cast<std::size_t>(through_next_word(token + 3) - token);
+      break;
+    case 'L':
+    case '$':
+    case '#':
+      if (sub != 0 && is_blank(static_cast<unsigned char>(sub)))
+        return static_cast<std::size_t>(through_next_word(token + 2) - token);
+      break;
+    default:
+      break;
+  }
+  return static_cast<std::size_t>(word_end(token) - token);
+}
+
+std::int16_t CEngine::SetArgs() {
+  std::string line;
+  for (int i = 1; i < m_nArgc; ++i) {
+    if (i > 1) line += ' ';
+    line += m_ppArgv[i];
+  }
+  if (line.size() >= sl::kArgsLineSize) {
+    ShowMessage("Command line too long");
+    return 2;
+  }
+  return SetOptions(line.c_str());
+}
+
+std::int16_t CEngine::SetOptions(const char* text) {
+  std::string line = text != nullptr ? text : "";
+  if (!line.empty() && line.back() == '\n') line.pop_back();
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+
+  char token[sl::kOptionLineSize];
+  bool too_long = false;
+  for (const char* at = next_option_token(line.c_str(), "-/", token, sizeof token, &too_long);
+       at != nullptr; at = next_option_token(nullptr, "-/", token, sizeof token, &too_long)) {
+    if (too_long) {
+      ShowMessage("Switch or name too long");
+      return 2;
+    }
+    // A lone switch character that ends the line is dropped.
+    if (token[1] == 0 && (token[0] == '-' || token[0] == '/')) {
+      const char* after = at + 1;
+      while (is_blank(static_cast<unsigned char>(*after))) ++after;
+      if (*after == 0) break;
+    }
+    std::int16_t result = 0;
+    if (sl::starts_switch(token) && token[1] != 0) {
+      std::size_t n = sl::switch_extent(token);
+      std::string words = token + n;
+      token[n] = 0;
+      result = SetOption(token);
+      if (result == 0 && words.find_first_not_of(" \t") != std::string::npos) result = SetOption(words.c_str());
+    } else {
+      result = SetOption(token);
+    }
+    if (result != 0) return result;
+  }
+  return 0;
+}
+
+std::int16_t CEngine::SetWords(const char* text) {
+  CStrLex lex(" \t");
+  char word[sl::kOptionLineSize];
+  const char* first = lex.First(text, word);
+  if (first == nullptr) return 0;
+  if (lex.LastLen() >= static_cast<short>(sizeof word)) return name_too_long(word);
+
+  const char* output = nullptr;
+  char second[sl::kOptionLineSize];
+  if (lex.Next(second) != nullptr) {
+    if (lex.LastLen() >= static_cast<short>(sizeof second)) return name_too_long(second);
+    output = second;
+  }
+
+  if (word[0] == '@') {
+    ReadOptionFile(word + 1);
+  } else if (word[0] == '#') {
+    if (!m_pSettings->SetWordList1Name(word + 1)) return name_too_long(word + 1);
+  } else if (word[0] == '+') {
+    if (!m_pSettings->SetPrefixListName(word + 1)) return name_too_long(word + 1);
+  } else if (m_bInputFromFile == 0) {
+    if (!SetInName(word)) return name_too_long(word);
+    m_bInputFromFile = 1;
+    std::int16_t code = OpenInputProject(word);
+    if (code != 0) return code;
+  } else if (output == nullptr) {
+    // An input is named already: a lone name after switches names the output.
+    output = word;
+  }
+  if (output != nullptr) {
+    if (!SetOutName(output)) return name_too_long(output);
+    m_bOutputToFile = 1;
+  }
+  return 0;
+}
+
+std::int16_t CEngine::OpenInputProject(const char* name) {
+  std::int16_t code = OpenProject(name);
+  m_nOptionResult = code;
+  if (code != 0) {
+    std::string message = std::string("Project ") + name + " not loaded (error " + std::to_string(code) + ")";
+    ShowMessage(message.c_str());
+    return code;
+  }
+  m_nDicListCount = 0;
+  m_nNameListCount = 0;
+  return 0;
+}
+
+std::int16_t CEngine::name_too_long(const char* name) {
+  ShowMessage((std::string("Name too long: ") + name).c_str());
+  return 2;
+}
+
+std::int16_t CEngine::ReadOptionFile(const char* name) {
+  if (name == nullptr || name[0] == 0) return 0;
+  if (g_option_file_depth >= sl::kMaxOptionFileDepth) {
+    ShowMessage((std::string("Option files nested too deeply: ") + name).c_str());
+    return 0;
+  }
+  std::FILE* file = sl_misc_file_fopen(name, "rt");
+  if (file == nullptr) return 0;
+  ++g_option_file_depth;
+  char line[sl::kOptionLineSize];
+  while (std::fgets(line, sizeof line, file) != nullptr) {
+    std::size_t n = std::strlen(line);
+    bool ended = n > 0 && line[n - 1] == '\n';
+    if (!ended && !std::feof(file)) {
+      // Longer than an option line: skip the rest of it rather than read it as more lines.
+      int c;
+      while ((c = std::fgetc(file)) != EOF && c != '\n') {
+      }
+      ShowMessage((std::string("Option line too long in ") + name).c_str());
+      continue;
+    }
+    if (ended) line[--n] = 0;
+    if (n > 0 && line[n - 1] == '\r') line[--n] = 0;
+    if (line[0] == '*') continue;
+    SetOption(line);
+  }
+  --g_option_file_depth;
+  sl_misc_file_fclose(file);
+  return 0;
+}
+
+std::int16_t CEngine::SetNameList(const char* list, char* target) {
+  if (target == nullptr) {
+    target = m_pSettings->GetSubjectList1();
+    m_pSubjectList2 = m_pSettings->GetSubjectList2();
+  }
+  if (list == nullptr || list[0] == 0) {
+    target[0] = 0;
+    return 0;
+  }
+  if (m_nNameListCount == 0) std::memset(target, 0, sl::kSubjectSlots * sl::kSubjectSlotSize);
+  CStrLex lex(";, \t)");
+  char name[sl::kOptionLineSize];
+  for (const char* p = lex.First(list, name); p != nullptr; p = lex.Next(name)) {
+    if (m_nNameListCount < 0 || m_nNameListCount >= static_cast<std::int16_t>(sl::kSubjectSlots)) break;
+    char* slot = target + m_nNameListCount * sl::kSubjectSlotSize;
+    std::memset(slot, 0, sl::kSubjectSlotSize);
+    std::memcpy(slot, name, strnlen(name, sl::kSubjectSlotSize - 1));
+    ++m_nNameListCount;
+  }
+  return 1;
+}

@@ -1,0 +1,38 @@
+// Command line, switches and option files. The members are declared with CEngine (engine.h); this
+// header adds the token scanner and the tests the switch handler shares with it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "app/engine.h"
+
+extern "C" {
+
+// Cuts the next token from a line: a token begins at the start of the line (after white space) or
+// at a switch character that follows white space, and ends just before the white space that
+// precedes the next token. `text` starts a new line, null continues the last one (the position is
+// kept in static state). The token is copied into `token` (token_size bytes). Returns the token's
+// start in the line, or null when the line is used up. A token that does not fit is not copied:
+// the token buffer is emptied and *too_long (when given) set.
+const char* next_option_token(const char* text, const char* delimiters, char* token,
+                              std::size_t token_size, bool* too_long);
+
+}  // extern "C"
+
+namespace sl {
+
+// True when a switch begins at p: '-', or '/' followed by a word that cannot be a path (it holds
+// no second '/' and names no existing file or folder). Absolute paths thus stay plain words.
+bool starts_switch(const char* p);
+
+// Length of the part of a switch token that belongs to the switch: the whole token for the forms
+// that take blank-separated words (a dictionary list, subject names), up to the end of the next
+// word for "-L EN", "-$ value" and "-# text", else up to the first white space. Plain words after
+// that part are input and output names.
+std::size_t switch_extent(const char* token);
+
+// Most option-file nesting (an option file naming another); deeper files are refused.
+inline constexpr int kMaxOptionFileDepth = 8;
+
+}  // namespace sl
