@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/handles.h"
+#include "app/terminal_tables.h"
 #include "platform/platform.h"
 #include "text/findbuf.h"
 #include "text/listfile.h"
@@ -135,6 +136,7 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
   }
 
   m_nOptionResult = SetArgs();
+  UseTerminalCodePage();
   if (m_nOptionResult != 0) {
     if (m_nProjectError != 0) return 0;  // the project loader has said what went wrong
     Nop();
@@ -198,6 +200,13 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
     if (in[0] == '<') std::memmove(in, in + 1, std::strlen(in));
   }
   return m_nOptionResult == 0 ? 1 : 0;
+}
+
+void CEngine::UseTerminalCodePage() {
+  char source[3], target[3];
+  bool russian = GetRuScreen() != 0 || GetRuMessages() != 0 || IsRuLanguage(GetSourceLanguage(source)) != 0 ||
+                 IsRuLanguage(GetTargetLanguage(target)) != 0;
+  sl::platform::set_terminal_code_page(russian ? sl::kTerminalCp866 : sl::kTerminalCp850);
 }
 
 std::int16_t CEngine::SetDirectories(const char* program_path) {

@@ -77,6 +77,9 @@ class CEngine : public WordHost {
   virtual void Done();
   std::int16_t Close();
   void Nop() {}
+  // Sets the code page the terminal shows: 866 when Russian texts or a Russian language are in
+  // use, else 850.
+  void UseTerminalCodePage();
 
   // ---- Settings (the block, its defaults and pointers) -----------------------------------------
   sl::SettingsBlock* GetSettings() { return m_pSettings; }

@@ -1,4 +1,29 @@
 // brantel: the console translator's entry point.
-int main(int, char**) {
-  return 0;
+#include <cstdio>
+#include <new>
+
+#include "app/engine.h"
+#include "app/handles.h"
+#include "platform/platform.h"
+
+int main(int argc, char** argv) {
+  sl_data_init(2);
+  CEngine* engine = new (std::nothrow) CEngine(argc, argv);
+  if (engine == nullptr) {
+    sl::platform::console_write(stderr, "No memory\n");
+    sl_data_free();
+    return 1;
+  }
+  if (engine->Open(0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0) == -1) {
+    sl::platform::console_write(stderr, "No memory\n");
+    delete engine;
+    sl_data_free();
+    return 1;
+  }
+  std::int16_t status = 0;
+  if (sl::g_help_flag == 0) status = engine->Run(0, engine->GetInputName(), engine->GetOutputName());
+  engine->Close();
+  delete engine;
+  sl_data_free();
+  return status;
 }

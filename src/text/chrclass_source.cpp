@@ -1,7 +1,6 @@
 // The punctuation tests for source text, which is always in the internal code page.
 #include "text/chrclass.h"
-
-extern "C" short sl_codr_get_internal_code(void);
+#include "text/codepage.h"
 
 extern "C" {
 

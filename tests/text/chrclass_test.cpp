@@ -404,6 +404,19 @@ TEST(CharClass, PunctuationBySelector) {
   }
 }
 
+// Source text is in the internal (OEM) code page, so the source tests never take the
+// typographic forms of the Windows code page.
+TEST(CharClass, SourcePunctuationUsesTheOemSelector) {
+  const SetCase cases[] = {
+      {"IsSourcePunct", IsSourcePunct, ~(kAsciiAlpha | kDigits | kRuOemAlpha)},
+      {"IsSourceComma", IsSourceComma, bytes({0x2C})},
+      {"IsSourceDash", IsSourceDash, bytes({0x2D})},
+      {"IsSourceApostrophe", IsSourceApostrophe, bytes({0x27, 0x60})},
+      {"IsSourceQmark", IsSourceQmark, bytes({0x22})},
+  };
+  for (const SetCase& c : cases) expect_set(c);
+}
+
 // Spot checks of the rules that matter most to callers, stated plainly.
 TEST(CharClass, NotableBytes) {
   EXPECT_EQ(_isalpha(0xE4), 0);
