@@ -98,7 +98,10 @@ class FormText {
   char* data() { return buf_; }
   static constexpr size_t size() { return kSize; }
   // Re-reads the length after data() was written through.
-  void sync() { len_ = strnlen(buf_, kSize - 1); buf_[len_] = '\0'; }
+  void sync() {
+    len_ = strnlen(buf_, kSize - 1);
+    buf_[len_] = '\0';
+  }
 
  private:
   char buf_[kSize];

@@ -45,18 +45,23 @@ class CGener {
   // that was looked up and is not a passed-through token unless transliterated.
   static bool Qualifies(const in_word* w);
 
+  // What OpenGener keeps of the engine: its settings block, dictionary system, sentence queue
+  // and the label tables it offers to the word model. Sets the open flag.
+  void Bind(CEngine* engine, sl::SettingsBlock* settings, DictionarySystem* dicsys, QUE* sentence,
+            WordHost* host);
 
   CEngine* engine_ = nullptr;
   sl::SettingsBlock* settings_ = nullptr;
   DictionarySystem* dicsys_ = nullptr;
+  WordHost* host_ = nullptr;
   short open_ = 0;
   QUE* sentence_ = nullptr;
   char language_[5] = {};
-  short mode_ = 0;            // mode of the last Generate
-  char scratch_[40] = {};     // work text; DoubleConsonant leaves its letter here
-  short special_ = 0;         // 1 when the current translation holds '{' or ';'
-  char class_text_[5] = {};   // current class letter followed by '.': the fallback search text
-  char blank_text_[3] = {};   // two blanks
+  short mode_ = 0;           // mode of the last Generate
+  char scratch_[40] = {};    // work text; DoubleConsonant leaves its letter here
+  short special_ = 0;        // 1 when the current translation holds '{' or ';'
+  char class_text_[5] = {};  // current class letter followed by '.': the fallback search text
+  char blank_text_[3] = {};  // two blanks
 };
 
 class CEnGener : public CGener {
@@ -78,4 +83,21 @@ class CEnGener : public CGener {
   // of size bytes) when the word asks for doubling before an ending. The letter is appended
   // only when it fits. Returns 1 when it doubled, else 0.
   virtual short DoubleConsonant(char* word, short length, short size);
+
+ private:
+  // What a meaning hands to SetTargetClass besides the records.
+  struct MeaningArgs {
+    short not_found;       // no alternative of the word's class existed
+    unsigned char mclass;  // class letter in front of the meaning
+    short w_follows;       // a W marker follows: a multi-word translation
+    unsigned char code;    // label code chosen, or 0
+  };
+
+  void SplitInPlace(in_word* w);
+  void TakeMeaning(in_word* w, char* found);
+  bool PassesClassFilter(unsigned char cls) const;
+  void WalkMeanings(in_word* w, in_word* rec, const MeaningArgs& args);
+  // Looks the head word of rec's translation up in the English dictionary under class cls;
+  // a hit supplies the target class, its grammar and the stored forms.
+  void LookUpEnglish(in_word* rec, unsigned char cls);
 };

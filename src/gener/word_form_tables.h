@@ -3,6 +3,8 @@
 
 namespace sl::gener {
 
+// clang-format off
+
 // A word ending in one of these never doubles its final consonant.
 inline constexpr const char* kNoDoublingEndings[] = {
     "ll",
@@ -15,9 +17,22 @@ inline constexpr const char* kNoDoublingEndings[] = {
 // Final letters that may double before an ending.
 inline constexpr const char kDoublingLetters[] = "lrntpmgb";
 
-// Vowel pairs in front of the final consonant that block doubling (rain, cool, ...).
+// Vowel pairs in front of the final consonant that block doubling (rain, shout, ...).
 inline constexpr const char* kBlockingVowelPairs[] = {
-    "ai", "ei", "ie", "oi", "ee", "ea", "ou", "oe", "oa", "oo", "ue", "ui", "eu", "au",
+    "ai",
+    "ei",
+    "ie",
+    "oi",
+    "ee",
+    "ea",
+    "ou",
+    "oe",
+    "oa",
+    "oo",
+    "ue",
+    "ui",
+    "eu",
+    "au",
 };
 
 // Letters before a final y that keep the y (day, key, boy): no "ies".
@@ -52,5 +67,7 @@ inline constexpr const char kArticleVowels[] = "aeiouAEIOU";
 inline constexpr char kStoredParticiple = '2';  // past participle
 inline constexpr char kStoredThird = '3';       // third person singular, or plural
 inline constexpr char kStoredIng = '4';         // form in "ing"
+
+// clang-format on
 
 }  // namespace sl::gener

@@ -16,9 +16,7 @@
 namespace sl::gener {
 namespace {
 
-bool in_set(const char* set, unsigned char c) {
-  return c != 0 && std::strchr(set, c) != nullptr;
-}
+bool in_set(const char* set, unsigned char c) { return c != 0 && std::strchr(set, c) != nullptr; }
 
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 
@@ -175,9 +173,7 @@ class FormBuilder {
     return m <= n && std::memcmp(w_->text + n - m, ending, m) == 0;
   }
 
-  bool ThirdPersonSingular() const {
-    return w_->T == 0 && w_->N == 0 && w_->Tf == 0 && w_->P == 3;
-  }
+  bool ThirdPersonSingular() const { return w_->T == 0 && w_->N == 0 && w_->Tf == 0 && w_->P == 3; }
 
   void Adjective() {
     if (SourceEndsWith("'s")) s_.append("'s");

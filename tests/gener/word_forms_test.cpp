@@ -91,7 +91,10 @@ const FormCase kFormCases[] = {
     {"PastVerbThoughtStays", 'V', 'V', 'V', "", "thought", "thought", past},
     {"PastVerbPhrase", 'V', 'V', 'V', "", "walk away", "walked away", past},
     {"PastNeedsHashNumber", 'v', 0, 'V', "", "love", "love",
-     [](in_word& w) { w.T = 1; w.hashno = -1; }},
+     [](in_word& w) {
+       w.T = 1;
+       w.hashno = -1;
+     }},
     // Forms in "ing".
     {"IngMake", 'G', 'V', 'V', "", "make", "making", nullptr},
     {"IngRun", 'G', 'G', 'V', "", "run", "running", nullptr},
@@ -107,9 +110,15 @@ const FormCase kFormCases[] = {
     // Adjectives.
     {"AdjectiveAfterVerbTakesIng", 'A', 'V', 'A', "", "move", "moving", nullptr},
     {"AdjectiveComparative", 'A', 'A', 'A', "", "tall", "taller",
-     [](in_word& w) { w.rgram[5] = 0x10; w.T = 1; }},
+     [](in_word& w) {
+       w.rgram[5] = 0x10;
+       w.T = 1;
+     }},
     {"AdjectiveSuperlative", 'a', 'A', 'A', "", "tall", "tallest",
-     [](in_word& w) { w.rgram[5] = 0x10; w.T = 2; }},
+     [](in_word& w) {
+       w.rgram[5] = 0x10;
+       w.T = 2;
+     }},
     {"AdjectiveWithoutCodeStays", 'A', 'A', 'A', "", "tall", "tall", past},
     {"AdjectiveGenitive", 'A', 'A', 'A', "Peter's", "Peter", "Peter's", nullptr},
     // Pronoun.
@@ -286,11 +295,11 @@ TEST(WordForms, DoubleConsonant) {
     const char* expect;
   };
   const Case cases[] = {
-      {"stop", "stopp"},       {"travel", "travell"}, {"feel", "feell"},  {"fill", "fill"},
-      {"consider", "consider"}, {"prefer", "prefer"}, {"limit", "limit"}, {"deliver", "deliver"},
-      {"visit", "visitt"},     {"rain", "rain"},      {"coat", "coat"},   {"go", "go"},
-      {"fix", "fix"},          {"sit", "sitt"},       {"at", "at"},       {"strip", "stripp"},
-      {"bump", "bump"},        {"l", "ll"},
+      {"stop", "stopp"},        {"travel", "travell"}, {"feel", "feell"},  {"fill", "fill"},
+      {"consider", "consider"}, {"prefer", "prefer"},  {"limit", "limit"}, {"deliver", "deliver"},
+      {"visit", "visitt"},      {"rain", "rain"},      {"coat", "coat"},   {"go", "go"},
+      {"fix", "fix"},           {"sit", "sitt"},       {"at", "at"},       {"strip", "stripp"},
+      {"bump", "bump"},         {"l", "ll"},
   };
   for (const Case& c : cases) {
     char buf[32] = {};
