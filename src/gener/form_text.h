@@ -48,8 +48,10 @@ class FormText {
   bool equals(const char* s) const { return std::strcmp(buf_, s) == 0; }
 
   // Appends as much of s as fits.
-  void append(const char* s) {
-    while (*s != '\0' && len_ < kSize - 1) buf_[len_++] = *s++;
+  void append(const char* s) { append(s, static_cast<size_t>(-1)); }
+  // The same for at most n bytes of s (a field that may fill its array without a NUL).
+  void append(const char* s, size_t n) {
+    for (size_t i = 0; i < n && s[i] != '\0' && len_ < kSize - 1; ++i) buf_[len_++] = s[i];
     buf_[len_] = '\0';
   }
   void append(char c) {

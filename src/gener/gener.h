@@ -41,8 +41,9 @@ class CGener {
   const char* Language() const { return language_; }
 
  protected:
-  // A word takes part in the translation choice: a translated word (or a transliterated one)
-  // that was looked up and is not a passed-through token unless transliterated.
+  // A word takes part in the translation choice when it has a translation (state 2 or more)
+  // or was transliterated (marker '='), was looked up (class not '?'), and is no
+  // passed-through token ('#') unless transliterated.
   static bool Qualifies(const in_word* w);
 
   // What OpenGener keeps of the engine: its settings block, dictionary system, sentence queue
@@ -69,6 +70,7 @@ class CEnGener : public CGener {
   CEnGener();
   ~CEnGener() override;
 
+  // Turns the chosen base-form translation into the English form the sentence needs.
   void MakeWordForm(in_word* w) override;
   short WantAlternatives() override;
   short ChooseTranslation(in_word* w, uint32_t sentence_mask) override;

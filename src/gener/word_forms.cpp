@@ -237,7 +237,7 @@ class FormBuilder {
     }
     AppendTail();
     if (w_->labelcode == 0xA1) {
-      s_.append(w_->outprefix);
+      s_.append(w_->outprefix, sizeof w_->outprefix);
       w_->outprefix[0] = '\0';
     }
     if (w_->M == 1) s_.append(" ");
