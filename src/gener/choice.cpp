@@ -1,5 +1,5 @@
 // Translation choice: a dictionary translation is cut into up to ten alternatives, each opened
-// by a class letter ("Nhouse Vhouse"), the alternative of the word's class is taken, and its
+// by a class letter ("Nhouse/Vlive"), the alternative of the word's class is taken, and its
 // meanings are narrowed by label codes, pairing letters and subject names. Every meaning then
 // goes to SetTargetClass.
 #include <cstring>
@@ -107,8 +107,8 @@ short CEnGener::SplitTranslation(in_word* w, short /*mode*/) {
       if (*p != '\0') e.aclass = static_cast<uint8_t>(*p++);
       if (*p == '.') ++p;
     }
-    // Labels of the first alternative may enter the label tables; the others are only looked
-    // up, and only when the translation has several meanings.
+    // Labels of the first alternative may enter the label tables. Those of the others may too
+    // while the translation has one meaning; with several ('{' or ';') they are only looked up.
     p = skipsemsr(host_, p, &e.amask, filled == 0 ? 0 : special_);
     char* end = alternative_end(p, e.follow == 2);
     size_t len = static_cast<size_t>(end - p);
