@@ -7,6 +7,9 @@
 // (a headword's own line before its multi-word lines) and written with the header, the letter
 // index and, for versions above 2.10, the letter table. A line the format cannot hold is
 // refused with a message naming it, and nothing is written.
+//
+// Entry lines must put a blank or '[' right after the class letter ("head*N Nhouse",
+// "head*N[M]Nman"): up to six characters after the class letter are read as an extension code.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -15,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "dict/dic_letters.h"
 #include "dict/dicfile.h"
+#include "text/chrclass.h"
 
 namespace {
 
@@ -116,8 +119,8 @@ bool read_all(const char* path, std::string* text) {
 // Upper-case letter of the dictionary's script (sharp s counts as lower case too).
 bool is_upper(unsigned char c, const std::string& language) {
   if (c >= 'A' && c <= 'Z') return true;
-  if (language[0] == 'R') return sl::dict::letters::isruoemupper(c) != 0;
-  return sl::dict::letters::isoemupper(c) && !sl::dict::letters::isoemlower(c);
+  if (language[0] == 'R') return isruoemupper(c) != 0;
+  return isoemupper(c) && !isoemlower(c);
 }
 
 // Why a headword cannot be indexed, or null when it can; fills the entry's cell.

@@ -1,8 +1,9 @@
 // Settings accessors that do more than copy a field.
+#include <strings.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 
 #include "app/engine.h"
 
@@ -13,18 +14,33 @@ struct CodePageName {
   std::int16_t number;
   const char* name;
 };
+// clang-format off
 constexpr CodePageName kCodePageNames[] = {
-    {1, "ansi"}, {2, "mac"}, {3, "koi8"}, {4, "iso"}, {5, "qwerty"}, {6, "html"},
+    {1, "ansi"},
+    {2, "mac"},
+    {3, "koi8"},
+    {4, "iso"},
+    {5, "qwerty"},
+    {6, "html"},
 };
+// clang-format on
 
 // Code page selected by the first letter of a name (lower case only); -1 for any other letter.
 struct CodePageLetter {
   char letter;
   std::int16_t number;
 };
+// clang-format off
 constexpr CodePageLetter kCodePageLetters[] = {
-    {'a', 1}, {'m', 2}, {'k', 3}, {'i', 4}, {'q', 5}, {'h', 6}, {'o', 0},
+    {'a', 1},
+    {'m', 2},
+    {'k', 3},
+    {'i', 4},
+    {'q', 5},
+    {'h', 6},
+    {'o', 0},
 };
+// clang-format on
 
 const char* code_page_name(std::int16_t number) {
   for (const auto& row : kCodePageNames)
@@ -161,4 +177,6 @@ bool CEngine::SetChargeText(const char* text) {
   return true;
 }
 
-CListFile* CEngine::GetOwnerListFile() { return m_pOwner != nullptr ? m_pOwner->m_pListFile : nullptr; }
+CListFile* CEngine::GetOwnerListFile() {
+  return m_pOwner != nullptr ? m_pOwner->m_pListFile : nullptr;
+}

@@ -16,11 +16,12 @@ sl::DicListEntry* sl::g_dic_list_cursor = nullptr;
 namespace {
 
 using sl::DicListEntry;
-using DictQue = sl::dict::que::QUE;
+using DictQue = QUE;
 
 // "Dictionary %s Not Loaded" and its Russian form (code page 866).
 constexpr char kNotLoaded[] = "Dictionary %s Not Loaded";
-constexpr char kNotLoadedRu[] = "\x91\xAB\xAE\xA2\xA0\xE0\xEC %s \xAD\xA5 \xA7\xA0\xA3\xE0\xE3\xA6\xA5\xAD";
+constexpr char kNotLoadedRu[] =
+    "\x91\xAB\xAE\xA2\xA0\xE0\xEC %s \xAD\xA5 \xA7\xA0\xA3\xE0\xE3\xA6\xA5\xAD";
 
 constexpr char kBaseDictionary[] = "basedeen.dic";
 constexpr char kBaseGrammar[] = "baseen.dig";
@@ -32,17 +33,25 @@ bool has_separator(const char* path) { return std::strpbrk(path, "/\\") != nullp
 DictQue* queue_by_number(DictionarySystem* system, int number) {
   if (system == nullptr) return nullptr;
   switch (number) {
-    case sl::kQueueClass: return &system->class_queue;
-    case sl::kQueueRussian: return &system->ru_queue;
-    case sl::kQueueOther: return &system->other_queue;
-    case sl::kQueueUser1: return &system->spare_queues[0];
-    case sl::kQueueUser2: return &system->spare_queues[1];
-    default: return nullptr;
+    case sl::kQueueClass:
+      return &system->class_queue;
+    case sl::kQueueRussian:
+      return &system->ru_queue;
+    case sl::kQueueOther:
+      return &system->other_queue;
+    case sl::kQueueUser1:
+      return &system->spare_queues[0];
+    case sl::kQueueUser2:
+      return &system->spare_queues[1];
+    default:
+      return nullptr;
   }
 }
 
-DicHandle* first_in(DictQue* q) { return q != nullptr ? reinterpret_cast<DicHandle*>(q->head) : nullptr; }
-DicHandle* next_of(DicHandle* h) { return reinterpret_cast<DicHandle*>(h->q.next); }
+DicHandle* first_in(DictQue* q) {
+  return q != nullptr ? static_cast<DicHandle*>(q->head) : nullptr;
+}
+DicHandle* next_of(DicHandle* h) { return static_cast<DicHandle*>(h->next); }
 
 }  // namespace
 
@@ -64,9 +73,13 @@ void CEngine::CloseDictionaries() {
   m_pDicSystem = nullptr;
 }
 
-char* CEngine::GetDicEBuf() { return m_pDicSystem != nullptr ? lt_dic_get_ebuf(m_pDicSystem) : nullptr; }
+char* CEngine::GetDicEBuf() {
+  return m_pDicSystem != nullptr ? lt_dic_get_ebuf(m_pDicSystem) : nullptr;
+}
 
-char* CEngine::GetDicGBuf() { return m_pDicSystem != nullptr ? lt_dic_get_gbuf(m_pDicSystem) : nullptr; }
+char* CEngine::GetDicGBuf() {
+  return m_pDicSystem != nullptr ? lt_dic_get_gbuf(m_pDicSystem) : nullptr;
+}
 
 std::int16_t CEngine::AllocDicLists() {
   if (sl::g_dic_lists[0] != nullptr) return 1;  // another engine allocated them
@@ -114,7 +127,8 @@ std::int16_t CEngine::LoadDicList(DicListEntry* list, std::int16_t report) {
   for (int i = 0; list != nullptr && i < sl::kDicListUsed && list[i].path != nullptr; ++i) {
     std::string full = has_separator(list[i].path) ? std::string(list[i].path)
                                                    : std::string(GetDictionaryDir()) + list[i].path;
-    if (dic_load(m_pDicSystem, static_cast<std::uint8_t>(i + 1), full.c_str(), list[i].kind) != nullptr)
+    if (dic_load(m_pDicSystem, static_cast<std::uint8_t>(i + 1), full.c_str(), list[i].kind) !=
+        nullptr)
       continue;
     if (report != 0) {
       const char* format = GetRuMessages() != 0 ? kNotLoadedRu : kNotLoaded;
@@ -130,7 +144,8 @@ std::int16_t CEngine::LoadDicList(DicListEntry* list, std::int16_t report) {
 }
 
 std::int16_t CEngine::SetDicListEntry(int index, DicListEntry* list, const char* name) {
-  if (list == nullptr || index < 0 || index >= sl::kDicListUsed) return static_cast<std::int16_t>(index);
+  if (list == nullptr || index < 0 || index >= sl::kDicListUsed)
+    return static_cast<std::int16_t>(index);
   DicListEntry& entry = list[index];
   if (entry.path != nullptr) {
     dic_unload(m_pDicSystem, entry.path, 0);
@@ -145,8 +160,8 @@ std::int16_t CEngine::SetDicListEntry(int index, DicListEntry* list, const char*
 int CEngine::FillDicList(int start, DicListEntry* list, int queue) {
   int index = start;
   if (list == nullptr) return index;
-  for (DicHandle* h = first_in(queue_by_number(m_pDicSystem, queue)); h != nullptr && index < sl::kDicListUsed;
-       h = next_of(h), ++index) {
+  for (DicHandle* h = first_in(queue_by_number(m_pDicSystem, queue));
+       h != nullptr && index < sl::kDicListUsed; h = next_of(h), ++index) {
     sl_misc_free(list[index].path);
     list[index].path = sl_misc_strdup(h->path);
     list[index].kind = h->mode;
@@ -171,16 +186,20 @@ std::int16_t CEngine::FillCurrentDicList(DicListEntry* list) {
 
 void CEngine::RenumberDictionaries() {
   auto number = [](DicHandle* h, int n) {
-    h->q.prio = static_cast<std::uint8_t>(n);
-    h->q.id = static_cast<std::int16_t>(n);
+    h->prio = static_cast<std::uint8_t>(n);
+    h->id = static_cast<std::int16_t>(n);
   };
   for (int queue : {sl::kQueueUser1, sl::kQueueUser2}) {
     int n = 1;
-    for (DicHandle* h = first_in(queue_by_number(m_pDicSystem, queue)); h != nullptr; h = next_of(h)) number(h, n++);
+    for (DicHandle* h = first_in(queue_by_number(m_pDicSystem, queue)); h != nullptr;
+         h = next_of(h))
+      number(h, n++);
   }
   int n = 1;
   for (int queue : {sl::kQueueClass, sl::kQueueRussian, sl::kQueueOther})
-    for (DicHandle* h = first_in(queue_by_number(m_pDicSystem, queue)); h != nullptr; h = next_of(h)) number(h, n++);
+    for (DicHandle* h = first_in(queue_by_number(m_pDicSystem, queue)); h != nullptr;
+         h = next_of(h))
+      number(h, n++);
 }
 
 void CEngine::UnloadUserDictionaries() {
@@ -192,7 +211,7 @@ void CEngine::UnloadUserDictionaries() {
       dic_unload(m_pDicSystem, h->path, 0);
       h = next;
     }
-    sl::dict::que::initque(q);
+    initque(q);
   }
 }
 
@@ -239,7 +258,8 @@ std::int16_t CEngine::SetDicList(const char* head, const char* list) {
 
   CStrLex lex(";, \t)");
   char name[sl::kOptionLineSize];
-  for (const char* p = lex.First(list, name); p != nullptr && index < sl::kDicListUsed; p = lex.Next(name)) {
+  for (const char* p = lex.First(list, name); p != nullptr && index < sl::kDicListUsed;
+       p = lex.Next(name)) {
     if (lex.LastLen() >= static_cast<short>(sizeof name)) continue;  // longer than any path we keep
     release(entries[index]);
     std::uint8_t priority = 0;

@@ -31,9 +31,7 @@ constexpr char kProgramHelpFile[] = "zorvipro.hlp";
 
 // True for a name that means the console whatever the flags say: "-" in front, or "CON" in any
 // case (on this system a file named CON would be an ordinary file, never the console).
-bool is_console_name(const char* name) {
-  return name[0] == '-' || strcasecmp(name, "CON") == 0;
-}
+bool is_console_name(const char* name) { return name[0] == '-' || strcasecmp(name, "CON") == 0; }
 
 // An environment variable that is set and not empty, else null.
 const char* env_folder(const char* name) {
@@ -164,8 +162,8 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
     m_pListFile = new (std::nothrow) CListFile(0);
     if (m_pListFile == nullptr) return 0;
     LoadBaseDictionaries(nullptr);
-    if (m_pFindBuffer[0] != nullptr) m_pFindBuffer[0]->Load(GetWordList1Name());
-    if (m_pFindBuffer[1] != nullptr) m_pFindBuffer[1]->Load(GetWordList2Name());
+    LoadFindBuffer(m_pFindBuffer[0], GetWordList1Name());
+    LoadFindBuffer(m_pFindBuffer[1], GetWordList2Name());
     DefaultFileNames(1);
     if (!ResetText()) return 0;
   }
@@ -191,8 +189,8 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
   }
 
   char* in = GetInputName();
-  bool in_console = is_console_name(in) ||
-                    (m_bInputFromFile == 0 && (in[0] == 0 || std::strcmp(in, "*.*") == 0));
+  bool in_console =
+      is_console_name(in) || (m_bInputFromFile == 0 && (in[0] == 0 || std::strcmp(in, "*.*") == 0));
   if (in_console) {
     m_bInputFromFile = 0;
   } else {
@@ -204,7 +202,8 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
 
 void CEngine::UseTerminalCodePage() {
   char source[3], target[3];
-  bool russian = GetRuScreen() != 0 || GetRuMessages() != 0 || IsRuLanguage(GetSourceLanguage(source)) != 0 ||
+  bool russian = GetRuScreen() != 0 || GetRuMessages() != 0 ||
+                 IsRuLanguage(GetSourceLanguage(source)) != 0 ||
                  IsRuLanguage(GetTargetLanguage(target)) != 0;
   sl::platform::set_terminal_code_page(russian ? sl::kTerminalCp866 : sl::kTerminalCp850);
 }
@@ -244,7 +243,8 @@ std::int16_t CEngine::SetDirectories(const char* program_path) {
     return 0;
   }
 
-  std::string help = std::string(GetProgramDir()) + (GetRuScreen() == 0 ? "zorvieng.hlp" : "zorvi.hlp");
+  std::string help =
+      std::string(GetProgramDir()) + (GetRuScreen() == 0 ? "zorvieng.hlp" : "zorvi.hlp");
   if (!SetHelpFile(help.c_str())) {
     ShowMessage(("Help file name too long: " + help).c_str());
     return 0;
@@ -262,7 +262,8 @@ std::int16_t CEngine::SetDirectories(const char* program_path) {
 std::int16_t CEngine::DefaultFileNames(std::int16_t flag) {
   if (flag == 0) return 1;
   for (char* name : {GetInputName(), GetOutputName()}) {
-    if (std::strcmp(name, "-") == 0 || std::strpbrk(name, "*?") != nullptr) std::strcpy(name, "CON");
+    if (std::strcmp(name, "-") == 0 || std::strpbrk(name, "*?") != nullptr)
+      std::strcpy(name, "CON");
   }
   return 1;
 }

@@ -28,13 +28,13 @@ namespace sl {
 
 inline constexpr std::size_t kProjectHeaderSize = 176;
 inline constexpr std::size_t kProjectTitleSize = 31;
-inline constexpr std::size_t kArgsLineSize = 512;      // joined command line, NUL included
-inline constexpr std::size_t kOptionLineSize = 268;    // one option-file line or switch token
-inline constexpr std::size_t kKernelTextSize = 2049;   // sentence, output sentence, line, prefix
-inline constexpr std::size_t kKernelShortSize = 512;   // saved prefix, end string
-inline constexpr int kDicListEntries = 12;             // entries per dictionary list
-inline constexpr int kDicListUsed = 10;                // entries a list may use
-inline constexpr int kDicLists = 5;                    // base list, set A (1, 2), set B (3, 4)
+inline constexpr std::size_t kArgsLineSize = 512;     // joined command line, NUL included
+inline constexpr std::size_t kOptionLineSize = 268;   // one option-file line or switch token
+inline constexpr std::size_t kKernelTextSize = 2049;  // sentence, output sentence, line, prefix
+inline constexpr std::size_t kKernelShortSize = 512;  // saved prefix, end string
+inline constexpr int kDicListEntries = 12;            // entries per dictionary list
+inline constexpr int kDicListUsed = 10;               // entries a list may use
+inline constexpr int kDicLists = 5;                   // base list, set A (1, 2), set B (3, 4)
 
 // One entry of a dictionary list: kind or priority, and an owned copy of the path (null ends).
 struct DicListEntry {
@@ -44,11 +44,11 @@ struct DicListEntry {
 
 // One line of the pending paragraph (the line driver's line table).
 struct LineEntry {
-  std::int16_t length;   // bytes of the line including its LF
-  std::int16_t first;    // offset of the first token
-  std::int16_t second;   // offset of the item text after a list marker
-  std::int16_t tokens;   // records the line yields in list-marker analysis
-  char* text;            // into the line texts block; null in the entry after the last
+  std::int16_t length;  // bytes of the line including its LF
+  std::int16_t first;   // offset of the first token
+  std::int16_t second;  // offset of the item text after a list marker
+  std::int16_t tokens;  // records the line yields in list-marker analysis
+  char* text;           // into the line texts block; null in the entry after the last
 };
 
 // Set by the help switches; read by CEngine::Init and main (one program-wide flag).
@@ -116,11 +116,11 @@ class CEngine : public WordHost {
   char* GetUserDicName();
   bool SetUserDicName(const char* name);
   void SetOpt4728And5560(std::int16_t value);
-  bool SetInName(const char* name);   // null: nothing; false: too long, nothing stored
+  bool SetInName(const char* name);  // null: nothing; false: too long, nothing stored
   bool SetOutName(const char* name);
-  char* FormatLineInWidth(char* buffer);   // "%04d %04d"; buffer of at least 16 bytes
+  char* FormatLineInWidth(char* buffer);  // "%04d %04d"; buffer of at least 16 bytes
   char* FormatLineOutWidth(char* buffer);
-  std::int16_t ParseLineInWidth(const char* text);   // 1 when two numbers were read
+  std::int16_t ParseLineInWidth(const char* text);  // 1 when two numbers were read
   std::int16_t ParseLineOutWidth(const char* text);
   const char* GetInputCodePageName();
   const char* GetOutputCodePageName();
@@ -185,6 +185,9 @@ class CEngine : public WordHost {
   bool WriteDicListOption(char* buffer, std::size_t size);
   std::int16_t CreateFindBuffers();
   void DeleteFindBuffers();
+  // Loads a word list into a buffer: the name as given, then a bare name from the dictionary
+  // folder. The buffer's code (0 loaded).
+  std::int16_t LoadFindBuffer(CFindBuffer* buffer, const char* name);
   CFindBuffer* GetFindBuffer0() { return m_pFindBuffer[0]; }
   CFindBuffer* GetFindBuffer1() { return m_pFindBuffer[1]; }
   void SetOutsideWordBuffer(const char* text) { m_pOutsideWordBuffer = text; }
@@ -302,18 +305,18 @@ class CEngine : public WordHost {
   // ---- Members ---------------------------------------------------------------------------------
   int m_nArgc{};
   char** m_ppArgv{};
-  char* m_pszProgramPath{};         // argv[0]
-  std::uint32_t m_nStartArg2{};     // always 0
-  std::int16_t m_hEngine{};         // engine handle; -1 while not registered
-  CEngine* m_pOwner{};              // the object itself
+  char* m_pszProgramPath{};      // argv[0]
+  std::uint32_t m_nStartArg2{};  // always 0
+  std::int16_t m_hEngine{};      // engine handle; -1 while not registered
+  CEngine* m_pOwner{};           // the object itself
   sl::SettingsBlock m_Settings{};
-  sl::SettingsBlock* m_pSettings{};// -> m_Settings; every accessor goes through it
+  sl::SettingsBlock* m_pSettings{};  // -> m_Settings; every accessor goes through it
   DictionarySystem* m_pDicSystem{};
-  char* m_pUserDicName{};           // -> settings field 290
-  char* m_pPrefixListName{};        // -> 550
-  char* m_pWordList1Name{};         // -> 810
-  char* m_pSubjectList1{};          // -> 4838
-  char* m_pSubjectList2{};          // -> 5126
+  char* m_pUserDicName{};     // -> settings field 290
+  char* m_pPrefixListName{};  // -> 550
+  char* m_pWordList1Name{};   // -> 810
+  char* m_pSubjectList1{};    // -> 4838
+  char* m_pSubjectList2{};    // -> 5126
   CListFile* m_pListFile{};
   CFindBuffer* m_pFindBuffer[2]{};
   const char* m_pOutsideWordBuffer{};
@@ -348,19 +351,19 @@ class CEngine : public WordHost {
   std::int16_t m_bTranslitWord{};
   std::int16_t m_bMarker{};
 
-  QUE m_Queues[4]{};             // the first is the sentence queue
-  CStrLex m_Lex;                  // picture: blank, tab, form feed, vertical tab, line feed
+  QUE m_Queues[4]{};  // the first is the sentence queue
+  CStrLex m_Lex;      // picture: blank, tab, form feed, vertical tab, line feed
 
   // Kernel buffers (see OpenKernel / ResetText) and the line driver's counters.
-  char* m_pSentenceText{};          // kKernelTextSize
-  char* m_pOutputSentence{};        // kKernelTextSize
-  char* m_pLineBuffer{};            // kKernelTextSize, zero-filled
-  char* m_pSavedPrefix{};           // kKernelShortSize
-  char* m_pEndString{};             // kKernelShortSize, zero-filled
-  char* m_pLinePrefix{};            // kKernelTextSize
-  char* m_pRestBuffer{};            // m_nParagraphSize bytes
-  sl::LineEntry* m_pLineTable{};    // m_nMaxItems + 1 entries
-  char* m_pLineTexts{};             // m_nMaxItems x m_nParagraphSize bytes
+  char* m_pSentenceText{};        // kKernelTextSize
+  char* m_pOutputSentence{};      // kKernelTextSize
+  char* m_pLineBuffer{};          // kKernelTextSize, zero-filled
+  char* m_pSavedPrefix{};         // kKernelShortSize
+  char* m_pEndString{};           // kKernelShortSize, zero-filled
+  char* m_pLinePrefix{};          // kKernelTextSize
+  char* m_pRestBuffer{};          // m_nParagraphSize bytes
+  sl::LineEntry* m_pLineTable{};  // m_nMaxItems + 1 entries
+  char* m_pLineTexts{};           // m_nMaxItems x m_nParagraphSize bytes
   char* m_pEndPosition{};
   std::int16_t m_nMaxItems{};       // item count the line table was laid out with
   std::int16_t m_nParagraphSize{};  // paragraph size the rest buffer and line texts have

@@ -39,7 +39,8 @@ void CHandlerMap::Free(std::uint8_t mask, std::int16_t handle) {
 std::int16_t sl_data_init(std::int16_t n) {
   if (g_table != nullptr) return 1;
   if (n < 1) return 0;
-  g_table = static_cast<EngineRecord*>(sl_misc_calloc(static_cast<std::size_t>(n), sizeof(EngineRecord)));
+  g_table =
+      static_cast<EngineRecord*>(sl_misc_calloc(static_cast<std::size_t>(n), sizeof(EngineRecord)));
   if (g_table == nullptr) return 0;
   g_table_size = n;
   return 1;

@@ -13,7 +13,8 @@ std::int16_t CEngine::ShowHelpFile(const char* path) {
   while (std::fgets(line, sizeof line, file) != nullptr) {
     if (line[0] == '*') continue;
     if (line[0] == '@' && line[1] == '.') {
-      sl::platform::console_write(stderr, GetRuScreen() != 0 ? sl::kPressAnyKeyRu : sl::kPressAnyKey);
+      sl::platform::console_write(stderr,
+                                  GetRuScreen() != 0 ? sl::kPressAnyKeyRu : sl::kPressAnyKey);
       std::fflush(stderr);
       sl::platform::read_key();  // returns at once unless standard input is a terminal
       sl::platform::console_write(stderr, "\n");

@@ -40,7 +40,9 @@ std::int16_t CEngine::OpenKernel() {
 
   CListFile prefixes(0);
   if (prefixes.Load(kFinderPrefixList, GetDictionaryDir()) != 0) {
-    ShowMessage((std::string("Prefix list ") + GetDictionaryDir() + kFinderPrefixList + " not loaded").c_str());
+    ShowMessage(
+        (std::string("Prefix list ") + GetDictionaryDir() + kFinderPrefixList + " not loaded")
+            .c_str());
     return 0;
   }
 
@@ -57,6 +59,8 @@ std::int16_t CEngine::OpenKernel() {
 
 void CEngine::CloseKernel() {
   sl_comm_free_kernel();
+  // The word model must not reach a closed object through its published host.
+  if (current_word_host() == this) set_current_word_host(nullptr);
   release(m_pSentenceText);
   release(m_pOutputSentence);
   release(m_pLineBuffer);
@@ -103,7 +107,8 @@ bool CEngine::ResetText() {
   for (int i = 0; i < m_nMaxItems; ++i) {
     sl::LineEntry& e = m_pLineTable[i];
     e = sl::LineEntry{};
-    e.text = m_pLineTexts + static_cast<std::size_t>(i) * static_cast<std::size_t>(m_nParagraphSize);
+    e.text =
+        m_pLineTexts + static_cast<std::size_t>(i) * static_cast<std::size_t>(m_nParagraphSize);
     e.text[0] = 0;
   }
   m_pLineTable[m_nMaxItems] = sl::LineEntry{};
@@ -124,7 +129,8 @@ std::int16_t CEngine::ResetAuxTable(int n) {
   m_LabelTables[n].count = 0;
   if (n == 0) m_pSettings->SetAuxCount(0);
   if (GetAltMarks() == 0) return 1;
-  m_LabelTables[n].records = static_cast<label_record*>(sl_misc_calloc(kLabelTableSlots, sizeof(label_record)));
+  m_LabelTables[n].records =
+      static_cast<label_record*>(sl_misc_calloc(kLabelTableSlots, sizeof(label_record)));
   return m_LabelTables[n].records != nullptr ? 1 : 0;
 }
 
@@ -145,6 +151,13 @@ void CEngine::DeleteFindBuffers() {
   delete m_pFindBuffer[0];
   delete m_pFindBuffer[1];
   m_pFindBuffer[0] = m_pFindBuffer[1] = nullptr;
+}
+
+std::int16_t CEngine::LoadFindBuffer(CFindBuffer* buffer, const char* name) {
+  if (buffer == nullptr || name == nullptr || name[0] == 0) return 196;
+  std::int16_t code = buffer->Load(name);
+  if (code == 0 || std::strpbrk(name, "/\\") != nullptr) return code;
+  return buffer->Load((std::string(GetDictionaryDir()) + name).c_str());
 }
 
 std::int16_t CEngine::IsWordInBuffer(const char* word) {

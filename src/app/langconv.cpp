@@ -27,6 +27,7 @@ struct ConvRow {
 };
 
 // One row per member, in the order of the conversion family.
+// clang-format off
 constexpr ConvRow kAnsiToOemSrc{Side::Src, stransitooem, strruansitooem};
 constexpr ConvRow kAnsiToOemTrg{Side::Trg, stransitooem, strruansitooem};
 constexpr ConvRow kAnsiToOemText{Side::Text, stransitooem, strruansitooem};
@@ -52,12 +53,15 @@ constexpr ConvRow kAnsiToIsoSrc{Side::Src, stransitooem, stransitoiso};
 constexpr ConvRow kAnsiToIsoTrg{Side::Trg, stransitooem, stransitoiso};
 constexpr ConvRow kOemToIsoSrc{Side::Src, stroemtoiso, stroemtoiso};
 constexpr ConvRow kOemToIsoTrg{Side::Trg, stroemtoiso, stroemtoiso};
+// clang-format on
 
 bool russian_side(CEngine& e, Side side) {
   char lang[3];
   switch (side) {
-    case Side::Src: return e.IsRuLanguage(e.GetSourceLanguage(lang)) != 0;
-    case Side::Trg: return e.IsRuLanguage(e.GetTargetLanguage(lang)) != 0;
+    case Side::Src:
+      return e.IsRuLanguage(e.GetSourceLanguage(lang)) != 0;
+    case Side::Trg:
+      return e.IsRuLanguage(e.GetTargetLanguage(lang)) != 0;
     case Side::Text: {
       const char* text = e.GetTextLanguage();
       return sl_locl_is_ru_language(text) != 0 || sl_locl_is_en_language(text) != 0;
@@ -89,20 +93,32 @@ char* copy_then(const char* src, char* dst, char* (*then)(char*)) {
 
 char* CEngine::AnsiToOemSrc(const char* s, char* d) { return convert(*this, kAnsiToOemSrc, s, d); }
 char* CEngine::AnsiToOemTrg(const char* s, char* d) { return convert(*this, kAnsiToOemTrg, s, d); }
-char* CEngine::AnsiToOemText(const char* s, char* d) { return convert(*this, kAnsiToOemText, s, d); }
+char* CEngine::AnsiToOemText(const char* s, char* d) {
+  return convert(*this, kAnsiToOemText, s, d);
+}
 char* CEngine::OemToAnsiSrc(const char* s, char* d) { return convert(*this, kOemToAnsiSrc, s, d); }
 char* CEngine::OemToAnsiTrg(const char* s, char* d) { return convert(*this, kOemToAnsiTrg, s, d); }
-char* CEngine::OemToAnsiText(const char* s, char* d) { return convert(*this, kOemToAnsiText, s, d); }
+char* CEngine::OemToAnsiText(const char* s, char* d) {
+  return convert(*this, kOemToAnsiText, s, d);
+}
 char* CEngine::AnsiToMacSrc(const char* s, char* d) { return convert(*this, kAnsiToMacSrc, s, d); }
 char* CEngine::AnsiToMacTrg(const char* s, char* d) { return convert(*this, kAnsiToMacTrg, s, d); }
 char* CEngine::MacToAnsiTrg(const char* s, char* d) { return convert(*this, kMacToAnsiTrg, s, d); }
 char* CEngine::OemToMacSrc(const char* s, char* d) { return convert(*this, kOemToMacSrc, s, d); }
 char* CEngine::OemToMacTrg(const char* s, char* d) { return convert(*this, kOemToMacTrg, s, d); }
 char* CEngine::Koi8ToOemSrc(const char* s, char* d) { return convert(*this, kKoi8ToOemSrc, s, d); }
-char* CEngine::Koi8ToAnsiSrc(const char* s, char* d) { return convert(*this, kKoi8ToAnsiSrc, s, d); }
-char* CEngine::Koi8ToAnsiTrg(const char* s, char* d) { return convert(*this, kKoi8ToAnsiTrg, s, d); }
-char* CEngine::AnsiToKoi8Src(const char* s, char* d) { return convert(*this, kAnsiToKoi8Src, s, d); }
-char* CEngine::AnsiToKoi8Trg(const char* s, char* d) { return convert(*this, kAnsiToKoi8Trg, s, d); }
+char* CEngine::Koi8ToAnsiSrc(const char* s, char* d) {
+  return convert(*this, kKoi8ToAnsiSrc, s, d);
+}
+char* CEngine::Koi8ToAnsiTrg(const char* s, char* d) {
+  return convert(*this, kKoi8ToAnsiTrg, s, d);
+}
+char* CEngine::AnsiToKoi8Src(const char* s, char* d) {
+  return convert(*this, kAnsiToKoi8Src, s, d);
+}
+char* CEngine::AnsiToKoi8Trg(const char* s, char* d) {
+  return convert(*this, kAnsiToKoi8Trg, s, d);
+}
 char* CEngine::OemToKoi8Src(const char* s, char* d) { return convert(*this, kOemToKoi8Src, s, d); }
 char* CEngine::OemToKoi8Trg(const char* s, char* d) { return convert(*this, kOemToKoi8Trg, s, d); }
 char* CEngine::IsoToOemSrc(const char* s, char* d) { return convert(*this, kIsoToOemSrc, s, d); }
@@ -122,10 +138,15 @@ char* CEngine::ConvertInput(const char* src, char* dst) {
         return dst;
       }
       return AnsiToOemSrc(src, dst);
-    case 3: return Koi8ToOemSrc(src, dst);
-    case 4: return IsoToOemSrc(src, dst);
-    case 5: return copy_then(src, dst, strruscase);
-    default: copy_text(src, dst); return dst;
+    case 3:
+      return Koi8ToOemSrc(src, dst);
+    case 4:
+      return IsoToOemSrc(src, dst);
+    case 5:
+      return copy_then(src, dst, strruscase);
+    default:
+      copy_text(src, dst);
+      return dst;
   }
 }
 
@@ -138,56 +159,87 @@ char* CEngine::ConvertOutput(const char* src, char* dst) {
         return dst;
       }
       return OemToAnsiSrc(src, dst);
-    case 2: return OemToMacSrc(src, dst);
-    case 3: return OemToKoi8Src(src, dst);
-    case 4: return OemToIsoSrc(src, dst);
-    case 5: return copy_then(src, dst, strlatcase);
-    default: copy_text(src, dst); return dst;
+    case 2:
+      return OemToMacSrc(src, dst);
+    case 3:
+      return OemToKoi8Src(src, dst);
+    case 4:
+      return OemToIsoSrc(src, dst);
+    case 5:
+      return copy_then(src, dst, strlatcase);
+    default:
+      copy_text(src, dst);
+      return dst;
   }
 }
 
 char* CEngine::ConvertOutputTrg(const char* src, char* dst) {
   if (src == nullptr || dst == nullptr) return dst;
   switch (GetOutputCodePage()) {
-    case 1: return OemToAnsiTrg(src, dst);
-    case 2: return OemToMacTrg(src, dst);
-    case 3: return OemToKoi8Trg(src, dst);
-    case 4: return OemToIsoTrg(src, dst);
-    case 5: return copy_then(src, dst, strlatcase);
-    default: copy_text(src, dst); return dst;
+    case 1:
+      return OemToAnsiTrg(src, dst);
+    case 2:
+      return OemToMacTrg(src, dst);
+    case 3:
+      return OemToKoi8Trg(src, dst);
+    case 4:
+      return OemToIsoTrg(src, dst);
+    case 5:
+      return copy_then(src, dst, strlatcase);
+    default:
+      copy_text(src, dst);
+      return dst;
   }
 }
 
 char* CEngine::AnsiOutputSrc(const char* src, char* dst) {
   if (src == nullptr || dst == nullptr) return dst;
   switch (GetOutputCodePage()) {
-    case 0: return AnsiToOemSrc(src, dst);
-    case 2: return AnsiToMacSrc(src, dst);
-    case 3: return AnsiToKoi8Src(src, dst);
-    case 4: return AnsiToIsoSrc(src, dst);
-    default: copy_text(src, dst); return dst;
+    case 0:
+      return AnsiToOemSrc(src, dst);
+    case 2:
+      return AnsiToMacSrc(src, dst);
+    case 3:
+      return AnsiToKoi8Src(src, dst);
+    case 4:
+      return AnsiToIsoSrc(src, dst);
+    default:
+      copy_text(src, dst);
+      return dst;
   }
 }
 
 char* CEngine::AnsiOutputTrg(const char* src, char* dst) {
   if (src == nullptr || dst == nullptr) return dst;
   switch (GetOutputCodePage()) {
-    case 0: return AnsiToOemTrg(src, dst);
-    case 2: return AnsiToMacTrg(src, dst);
-    case 3: return AnsiToKoi8Trg(src, dst);
-    case 4: return AnsiToIsoTrg(src, dst);
-    default: copy_text(src, dst); return dst;
+    case 0:
+      return AnsiToOemTrg(src, dst);
+    case 2:
+      return AnsiToMacTrg(src, dst);
+    case 3:
+      return AnsiToKoi8Trg(src, dst);
+    case 4:
+      return AnsiToIsoTrg(src, dst);
+    default:
+      copy_text(src, dst);
+      return dst;
   }
 }
 
 char* CEngine::OutputToAnsiTrg(const char* src, char* dst) {
   if (src == nullptr || dst == nullptr) return dst;
   switch (GetOutputCodePage()) {
-    case 0: return OemToAnsiTrg(src, dst);
-    case 2: return MacToAnsiTrg(src, dst);
-    case 3: return Koi8ToAnsiTrg(src, dst);
-    case 4: return IsoToAnsiTrg(src, dst);
-    default: copy_text(src, dst); return dst;
+    case 0:
+      return OemToAnsiTrg(src, dst);
+    case 2:
+      return MacToAnsiTrg(src, dst);
+    case 3:
+      return Koi8ToAnsiTrg(src, dst);
+    case 4:
+      return IsoToAnsiTrg(src, dst);
+    default:
+      copy_text(src, dst);
+      return dst;
   }
 }
 

@@ -34,7 +34,8 @@ std::int16_t is_language(const char* field, const char* side, const char* code) 
   if (code == nullptr || code[0] == 0) return 0;
   if (sl::lang_code_equal(field, code)) return 1;
   if (!is_known_language(code)) return 0;
-  return (ascii_upper(side[0]) == ascii_upper(code[0]) && ascii_upper(side[1]) == ascii_upper(code[1]))
+  return (ascii_upper(side[0]) == ascii_upper(code[0]) &&
+          ascii_upper(side[1]) == ascii_upper(code[1]))
              ? 1
              : 0;
 }
@@ -99,7 +100,9 @@ char* CEngine::GetSourceLanguage(char* buffer) {
   return buffer;
 }
 
-const char* CEngine::GetSourceLanguage() { return sl_locl_language(m_pSettings->GetLanguagePair()); }
+const char* CEngine::GetSourceLanguage() {
+  return sl_locl_language(m_pSettings->GetLanguagePair());
+}
 
 char* CEngine::GetTargetLanguage(char* buffer) {
   const char* pair = m_pSettings->GetLanguagePair();
@@ -166,21 +169,57 @@ bool side_is_ru(CEngine& e, bool target) {
 unsigned char byte(int c) { return static_cast<unsigned char>(c); }
 }  // namespace
 
-int CEngine::IsSrcAlpha(int c) { return side_is_ru(*this, false) ? isruoemalpha(byte(c)) : isoemalpha(byte(c)); }
-int CEngine::IsTrgAlpha(int c) { return side_is_ru(*this, true) ? isruoemalpha(byte(c)) : isoemalpha(byte(c)); }
-int CEngine::IsSrcLower(int c) { return side_is_ru(*this, false) ? isruoemlower(byte(c)) : isoemlower(byte(c)); }
-int CEngine::IsTrgLower(int c) { return side_is_ru(*this, true) ? isruoemlower(byte(c)) : isoemlower(byte(c)); }
-int CEngine::IsSrcUpper(int c) { return side_is_ru(*this, false) ? isruoemupper(byte(c)) : isoemupper(byte(c)); }
-int CEngine::IsTrgUpper(int c) { return side_is_ru(*this, true) ? isruoemupper(byte(c)) : isoemupper(byte(c)); }
-int CEngine::ToSrcUpper(int c) { return side_is_ru(*this, false) ? toruoemupper(byte(c)) : tooemupper(byte(c)); }
-int CEngine::ToTrgUpper(int c) { return side_is_ru(*this, true) ? toruoemupper(byte(c)) : tooemupper(byte(c)); }
-int CEngine::ToSrcLower(int c) { return side_is_ru(*this, false) ? toruoemlower(byte(c)) : tooemlower(byte(c)); }
-int CEngine::ToTrgLower(int c) { return side_is_ru(*this, true) ? toruoemlower(byte(c)) : tooemlower(byte(c)); }
-char* CEngine::StrSrcUpper(char* t) { return side_is_ru(*this, false) ? strruoemupr(t) : stroemupr(t); }
-char* CEngine::StrTrgUpper(char* t) { return side_is_ru(*this, true) ? strruoemupr(t) : stroemupr(t); }
-char* CEngine::StrSrcLower(char* t) { return side_is_ru(*this, false) ? strruoemlwr(t) : stroemlwr(t); }
-char* CEngine::StrTrgLower(char* t) { return side_is_ru(*this, true) ? strruoemlwr(t) : stroemlwr(t); }
-char* CEngine::StrSrcAnsiUpper(char* t) { return side_is_ru(*this, false) ? strruansiupr(t) : stransiupr(t); }
-char* CEngine::StrTrgAnsiUpper(char* t) { return side_is_ru(*this, true) ? strruansiupr(t) : stransiupr(t); }
-char* CEngine::StrSrcAnsiLower(char* t) { return side_is_ru(*this, false) ? strruansilwr(t) : stransilwr(t); }
-char* CEngine::StrTrgAnsiLower(char* t) { return side_is_ru(*this, true) ? strruansilwr(t) : stransilwr(t); }
+int CEngine::IsSrcAlpha(int c) {
+  return side_is_ru(*this, false) ? isruoemalpha(byte(c)) : isoemalpha(byte(c));
+}
+int CEngine::IsTrgAlpha(int c) {
+  return side_is_ru(*this, true) ? isruoemalpha(byte(c)) : isoemalpha(byte(c));
+}
+int CEngine::IsSrcLower(int c) {
+  return side_is_ru(*this, false) ? isruoemlower(byte(c)) : isoemlower(byte(c));
+}
+int CEngine::IsTrgLower(int c) {
+  return side_is_ru(*this, true) ? isruoemlower(byte(c)) : isoemlower(byte(c));
+}
+int CEngine::IsSrcUpper(int c) {
+  return side_is_ru(*this, false) ? isruoemupper(byte(c)) : isoemupper(byte(c));
+}
+int CEngine::IsTrgUpper(int c) {
+  return side_is_ru(*this, true) ? isruoemupper(byte(c)) : isoemupper(byte(c));
+}
+int CEngine::ToSrcUpper(int c) {
+  return side_is_ru(*this, false) ? toruoemupper(byte(c)) : tooemupper(byte(c));
+}
+int CEngine::ToTrgUpper(int c) {
+  return side_is_ru(*this, true) ? toruoemupper(byte(c)) : tooemupper(byte(c));
+}
+int CEngine::ToSrcLower(int c) {
+  return side_is_ru(*this, false) ? toruoemlower(byte(c)) : tooemlower(byte(c));
+}
+int CEngine::ToTrgLower(int c) {
+  return side_is_ru(*this, true) ? toruoemlower(byte(c)) : tooemlower(byte(c));
+}
+char* CEngine::StrSrcUpper(char* t) {
+  return side_is_ru(*this, false) ? strruoemupr(t) : stroemupr(t);
+}
+char* CEngine::StrTrgUpper(char* t) {
+  return side_is_ru(*this, true) ? strruoemupr(t) : stroemupr(t);
+}
+char* CEngine::StrSrcLower(char* t) {
+  return side_is_ru(*this, false) ? strruoemlwr(t) : stroemlwr(t);
+}
+char* CEngine::StrTrgLower(char* t) {
+  return side_is_ru(*this, true) ? strruoemlwr(t) : stroemlwr(t);
+}
+char* CEngine::StrSrcAnsiUpper(char* t) {
+  return side_is_ru(*this, false) ? strruansiupr(t) : stransiupr(t);
+}
+char* CEngine::StrTrgAnsiUpper(char* t) {
+  return side_is_ru(*this, true) ? strruansiupr(t) : stransiupr(t);
+}
+char* CEngine::StrSrcAnsiLower(char* t) {
+  return side_is_ru(*this, false) ? strruansilwr(t) : stransilwr(t);
+}
+char* CEngine::StrTrgAnsiLower(char* t) {
+  return side_is_ru(*this, true) ? strruansilwr(t) : stransilwr(t);
+}

@@ -13,7 +13,9 @@
 
 namespace {
 
-bool is_blank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool is_blank(unsigned char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 const char* g_scan_position = nullptr;  // next_option_token's place in its line
 int g_option_file_depth = 0;
@@ -150,7 +152,8 @@ std::int16_t CEngine::SetOptions(const char* text) {
       std::string words = token + n;
       token[n] = 0;
       result = SetOption(token);
-      if (result == 0 && words.find_first_not_of(" \t") != std::string::npos) result = SetOption(words.c_str());
+      if (result == 0 && words.find_first_not_of(" \t") != std::string::npos)
+        result = SetOption(words.c_str());
     } else {
       result = SetOption(token);
     }
@@ -199,7 +202,8 @@ std::int16_t CEngine::OpenInputProject(const char* name) {
   std::int16_t code = OpenProject(name);
   m_nOptionResult = code;
   if (code != 0) {
-    std::string message = std::string("Project ") + name + " not loaded (error " + std::to_string(code) + ")";
+    std::string message =
+        std::string("Project ") + name + " not loaded (error " + std::to_string(code) + ")";
     ShowMessage(message.c_str());
     return code;
   }
@@ -257,7 +261,8 @@ std::int16_t CEngine::SetNameList(const char* list, char* target) {
   CStrLex lex(";, \t)");
   char name[sl::kOptionLineSize];
   for (const char* p = lex.First(list, name); p != nullptr; p = lex.Next(name)) {
-    if (m_nNameListCount < 0 || m_nNameListCount >= static_cast<std::int16_t>(sl::kSubjectSlots)) break;
+    if (m_nNameListCount < 0 || m_nNameListCount >= static_cast<std::int16_t>(sl::kSubjectSlots))
+      break;
     char* slot = target + m_nNameListCount * sl::kSubjectSlotSize;
     std::memset(slot, 0, sl::kSubjectSlotSize);
     std::memcpy(slot, name, strnlen(name, sl::kSubjectSlotSize - 1));

@@ -21,9 +21,12 @@ namespace {
 
 using sl::SettingsBlock;
 
-std::uint16_t get_u16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t get_u16(const unsigned char* p) {
+  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 std::uint32_t get_u32(const unsigned char* p) {
-  return p[0] | (p[1] << 8) | (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+  return p[0] | (p[1] << 8) | (static_cast<std::uint32_t>(p[2]) << 16) |
+         (static_cast<std::uint32_t>(p[3]) << 24);
 }
 void put_u16(unsigned char* p, std::uint16_t v) {
   p[0] = static_cast<unsigned char>(v);
@@ -45,7 +48,8 @@ void upper_file_name(char* path) { stroemupr(path + folder_length(path)); }
 
 // Copies a bounded, possibly unterminated header text into dst (dst_size bytes, NUL-terminated).
 void copy_field(char* dst, std::size_t dst_size, const unsigned char* src, std::size_t field) {
-  std::size_t n = strnlen(reinterpret_cast<const char*>(src), field < dst_size ? field : dst_size - 1);
+  std::size_t n =
+      strnlen(reinterpret_cast<const char*>(src), field < dst_size ? field : dst_size - 1);
   std::memcpy(dst, src, n);
   dst[n] = 0;
 }
@@ -89,8 +93,8 @@ std::int16_t CEngine::OpenProject(const char* path) {
   if (code == 0) {
     LoadDicList(nullptr, 1);
     m_nDicListSet = 1;
-    if (m_pFindBuffer[0] != nullptr) m_pFindBuffer[0]->Load(GetWordList1Name());
-    if (m_pFindBuffer[1] != nullptr) m_pFindBuffer[1]->Load(GetWordList2Name());
+    LoadFindBuffer(m_pFindBuffer[0], GetWordList1Name());
+    LoadFindBuffer(m_pFindBuffer[1], GetWordList2Name());
   }
   return code;
 }
@@ -117,7 +121,8 @@ std::int16_t CEngine::LoadProject(const char* path) {
   if (get_u16(header + sl::kProjectVersionOffset) != sl::kProjectVersion) return fail(205);
   std::memcpy(m_ProjectHeader, header, sizeof header);
 
-  copy_field(m_szProjectTitle, sizeof m_szProjectTitle, header + sl::kProjectTitleOffset, sl::kProjectTitleField);
+  copy_field(m_szProjectTitle, sizeof m_szProjectTitle, header + sl::kProjectTitleOffset,
+             sl::kProjectTitleField);
   copy_field(m_szProjectTitleRu, sizeof m_szProjectTitleRu, header + sl::kProjectTitleRuOffset,
              sl::kProjectTitleField);
   if (sl::g_project_save_word == 0) {
@@ -134,7 +139,8 @@ std::int16_t CEngine::LoadProject(const char* path) {
   // The body must hold at least its fixed fields and the whole settings block.
   long body = length - static_cast<long>(sl::kProjectHeaderSize);
   if (body < static_cast<long>(sl::kBodySettingsOffset + sl::kSettingsSize)) return fail(202);
-  m_pProjectBody = static_cast<unsigned char*>(sl_misc_calloc(static_cast<std::size_t>(body) + 1, 1));
+  m_pProjectBody =
+      static_cast<unsigned char*>(sl_misc_calloc(static_cast<std::size_t>(body) + 1, 1));
   if (m_pProjectBody == nullptr) return fail(196);
   if (!read_all(fd, m_pProjectBody, static_cast<std::size_t>(body))) return fail(202);
   m_nProjectBodySize = static_cast<std::size_t>(body);
@@ -156,7 +162,8 @@ void CEngine::ApplyProject() {
   SettingsBlock stored;
   std::memcpy(stored.bytes, body + sl::kBodySettingsOffset, sl::kSettingsSize);
   for (const auto& f : sl::kSettingsFields)
-    if (f.kind == sl::FieldKind::TEXT || f.kind == sl::FieldKind::DIR) stored.bytes[f.offset + f.width - 1] = 0;
+    if (f.kind == sl::FieldKind::TEXT || f.kind == sl::FieldKind::DIR)
+      stored.bytes[f.offset + f.width - 1] = 0;
   const std::string current = GetProjectName();
 
   // The project has moved when its file name is the same but its folder is not.
@@ -164,8 +171,9 @@ void CEngine::ApplyProject() {
   const char* stored_name = stored.GetProjectName();
   std::size_t cur_folder = folder_length(current.c_str());
   std::size_t old_folder = folder_length(stored_name);
-  bool moved = strcasecmp(current.c_str() + cur_folder, stored_name + old_folder) == 0 &&
-               (cur_folder != old_folder || std::strncmp(current.c_str(), stored_name, cur_folder) != 0);
+  bool moved =
+      strcasecmp(current.c_str() + cur_folder, stored_name + old_folder) == 0 &&
+      (cur_folder != old_folder || std::strncmp(current.c_str(), stored_name, cur_folder) != 0);
   if (moved) base = GetProgramDir();
 
   stored.SetSpareWord5(0);
@@ -188,7 +196,8 @@ void CEngine::ApplyProject() {
 
   // The dictionary list: "\n-C<pair> <list>" behind the block (NUL-terminated by the zeroed
   // extra byte of the body buffer).
-  const char* text = reinterpret_cast<const char*>(body + sl::kBodySettingsOffset + sl::kSettingsSize);
+  const char* text =
+      reinterpret_cast<const char*>(body + sl::kBodySettingsOffset + sl::kSettingsSize);
   const char* end = reinterpret_cast<const char*>(body + m_nProjectBodySize);
   if (text > end) text = end;
   if (const char* c = std::strstr(text, "-C"); c != nullptr) {
@@ -228,10 +237,12 @@ void CEngine::SetProjectNames(const char* path) {
     std::strcpy(log, name.c_str());
     upper_file_name(log);
   }
-  if (GetUserDicName()[0] == 0) {
+  // The block's own accessors: the object's would refresh the pointers and so reset the logs.
+  if (m_pSettings->GetUserDicName()[0] == 0) {
     std::size_t folder = folder_length(path);
     std::string file = path + folder;
-    if (const char* dot = std::strrchr(file.c_str(), '.'); dot != nullptr) file.resize(static_cast<std::size_t>(dot - file.c_str()));
+    if (const char* dot = std::strrchr(file.c_str(), '.'); dot != nullptr)
+      file.resize(static_cast<std::size_t>(dot - file.c_str()));
     std::string dic = std::string(path, folder) + file.substr(0, 4) + GetLanguagePair() + ".dic";
     if (dic.size() < sl::kNameSize) {
       m_pSettings->SetUserDicName(dic.c_str());
@@ -257,7 +268,8 @@ void CEngine::MakeProjectHeader(unsigned char* header, std::uint8_t kind, std::u
   put_u16(header + sl::kProjectChecksumOffset, ProjectChecksum(header));
 }
 
-void CEngine::BuildProjectBody(std::uint8_t kind, std::uint16_t text_length, const char* list_text) {
+void CEngine::BuildProjectBody(std::uint8_t kind, std::uint16_t text_length,
+                               const char* list_text) {
   unsigned char* body = m_pProjectBody;
   std::memcpy(body + sl::kBodySettingsOffset, m_pSettings->bytes, sl::kSettingsSize);
   put_u32(body + sl::kBodySettingsOffset + SettingsBlock::kBuffer1Offset, 0);
@@ -291,7 +303,8 @@ std::int16_t CEngine::SaveProject(std::uint8_t kind, std::uint32_t word, const c
   char list_text[sl::dict::kWorkBufferSize] = {};
   if (!WriteDicListOption(list_text, sizeof list_text)) return fail(196);
   std::size_t text_length = std::strlen(list_text) + 1;
-  if (GetSaveLine() != 0) text_length += (m_pLineBuffer != nullptr ? std::strlen(m_pLineBuffer) : 0) + 1;
+  if (GetSaveLine() != 0)
+    text_length += (m_pLineBuffer != nullptr ? std::strlen(m_pLineBuffer) : 0) + 1;
   if (text_length > 0xFFFF) return fail(196);
 
   std::size_t body_size = sl::kBodyFixedSize + text_length;
@@ -304,8 +317,10 @@ std::int16_t CEngine::SaveProject(std::uint8_t kind, std::uint32_t word, const c
   sl_misc_free(m_pProjectBody);
   m_pProjectBody = nullptr;
 
-  put_u32(m_ProjectHeader + sl::kProjectLengthOffset, static_cast<std::uint32_t>(sl::kProjectHeaderSize + body_size));
-  if (sl_misc_file_lseek(fd, 0, SEEK_SET) != 0 || !write_all(fd, m_ProjectHeader, sl::kProjectHeaderSize))
+  put_u32(m_ProjectHeader + sl::kProjectLengthOffset,
+          static_cast<std::uint32_t>(sl::kProjectHeaderSize + body_size));
+  if (sl_misc_file_lseek(fd, 0, SEEK_SET) != 0 ||
+      !write_all(fd, m_ProjectHeader, sl::kProjectHeaderSize))
     return fail(195);
   if (sl_misc_file_close(fd) != 0) {
     fd = -1;
@@ -321,7 +336,8 @@ std::int16_t CEngine::SaveProjectAs(std::int16_t mode, const char* path, const c
   if (save != 1 && !pro) return 0;
   char made[sl::kNameSize];
   if (!pro) {
-    const char* name = (output != nullptr && std::strcmp(output, "UNTITLED") == 0) ? "UNTITLED.OUT" : output;
+    const char* name =
+        (output != nullptr && std::strcmp(output, "UNTITLED") == 0) ? "UNTITLED.OUT" : output;
     std::string from = path != nullptr ? path : "";
     made[0] = 0;
     if (from.size() < sizeof made) std::strcpy(made, from.c_str());
@@ -340,15 +356,17 @@ std::int16_t CEngine::SaveSession(std::int16_t mode) {
   return SaveProjectAs(mode, project.c_str(), output.c_str());
 }
 
-void CEngine::MakeProjectPath(const char* name, char* path, std::size_t path_size, const char* ext) {
+void CEngine::MakeProjectPath(const char* name, char* path, std::size_t path_size,
+                              const char* ext) {
   const char* have = GetExt(path);
   if (have != nullptr && strcasecmp(have + 1, ext) == 0) {
     upper_file_name(path);
     return;
   }
-  std::string from = (name == nullptr || std::strcmp(name, "UNTITLED") == 0 || std::strcmp(name, "*.*") == 0)
-                         ? std::string("UNTITLED.OUT")
-                         : std::string(name);
+  std::string from =
+      (name == nullptr || std::strcmp(name, "UNTITLED") == 0 || std::strcmp(name, "*.*") == 0)
+          ? std::string("UNTITLED.OUT")
+          : std::string(name);
   std::string dotted = std::string(".") + ext;
   std::string made(from.size() + dotted.size() + 1, '\0');
   SetExt(made.data(), from.c_str(), dotted.c_str());

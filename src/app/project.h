@@ -52,7 +52,8 @@ inline constexpr std::size_t kBodyPositionOffset = 4;
 inline constexpr std::size_t kBodySettingsOffset = 8;
 inline constexpr std::size_t kBodyFixedSize = kBodySettingsOffset + kSettingsSize + 2;  // 6281
 // The banner text a project carries (eight leading blanks, 60 characters in all).
-inline constexpr char kProjectBanner[] = "        MERVADON \nType/paste a few sentences and press Enter";
+inline constexpr char kProjectBanner[] =
+    "        MERVADON \nType/paste a few sentences and press Enter";
 static_assert(sizeof(kProjectBanner) - 1 == 60);
 
 // True when the text after the path's last '.' is "PRO" in any case.

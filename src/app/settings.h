@@ -1,7 +1,7 @@
 // The settings block: every option, name, folder, counter and switch of a translation run in one
 // packed record of 6271 bytes. The block is also the body of a project file, so its offsets, widths
-// and reserved stretches are a file format; fields are read and written byte by byte (little-endian),
-// never through a cast struct.
+// and reserved stretches are a file format; fields are read and written byte by byte
+// (little-endian), never through a cast struct.
 //
 // One field list below generates, for every field, an offset constant, typed accessors on
 // `sl::SettingsBlock`, its default, the `CEngine` accessors (engine.h) and compile-time checks that
@@ -16,7 +16,7 @@
 namespace sl {
 
 inline constexpr std::size_t kSettingsSize = 6271;
-inline constexpr std::size_t kNameSize = 260;      // name and folder fields: 259 characters + NUL
+inline constexpr std::size_t kNameSize = 260;  // name and folder fields: 259 characters + NUL
 inline constexpr std::size_t kSubjectListSize = 144;  // 15 slots of 9 bytes (+ 9 spare bytes)
 inline constexpr std::size_t kSubjectSlots = 15;
 inline constexpr std::size_t kSubjectSlotSize = 9;
@@ -31,10 +31,12 @@ inline constexpr std::size_t kSubjectSlotSize = 9;
 //            pointer is an ordinary member of the application object)
 //   width    bytes the field occupies
 //   default  value after SetDefaults
-//   init     DEF: SetDefaults writes the default; KEEP: SetDefaults leaves the field alone (start-up
-//            words written by Open, pointer slots, and fields the defaults handle step by step)
+//   init     DEF: SetDefaults writes the default; KEEP: SetDefaults leaves the field alone
+//            (start-up words written by Open, pointer slots, and fields the defaults handle
+//            step by step)
 //   access   accessors on the application object: RW getter and setter, RO getter only,
 //            IN none generated (handwritten where the object has one, or block accessors only)
+// clang-format off
 #define SL_SETTINGS_FIELDS(X)                                           \
   X(LanguageNumber1, 162, I16, 2, 0, KEEP, RW)                          \
   X(LanguageNumber2, 164, I16, 2, 0, KEEP, RW)                          \
@@ -187,6 +189,7 @@ inline constexpr std::size_t kSubjectSlotSize = 9;
   X(SpareWord29, 5749, I16, 2, 1, DEF, RW)                              \
   X(SpellList1Name, 5751, TEXT, 260, "spell_de.cha", DEF, RW)           \
   X(SpellList2Name, 6011, TEXT, 260, "", DEF, RW)
+// clang-format on
 
 // C++ type of each field kind.
 #define SL_SETTINGS_TYPE_I16 std::int16_t
@@ -215,15 +218,20 @@ struct SettingsField {
 // Byte width every kind must have; TEXT and DIR take their width from the list.
 constexpr std::size_t kind_width(FieldKind kind, std::size_t listed) {
   switch (kind) {
-    case FieldKind::I16: return 2;
-    case FieldKind::U8: return 1;
+    case FieldKind::I16:
+      return 2;
+    case FieldKind::U8:
+      return 1;
     case FieldKind::U32:
     case FieldKind::I32:
     case FieldKind::F32:
-    case FieldKind::PTR: return 4;
-    case FieldKind::F64: return 8;
+    case FieldKind::PTR:
+      return 4;
+    case FieldKind::F64:
+      return 8;
     case FieldKind::TEXT:
-    case FieldKind::DIR: return listed;
+    case FieldKind::DIR:
+      return listed;
   }
   return 0;
 }
@@ -268,7 +276,8 @@ class SettingsBlock {
   std::uint8_t get_u8(std::size_t off) const { return bytes[off]; }
   void put_u8(std::size_t off, std::uint8_t v) { bytes[off] = v; }
   std::uint32_t get_u32(std::size_t off) const {
-    return static_cast<std::uint32_t>(bytes[off]) | (static_cast<std::uint32_t>(bytes[off + 1]) << 8) |
+    return static_cast<std::uint32_t>(bytes[off]) |
+           (static_cast<std::uint32_t>(bytes[off + 1]) << 8) |
            (static_cast<std::uint32_t>(bytes[off + 2]) << 16) |
            (static_cast<std::uint32_t>(bytes[off + 3]) << 24);
   }
@@ -317,31 +326,31 @@ class SettingsBlock {
   static constexpr std::size_t k##name##Offset = off;                    \
   static constexpr std::size_t k##name##Size = width;                    \
   SL_SETTINGS_BLOCK_ACC_##kind(name, off, width)
-#define SL_SETTINGS_BLOCK_ACC_I16(name, off, width)              \
-  std::int16_t Get##name() const { return get_i16(off); }        \
+#define SL_SETTINGS_BLOCK_ACC_I16(name, off, width)       \
+  std::int16_t Get##name() const { return get_i16(off); } \
   void Set##name(std::int16_t v) { put_i16(off, v); }
-#define SL_SETTINGS_BLOCK_ACC_U8(name, off, width)               \
-  std::uint8_t Get##name() const { return get_u8(off); }         \
+#define SL_SETTINGS_BLOCK_ACC_U8(name, off, width)       \
+  std::uint8_t Get##name() const { return get_u8(off); } \
   void Set##name(std::uint8_t v) { put_u8(off, v); }
-#define SL_SETTINGS_BLOCK_ACC_U32(name, off, width)              \
-  std::uint32_t Get##name() const { return get_u32(off); }       \
+#define SL_SETTINGS_BLOCK_ACC_U32(name, off, width)        \
+  std::uint32_t Get##name() const { return get_u32(off); } \
   void Set##name(std::uint32_t v) { put_u32(off, v); }
-#define SL_SETTINGS_BLOCK_ACC_I32(name, off, width)              \
-  std::int32_t Get##name() const { return get_i32(off); }        \
+#define SL_SETTINGS_BLOCK_ACC_I32(name, off, width)       \
+  std::int32_t Get##name() const { return get_i32(off); } \
   void Set##name(std::int32_t v) { put_i32(off, v); }
-#define SL_SETTINGS_BLOCK_ACC_F32(name, off, width)              \
-  float Get##name() const { return get_f32(off); }               \
+#define SL_SETTINGS_BLOCK_ACC_F32(name, off, width) \
+  float Get##name() const { return get_f32(off); }  \
   void Set##name(float v) { put_f32(off, v); }
-#define SL_SETTINGS_BLOCK_ACC_F64(name, off, width)              \
-  double Get##name() const { return get_f64(off); }              \
+#define SL_SETTINGS_BLOCK_ACC_F64(name, off, width) \
+  double Get##name() const { return get_f64(off); } \
   void Set##name(double v) { put_f64(off, v); }
-#define SL_SETTINGS_BLOCK_ACC_TEXT(name, off, width)             \
-  char* Get##name() { return text(off); }                        \
-  const char* Get##name() const { return text(off); }            \
+#define SL_SETTINGS_BLOCK_ACC_TEXT(name, off, width)  \
+  char* Get##name() { return text(off); }             \
+  const char* Get##name() const { return text(off); } \
   bool Set##name(const char* v) { return put_text(off, width, v); }
-#define SL_SETTINGS_BLOCK_ACC_DIR(name, off, width)              \
-  char* Get##name() { return text(off); }                        \
-  const char* Get##name() const { return text(off); }            \
+#define SL_SETTINGS_BLOCK_ACC_DIR(name, off, width)   \
+  char* Get##name() { return text(off); }             \
+  const char* Get##name() const { return text(off); } \
   char* Set##name(const char* v) { return put_dir(off, width, v); }
 #define SL_SETTINGS_BLOCK_ACC_PTR(name, off, width)
 

@@ -17,7 +17,9 @@ namespace {
 using Block = sl::SettingsBlock;
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+bool is_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
 
 // The value of a form: skips one optional ':' or '='.
 const char* value_at(const char* p) { return (*p == ':' || *p == '=') ? p + 1 : p; }
@@ -29,6 +31,7 @@ struct OnOffRow {
   char sub;
   std::size_t offset;
 };
+// clang-format off
 constexpr OnOffRow kOnOffForms[] = {
     {'@', 0, Block::kAtModeOffset},
     {'A', 'M', Block::kAltMarksOffset},
@@ -51,6 +54,7 @@ constexpr OnOffRow kOnOffForms[] = {
     {'\\', 'N', Block::kNewLineModeOffset},
     {'\\', 'T', Block::kTabModeOffset},
 };
+// clang-format on
 
 // Number forms: letter and sub-letter ('*': any other sub-letter; the number then follows the
 // letter) select a field; the number read is checked against [min, max] when `checked` (else
@@ -65,6 +69,7 @@ struct NumberRow {
   std::int32_t min, max;
   std::int32_t adjust;
 };
+// clang-format off
 constexpr NumberRow kNumberForms[] = {
     {'C', 'E', Block::kLastCharOffset, Width::I32, false, 0, 0, -1},
     {'C', 'B', Block::kFirstCharOffset, Width::I32, false, 0, 0, -1},
@@ -79,15 +84,23 @@ constexpr NumberRow kNumberForms[] = {
     {'R', 'I', Block::kInputWidthOffset, Width::I16, true, 0, 3072, 0},
     {'R', '*', Block::kLineWidthOffset, Width::I16, true, 25, 3072, 0},
 };
+// clang-format on
 
 // Code pages of the FI and FO forms by name (any case); any other name is 0.
 struct CodePageRow {
   const char* name;
   std::int16_t number;
 };
+// clang-format off
 constexpr CodePageRow kCodePageForms[] = {
-    {"ansi", 1}, {"mac", 2}, {"koi8", 3}, {"iso", 4}, {"qwerty", 5}, {"html", 6},
+    {"ansi", 1},
+    {"mac", 2},
+    {"koi8", 3},
+    {"iso", 4},
+    {"qwerty", 5},
+    {"html", 6},
 };
+// clang-format on
 
 std::int16_t code_page_by_name(const char* name) {
   for (const auto& row : kCodePageForms)
@@ -184,10 +197,13 @@ std::int16_t CEngine::SetOption(const char* text) {
       s.SetOutputMode('A');
       return 0;
     case 'B':
-      if (sub == '-') s.SetBeep(0);
+      if (sub == '-')
+        s.SetBeep(0);
       else if (sub == 'I') {
-      } else if (sub == 'W') s.SetBeepWarn(after[2] == '-' ? 0 : 1);
-      else s.SetBeep(1);
+      } else if (sub == 'W')
+        s.SetBeepWarn(after[2] == '-' ? 0 : 1);
+      else
+        s.SetBeep(1);
       return 0;
     case 'C': {
       bool list_sub = sub == 'E' || sub == 'R' || sub == 'D' || sub == 'F' ||
@@ -216,7 +232,8 @@ std::int16_t CEngine::SetOption(const char* text) {
         }
       } else if (sub == 'S') {
         std::int16_t n = 6;
-        if (after[2] == '-') n = 0;
+        if (after[2] == '-')
+          n = 0;
         else if (after[2] != 0 && after[2] != '+') {
           n = convert_number(value_at(after + 2));
           if (n < 3 || n > 15) return 2;
@@ -224,7 +241,8 @@ std::int16_t CEngine::SetOption(const char* text) {
         SetBlankRunLength(n);
       } else if (sub == 'W') {
         std::int16_t n = 5;
-        if (after[2] == '-') n = 0;
+        if (after[2] == '-')
+          n = 0;
         else if (after[2] != 0 && after[2] != '+') {
           n = convert_number(value_at(after + 2));
           if (n < 0) return 2;
@@ -235,18 +253,25 @@ std::int16_t CEngine::SetOption(const char* text) {
       }
       return 0;
     case 'F':
-      if (sub == '-') s.SetLineLayout(0);
-      else if (sub == 'I') s.SetInputCodePage(code_page_by_name(value_at(after + 2)));
-      else if (sub == 'O') s.SetOutputCodePage(code_page_by_name(value_at(after + 2)));
-      else s.SetLineLayout(1);
+      if (sub == '-')
+        s.SetLineLayout(0);
+      else if (sub == 'I')
+        s.SetInputCodePage(code_page_by_name(value_at(after + 2)));
+      else if (sub == 'O')
+        s.SetOutputCodePage(code_page_by_name(value_at(after + 2)));
+      else
+        s.SetLineLayout(1);
       return 0;
     case 'G':
       s.SetSkipParser(sub == '-' ? 1 : 0);
       return 0;
     case 'H':
-      if (sub == 'R') s.SetRuScreen(1);
-      else if (sub == 'E') s.SetRuScreen(0);
-      else sl::g_help_flag = 1;
+      if (sub == 'R')
+        s.SetRuScreen(1);
+      else if (sub == 'E')
+        s.SetRuScreen(0);
+      else
+        sl::g_help_flag = 1;
       return 0;
     case 'I': {
       if (rest < 2) return 4;
@@ -255,7 +280,8 @@ std::int16_t CEngine::SetOption(const char* text) {
         return 0;
       }
       if (sub == '#') return set_name(s.SetWordList1Name(value_at(after + 2)), value_at(after + 2));
-      if (sub == '+') return set_name(s.SetPrefixListName(value_at(after + 2)), value_at(after + 2));
+      if (sub == '+')
+        return set_name(s.SetPrefixListName(value_at(after + 2)), value_at(after + 2));
       const char* name = value_at(after + 1);
       if (!s.SetInputName(name)) return name_too_long(name);
       m_bInputFromFile = 1;
@@ -272,8 +298,10 @@ std::int16_t CEngine::SetOption(const char* text) {
       return set_name(s.SetUserDicName(name), name);
     }
     case 'L':
-      if (sub == '-') s.SetTranslitEntries(0);
-      else if (sub == '+' || rest < 2) s.SetTranslitEntries(1);
+      if (sub == '-')
+        s.SetTranslitEntries(0);
+      else if (sub == '+' || rest < 2)
+        s.SetTranslitEntries(1);
       else if (const NumberRow* row = find_number('L', sub); row != nullptr && row->sub != '*')
         return number_form(*row);
       else if (is_blank(sub) && (after[2] == 'E' || after[2] == 'R') && after[3] != 0) {
@@ -285,10 +313,14 @@ std::int16_t CEngine::SetOption(const char* text) {
       }
       return 0;
     case 'M':
-      if (sub == '-') s.SetMessages(0);
-      else if (sub == 'R') s.SetRuMessages(1);
-      else if (sub == 'E') s.SetRuMessages(0);
-      else s.SetMessages(1);
+      if (sub == '-')
+        s.SetMessages(0);
+      else if (sub == 'R')
+        s.SetRuMessages(1);
+      else if (sub == 'E')
+        s.SetRuMessages(0);
+      else
+        s.SetMessages(1);
       return 0;
     case 'N':
       s.SetOutputMode('N');
@@ -307,9 +339,12 @@ std::int16_t CEngine::SetOption(const char* text) {
       return 0;
     }
     case 'P':
-      if (sub == '-') s.SetParagraphs(0);
-      else if (sub == '+' || rest < 2) s.SetParagraphs(1);
-      else return number_form(*find_number('P', sub));
+      if (sub == '-')
+        s.SetParagraphs(0);
+      else if (sub == '+' || rest < 2)
+        s.SetParagraphs(1);
+      else
+        return number_form(*find_number('P', sub));
       return 0;
     case 'Q':
       s.SetQuiet(sub == '-' ? 0 : 1);
@@ -319,8 +354,10 @@ std::int16_t CEngine::SetOption(const char* text) {
     case 'S':
       if (sub == 'L') {
         char c = after[2];
-        if (c == '-') s.SetSubjectFilter(0);
-        else s.SetSubjectFilter(1);
+        if (c == '-')
+          s.SetSubjectFilter(0);
+        else
+          s.SetSubjectFilter(1);
         const char* names = (c == '-' || c == '+') ? after + 3 : after + 2;
         if (*names != 0 && is_blank(*names))
           SetNameList(names, nullptr);
@@ -334,7 +371,8 @@ std::int16_t CEngine::SetOption(const char* text) {
       if (sub == 'U') {
         const char* c = after + 2;
         if (*c == ':' || *c == '=' || is_blank(*c)) ++c;
-        s.SetTokenChar(*c == '-' ? 0 : static_cast<std::int16_t>(static_cast<unsigned char>(upper(*c))));
+        s.SetTokenChar(
+            *c == '-' ? 0 : static_cast<std::int16_t>(static_cast<unsigned char>(upper(*c))));
       } else {
         s.SetTextMode('T');
       }

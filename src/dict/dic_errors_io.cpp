@@ -1,10 +1,12 @@
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "dict/dic_internal.h"
 #include "dict/dicfile.h"
+#include "text/sl_misc.h"
 
 namespace sl::dict::detail {
 namespace {
@@ -47,25 +49,26 @@ bool stat_file(int fd, FileStatus* status) {
   return true;
 }
 
-int open_read(const char* path) { return ::open(path, O_RDONLY | O_CLOEXEC); }
+int open_read(const char* path) { return sl_misc_file_open(path, O_RDONLY | O_CLOEXEC); }
 int open_read_write(const char* path) {
-  return ::open(path, O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  return sl_misc_file_open(path, O_RDWR | O_CREAT | O_CLOEXEC);
 }
 void close_file(int fd) {
-  if (fd >= 0) ::close(fd);
+  if (fd >= 0) sl_misc_file_close(fd);
 }
 
 long long file_size(int fd) {
-  off_t end = ::lseek(fd, 0, SEEK_END);
-  if (end < 0 || ::lseek(fd, 0, SEEK_SET) < 0) return -1;
-  return static_cast<long long>(end);
+  long end = sl_misc_file_lseek(fd, 0, SEEK_END);
+  if (end < 0 || sl_misc_file_lseek(fd, 0, SEEK_SET) < 0) return -1;
+  return end;
 }
 
 long long read_at(int fd, uint64_t offset, void* into, size_t count) {
+  if (sl_misc_file_lseek(fd, static_cast<long>(offset), SEEK_SET) < 0) return -1;
   size_t done = 0;
   char* to = static_cast<char*>(into);
   while (done < count) {
-    ssize_t got = ::pread(fd, to + done, count - done, static_cast<off_t>(offset + done));
+    int got = sl_misc_file_read(fd, to + done, static_cast<unsigned>(count - done));
     if (got < 0) {
       if (errno == EINTR) continue;
       return -1;
@@ -77,10 +80,11 @@ long long read_at(int fd, uint64_t offset, void* into, size_t count) {
 }
 
 bool write_at(int fd, uint64_t offset, const void* from, size_t count) {
+  if (sl_misc_file_lseek(fd, static_cast<long>(offset), SEEK_SET) < 0) return false;
   size_t done = 0;
   const char* p = static_cast<const char*>(from);
   while (done < count) {
-    ssize_t put = ::pwrite(fd, p + done, count - done, static_cast<off_t>(offset + done));
+    int put = sl_misc_file_write(fd, p + done, static_cast<unsigned>(count - done));
     if (put < 0) {
       if (errno == EINTR) continue;
       return false;

@@ -61,7 +61,7 @@ void encode_header(const DicHeader& h, unsigned char* b) {
   write_u32le(b + kMinimumSizeOffset, h.minimum_size);
   write_u32le(b + kTimeStampOffset, h.time_stamp);
   write_u32le(b + kEntryCountOffset, h.entry_count);
-  sl_dict_set_csd(b);
+  write_u16le(b + kChecksumOffset, sl_dict_set_csd(b));
 }
 
 }  // namespace sl::dict
@@ -73,9 +73,7 @@ extern "C" {
 
 uint16_t sl_dict_set_csd(unsigned char* header) {
   if (header == nullptr) return 0;
-  uint16_t sum = byte_sum(header);
-  write_u16le(header + kChecksumOffset, sum);
-  return sum;
+  return byte_sum(header);
 }
 
 int16_t sl_dict_chk_csd(const unsigned char* header) {
@@ -145,7 +143,7 @@ uint16_t sl_word_set_dic_properties(const char* path, const char* description, c
   if (tag != nullptr) put_text(header + kTagOffset, kTagSize, tag);
   SetDicPw(header + kReservedOffset, reserved);
   // The header keeps a valid checksum after the edit.
-  sl_dict_set_csd(header);
+  write_u16le(header + kChecksumOffset, sl_dict_set_csd(header));
   if (!write_at(fd, 0, header, kHeaderSize)) {
     note_errno();
     code = kErrOpen;

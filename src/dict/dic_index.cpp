@@ -1,10 +1,8 @@
 // The letter index: alphabets, key letters, cell geometry, index order and the index accessors.
 #include <cstring>
 
-#include "dict/dic_letters.h"
 #include "dict/dicfile.h"
-
-namespace lt = sl::dict::letters;
+#include "text/chrclass.h"
 
 namespace sl::dict {
 namespace {
@@ -53,9 +51,9 @@ unsigned char alphabet_letter(int16_t n, int16_t index) {
     case 26:
       return static_cast<unsigned char>('a' + index);
     case 32:
-      return lt::ru_oem_index_abc(index);
+      return ru_oem_index_abc(index);
     case 43:
-      return lt::lat_oem_index_abc(index);
+      return lat_oem_index_abc(index);
     default:
       return 0;
   }
@@ -99,10 +97,10 @@ bool is_key_letter(unsigned char c, const char* language) {
     case 'E':
       return c >= 'a' && c <= 'z';
     case 'R':
-      return lt::isruoemlower(c) != 0;
+      return isruoemlower(c) != 0;
     case 'F':
     case 'D':
-      return lt::isoemlower(c) != 0;
+      return isoemlower(c) != 0;
     default:
       return true;
   }
@@ -165,18 +163,18 @@ int16_t sl_dict_is_valid_char(unsigned char c) {
 int16_t sl_dict_is_valid_en_word_begin(const char* text) {
   if (text == nullptr) return 0;
   unsigned char c = static_cast<unsigned char>(text[0]);
-  return lt::isoemalpha(c) || sl_dict_is_valid_char1(c);
+  return isoemalpha(c) || sl_dict_is_valid_char1(c);
 }
 
 int16_t sl_dict_is_valid_ru_word_begin(const char* text) {
   if (text == nullptr) return 0;
   unsigned char c = static_cast<unsigned char>(text[0]);
-  return lt::isruoemalpha(c) || sl_dict_is_valid_char1(c);
+  return isruoemalpha(c) || sl_dict_is_valid_char1(c);
 }
 
 int16_t IsValidWordBegin(const char* text) {
   if (text == nullptr) return 0;
-  auto lower = [](unsigned char c) { return lt::isoemlower(c) || lt::isruoemlower(c); };
+  auto lower = [](unsigned char c) { return isoemlower(c) || isruoemlower(c); };
   unsigned char c0 = static_cast<unsigned char>(text[0]);
   if (!lower(c0) && !sl_dict_is_valid_char1(c0)) return 0;
   unsigned char c1 = static_cast<unsigned char>(text[1]);
@@ -184,9 +182,9 @@ int16_t IsValidWordBegin(const char* text) {
 }
 
 int16_t Index0(DicHandle*, unsigned char letter, const char*, int16_t n) {
-  if (n == 32) return lt::ru_oem_abc_index(letter);
+  if (n == 32) return ru_oem_abc_index(letter);
   if (n == 26) return letter >= 'a' && letter <= 'z' ? static_cast<int16_t>(letter - 'a') : n;
-  return lt::lat_oem_abc_index(letter);
+  return lat_oem_abc_index(letter);
 }
 
 int16_t Index1(DicHandle* handle, unsigned char letter, const char* language, int16_t n) {

@@ -1,15 +1,16 @@
 // Shared by the dictionary sources: the process-wide error codes and the file calls.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
-#include <sys/types.h>
 
 namespace sl::dict::detail {
 
-inline constexpr uint16_t kErrOpen = 195;     // cannot open, read or write
-inline constexpr uint16_t kErrMemory = 196;   // no memory, missing argument
-inline constexpr uint16_t kErrFormat = 202;   // malformed, short or oversized file
+inline constexpr uint16_t kErrOpen = 195;    // cannot open, read or write
+inline constexpr uint16_t kErrMemory = 196;  // no memory, missing argument
+inline constexpr uint16_t kErrFormat = 202;  // malformed, short or oversized file
 
 void set_error(uint16_t code);
 // Records the runtime's error number of the failure that just happened.

@@ -102,7 +102,8 @@ DicHandle* dicopen(const char* path, int16_t mode) {
     h->device = st.device;
     h->inode = st.inode;
   }
-  if (mode == 6) mode = (hd.index_offset - static_cast<uint32_t>(kHeaderSize)) < kMemoryTextLimit ? 1 : 2;
+  if (mode == 6)
+    mode = (hd.index_offset - static_cast<uint32_t>(kHeaderSize)) < kMemoryTextLimit ? 1 : 2;
 
   h->path = sl_misc_strdup(path);
   if (h->path == nullptr) return fail(h, kErrMemory);
@@ -131,7 +132,8 @@ DicHandle* dicopen(const char* path, int16_t mode) {
   if (hd.version > 0x0210) {
     size_t entries = 2 * static_cast<size_t>(hd.alphabet);
     h->letters = static_cast<uint32_t*>(sl_misc_malloc(entries * 4));
-    if (h->letters != nullptr && read_cells(h->file, hd.index_offset + isize, h->letters, entries) != 0) {
+    if (h->letters != nullptr &&
+        read_cells(h->file, hd.index_offset + isize, h->letters, entries) != 0) {
       sl_misc_free(h->letters);
       h->letters = nullptr;
     }
@@ -140,7 +142,8 @@ DicHandle* dicopen(const char* path, int16_t mode) {
 
   if (mode == 1) {
     uint32_t length = hd.index_offset - hd.text_offset;
-    char* text = length < kMemoryTextLimit ? static_cast<char*>(sl_misc_malloc(length + 2)) : nullptr;
+    char* text =
+        length < kMemoryTextLimit ? static_cast<char*>(sl_misc_malloc(length + 2)) : nullptr;
     if (text != nullptr) {
       long long read = read_at(h->file, hd.text_offset, text, length);
       if (read != static_cast<long long>(length)) {

@@ -144,8 +144,8 @@ void put_back(DicHandle* h) {
 
 // File mode: where a lookup starts and how many bytes its region holds; false when the key's
 // group is empty.
-bool find_region(DicHandle* h, const unsigned char letters[3], int16_t search_mode,
-                 uint32_t* start, uint32_t* length) {
+bool find_region(DicHandle* h, const unsigned char letters[3], int16_t search_mode, uint32_t* start,
+                 uint32_t* length) {
   int16_t i, j, k;
   int32_t at = OffsetX(h, letters[0], letters[1], letters[2], &i, &j, &k);
   int16_t n = h->alphabet;
@@ -246,7 +246,8 @@ char* dicfind(DicHandle* h, const char* word, int16_t search_mode) {
     if (word[0] == 0) return nullptr;
     word_length = strnlen(word, kMaxKeyWord + 1);
     // No line that a block can hold begins with a longer word; a key never spans lines.
-    if (word_length > kMaxKeyWord || std::memchr(word, '\n', word_length) != nullptr) return nullptr;
+    if (word_length > kMaxKeyWord || std::memchr(word, '\n', word_length) != nullptr)
+      return nullptr;
     if (!key_letters(word, h->language, h->depth, letters)) return nullptr;
   }
   char key[kMaxKeyWord + 3];

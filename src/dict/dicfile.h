@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "dict/dic_que.h"
+#include "words/que.h"
 
 struct DictionarySystem;
 
@@ -26,37 +26,39 @@ static_assert(sizeof(kMagic) - 1 == kMagicLength);
 
 // Header fields: offset and size in bytes.
 inline constexpr size_t kMagicOffset = 0, kMagicSize = 48;
-inline constexpr size_t kTagOffset = 48, kTagSize = 8;           // text, NUL-padded
+inline constexpr size_t kTagOffset = 48, kTagSize = 8;            // text, NUL-padded
 inline constexpr size_t kLanguageOffset = 56, kLanguageSize = 5;  // "ENRU", NUL-terminated
 inline constexpr size_t kKindOffset = 61, kKindSize = 2;          // 'C' class dictionary
 inline constexpr size_t kDescriptionOffset = 63, kDescriptionSize = 40;
-inline constexpr size_t kUnnamedOffset = 103;                    // u8, not interpreted
-inline constexpr size_t kReservedOffset = 104;                   // 2 x u32, copied only
-inline constexpr size_t kFlagOffset = 112;                       // u8
-inline constexpr size_t kVersionOffset = 113;                    // u16, 0x0210 is 2.10
-inline constexpr size_t kDepthOffset = 115;                      // i16, 3 or two-letter
-inline constexpr size_t kAlphabetOffset = 117;                   // i16, 26, 32 or 43
-inline constexpr size_t kIndexOffsetOffset = 119;                // u32, end of the text
-inline constexpr size_t kTextOffsetOffset = 123;                 // u32
-inline constexpr size_t kMinimumSizeOffset = 127;                // u32
-inline constexpr size_t kTimeStampOffset = 131;                  // u32, seconds since 1970
-inline constexpr size_t kEntryCountOffset = 135;                 // u32
-inline constexpr size_t kChecksumOffset = 139;                   // u16, sum of bytes 0..138
+inline constexpr size_t kUnnamedOffset = 103;      // u8, not interpreted
+inline constexpr size_t kReservedOffset = 104;     // 2 x u32, copied only
+inline constexpr size_t kFlagOffset = 112;         // u8
+inline constexpr size_t kVersionOffset = 113;      // u16, 0x0210 is 2.10
+inline constexpr size_t kDepthOffset = 115;        // i16, 3 or two-letter
+inline constexpr size_t kAlphabetOffset = 117;     // i16, 26, 32 or 43
+inline constexpr size_t kIndexOffsetOffset = 119;  // u32, end of the text
+inline constexpr size_t kTextOffsetOffset = 123;   // u32
+inline constexpr size_t kMinimumSizeOffset = 127;  // u32
+inline constexpr size_t kTimeStampOffset = 131;    // u32, seconds since 1970
+inline constexpr size_t kEntryCountOffset = 135;   // u32
+inline constexpr size_t kChecksumOffset = 139;     // u16, sum of bytes 0..138
 inline constexpr size_t kHeaderSize = kMagicSize + kTagSize + kLanguageSize + kKindSize +
-                                      kDescriptionSize + 1 + 8 + 1 + 2 + 2 + 2 + 4 + 4 + 4 + 4 +
-                                      4 + 2;
+                                      kDescriptionSize + 1 + 8 + 1 + 2 + 2 + 2 + 4 + 4 + 4 + 4 + 4 +
+                                      2;
 static_assert(kHeaderSize == 141);
 static_assert(kChecksumOffset + 2 == kHeaderSize);
 
-inline constexpr uint32_t kNoCell = 0xFFFFFFFF;    // empty index cell or letter-table entry
-inline constexpr int32_t kBlockSize = 2048;        // file-mode read block
+inline constexpr uint32_t kNoCell = 0xFFFFFFFF;      // empty index cell or letter-table entry
+inline constexpr int32_t kBlockSize = 2048;          // file-mode read block
 inline constexpr uint32_t kMemoryTextLimit = 65533;  // texts below this may be held in memory
 inline constexpr uint16_t kFirstLetterTableVersion = 0x0211;
-inline constexpr size_t kLetterEntrySize = 8;      // u32 first line offset, u32 entry count
+inline constexpr size_t kLetterEntrySize = 8;  // u32 first line offset, u32 entry count
 // The longest word a lookup accepts: its key (LF, word, '*') must fit in one read block.
 inline constexpr size_t kMaxKeyWord = kBlockSize - 3;
 
-inline uint16_t read_u16le(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+inline uint16_t read_u16le(const unsigned char* p) {
+  return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
 inline uint32_t read_u32le(const unsigned char* p) {
   return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
          static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
@@ -121,43 +123,43 @@ void encode_header(const DicHeader& header, unsigned char* bytes);
 
 }  // namespace sl::dict
 
-// One open dictionary. Fields up to `reserved` in their documented order; the ones after it
-// keep the block reader's position.
-struct DicHandle {
-  sl::dict::que::QueElement q;  // next: class queue, next2: all queue; id/prio: load slot
-  uint8_t owns_buffer;          // 1: buffer allocated here and freed with the handle
-  char* path;                   // as given to dicopen, owned
-  uint8_t mode;                 // 0 or 2 file mode, 1 text in memory
-  uint8_t flag;                 // header byte 112
+// One open dictionary, queued by the dictionary system: `next` links its class queue, `next2`
+// the all-dictionaries queue, `id` and `prio` hold its load slot. Fields up to `reserved` in
+// their documented order; the ones after it keep the block reader's position.
+struct DicHandle : QueItem {
+  uint8_t owns_buffer;  // 1: buffer allocated here and freed with the handle
+  char* path;           // as given to dicopen, owned
+  uint8_t mode;         // 0 or 2 file mode, 1 text in memory
+  uint8_t flag;         // header byte 112
   uint16_t version;
-  uint32_t change_time;         // file status-change time at opening
-  uint32_t modification_time;   // file modification time at opening
+  uint32_t change_time;        // file status-change time at opening
+  uint32_t modification_time;  // file modification time at opening
   char language[5];
   char kind[2];
   int16_t depth;
-  int16_t alphabet;             // n
-  int32_t remaining;            // bytes of the text before its end not yet read
-  uint32_t index_offset;        // end of the text region
+  int16_t alphabet;       // n
+  int32_t remaining;      // bytes of the text before its end not yet read
+  uint32_t index_offset;  // end of the text region
   uint32_t text_offset;
-  int32_t file;                 // descriptor, -1 when closed (in-memory mode)
+  int32_t file;  // descriptor, -1 when closed (in-memory mode)
   int32_t block_size;
-  char* buffer;                 // block buffer (block size + 2) or the whole text + 2 NULs
-  char* line;                   // line returned last, NUL-terminated inside the buffer
-  char* next_line;              // where the following line begins, null at the end
-  char* restore;                // in memory: the LF replaced by the NUL ending `line`
-  uint32_t* index;              // index cells as read; null in memory mode
-  uint32_t* build_index;        // cells of the in-memory index builders
-  uint32_t* letters;            // n pairs {first line offset, entry count}; versions > 2.10
+  char* buffer;           // block buffer (block size + 2) or the whole text + 2 NULs
+  char* line;             // line returned last, NUL-terminated inside the buffer
+  char* next_line;        // where the following line begins, null at the end
+  char* restore;          // in memory: the LF replaced by the NUL ending `line`
+  uint32_t* index;        // index cells as read; null in memory mode
+  uint32_t* build_index;  // cells of the in-memory index builders
+  uint32_t* letters;      // n pairs {first line offset, entry count}; versions > 2.10
   uint8_t in_memory;
   uint32_t entry_count;
-  uint32_t reserved[2];         // header bytes 104..111
+  uint32_t reserved[2];  // header bytes 104..111
 
-  uint64_t device;              // identity of the file at opening
+  uint64_t device;  // identity of the file at opening
   uint64_t inode;
-  uint32_t buffer_pos;          // file mode: file offset of buffer[0]
-  uint32_t buffer_fill;         // file mode: bytes of data in the buffer
-  uint32_t text_length;         // in memory: bytes of text in the buffer
-  DicHandle** buffer_user;      // shared buffer: the system's slot naming the handle using it
+  uint32_t buffer_pos;      // file mode: file offset of buffer[0]
+  uint32_t buffer_fill;     // file mode: bytes of data in the buffer
+  uint32_t text_length;     // in memory: bytes of text in the buffer
+  DicHandle** buffer_user;  // shared buffer: the system's slot naming the handle using it
 };
 
 extern "C" {
@@ -201,8 +203,8 @@ uint32_t GetDataX2(DicHandle* handle, int16_t i, int16_t j);
 uint32_t GetDataX3(DicHandle* handle, int16_t i, int16_t j, int16_t k);
 uint32_t GetDataXFile(DicHandle* handle, int16_t i, int16_t j, int16_t k);
 // Cell of the key letters (0 for none); -1 when its group is empty.
-int32_t OffsetX(DicHandle* handle, unsigned char l1, unsigned char l2, unsigned char l3,
-                int16_t* i, int16_t* j, int16_t* k);
+int32_t OffsetX(DicHandle* handle, unsigned char l1, unsigned char l2, unsigned char l3, int16_t* i,
+                int16_t* j, int16_t* k);
 // Length in bytes of the group beginning at `offset` whose cell is [i][j][k]; never below 0.
 int32_t ArtLenX(DicHandle* handle, int16_t i, int16_t j, int16_t k, uint32_t offset);
 int32_t LetterOffsetX(DicHandle* handle, unsigned char letter);
@@ -228,7 +230,7 @@ uint16_t dic_open_file_header(const char* path, unsigned char* header, uint32_t*
 uint16_t sl_word_set_dic_properties(const char* path, const char* description, const char* tag,
                                     int16_t flag, void* reserved);
 void SetDicPw(void* reserved_words, void* reserved);
-// Computes the checksum of a 141-byte header, stores it at offset 139 and returns it.
+// The checksum of a 141-byte header: the sum of its bytes 0..138, modulo 65536.
 uint16_t sl_dict_set_csd(unsigned char* header);
 // 1 when the checksum at offset 139 matches the header's bytes, else 0.
 int16_t sl_dict_chk_csd(const unsigned char* header);

@@ -7,14 +7,12 @@
 #include "text/sl_misc.h"
 
 using namespace sl::dict;
-using sl::dict::que::QUE;
-using sl::dict::que::QueElement;
 
 namespace {
 
-DicHandle* as_handle(QueElement* e) { return reinterpret_cast<DicHandle*>(e); }
-DicHandle* next_of(const DicHandle* h) { return as_handle(h->q.next); }
-DicHandle* next2_of(const DicHandle* h) { return as_handle(h->q.next2); }
+DicHandle* as_handle(QueItem* e) { return static_cast<DicHandle*>(e); }
+DicHandle* next_of(const DicHandle* h) { return as_handle(h->next); }
+DicHandle* next2_of(const DicHandle* h) { return as_handle(h->next2); }
 
 // The file name of a path: what follows its last '/' or '\'.
 const char* file_name(const char* path) {
@@ -61,10 +59,10 @@ void unlink_all_queue(DictionarySystem* s, DicHandle* h) {
   for (DicHandle* at = as_handle(q->head); at != nullptr; prev = at, at = next2_of(at)) {
     if (at != h) continue;
     if (prev == nullptr)
-      q->head = h->q.next2;
+      q->head = h->next2;
     else
-      prev->q.next2 = h->q.next2;
-    if (as_handle(q->tail) == h) q->tail = prev != nullptr ? &prev->q : reinterpret_cast<QueElement*>(q);
+      prev->next2 = h->next2;
+    if (as_handle(q->tail) == h) q->tail = prev != nullptr ? prev : reinterpret_cast<QueItem*>(q);
     return;
   }
 }
@@ -74,7 +72,7 @@ void unlink_home_queue(DictionarySystem* s, DicHandle* h) {
   DicHandle* prev = as_handle(q->head);
   for (DicHandle* at = prev; at != nullptr; prev = at, at = next_of(at)) {
     if (at == h) {
-      que::delque(q, &h->q, &prev->q);
+      delque(q, h, prev);
       return;
     }
   }
@@ -95,12 +93,13 @@ extern "C" {
 DictionarySystem* CreateDictionarySystem(int16_t buffers_flag, const char* language_pair) {
   auto* s = static_cast<DictionarySystem*>(sl_misc_calloc(1, sizeof(DictionarySystem)));
   if (s == nullptr) return nullptr;
-  for (QUE* q : {&s->all_queue, &s->class_queue, &s->ru_queue, &s->other_queue,
-                 &s->spare_queues[0], &s->spare_queues[1]})
-    que::initque(q);
+  for (QUE* q : {&s->all_queue, &s->class_queue, &s->ru_queue, &s->other_queue, &s->spare_queues[0],
+                 &s->spare_queues[1]})
+    initque(q);
   s->buffers_flag = s->sharing_flag = static_cast<uint8_t>(buffers_flag);
   if (language_pair != nullptr)
-    std::memcpy(s->language_pair, language_pair, strnlen(language_pair, sizeof s->language_pair - 1));
+    std::memcpy(s->language_pair, language_pair,
+                strnlen(language_pair, sizeof s->language_pair - 1));
   if (buffers_flag == 0) return s;
   s->read_buffer = static_cast<char*>(sl_misc_calloc(1, kReadBufferSize));
   s->g_buffer = s->read_buffer ? static_cast<char*>(sl_misc_calloc(1, kWorkBufferSize)) : nullptr;
@@ -128,10 +127,10 @@ DicHandle* dic_load(DictionarySystem* s, uint8_t prio, const char* path, int16_t
   if (DicHandle* loaded = dic_unload(s, path, mode)) return loaded;
   DicHandle* h = dicopensys(s, path, mode);
   if (h == nullptr) return nullptr;
-  h->q.id = prio;
-  h->q.prio = prio;
-  que::enque_prio(home_queue(s, h), &h->q);
-  que::enque_prio_back(&s->all_queue, &h->q);
+  h->id = prio;
+  h->prio = prio;
+  enque_prio(home_queue(s, h), h);
+  enque_prio_back(&s->all_queue, h);
   return h;
 }
 
@@ -197,8 +196,8 @@ DicHandle* dic_que_first(DictionarySystem* s, int16_t queue_number) {
   if (s == nullptr) return nullptr;
   s->walker_queue = queue_number;
   QUE* queues[] = {&s->all_queue, &s->class_queue, &s->ru_queue, &s->other_queue};
-  s->walker = (queue_number >= 0 && queue_number <= 3) ? as_handle(queues[queue_number]->head)
-                                                       : nullptr;
+  s->walker =
+      (queue_number >= 0 && queue_number <= 3) ? as_handle(queues[queue_number]->head) : nullptr;
   return s->walker;
 }
 
@@ -221,7 +220,7 @@ void clr_dic_que(DictionarySystem* s) {
     dicclose(h);
     h = after;
   }
-  for (QUE* q : {&s->class_queue, &s->ru_queue, &s->other_queue, &s->all_queue}) que::initque(q);
+  for (QUE* q : {&s->class_queue, &s->ru_queue, &s->other_queue, &s->all_queue}) initque(q);
   s->class_cursor = s->other_cursor = s->ru_cursor = DicCursor{nullptr, nullptr};
   s->walker = nullptr;
 }

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "dict/dic_que.h"
 #include "dict/dicfile.h"
+#include "words/que.h"
 
 namespace sl::dict {
 inline constexpr int kWorkBufferSize = 3073;
@@ -22,22 +22,22 @@ struct DicCursor {
 
 // Fields up to the spare queues in their documented order.
 struct DictionarySystem {
-  uint8_t buffers_flag;   // non-zero: the system owns the three buffers
-  uint8_t sharing_flag;   // non-zero: file-mode dictionaries read through `read_buffer`
+  uint8_t buffers_flag;  // non-zero: the system owns the three buffers
+  uint8_t sharing_flag;  // non-zero: file-mode dictionaries read through `read_buffer`
   char language_pair[5];
-  char* g_buffer;         // 3073-byte work buffer
-  char* e_buffer;         // 3073-byte work buffer
-  char* read_buffer;      // block size + 16 bytes, shared by the file-mode dictionaries
+  char* g_buffer;     // 3073-byte work buffer
+  char* e_buffer;     // 3073-byte work buffer
+  char* read_buffer;  // block size + 16 bytes, shared by the file-mode dictionaries
   DicCursor class_cursor;
   DicCursor other_cursor;
   DicCursor ru_cursor;
   DicHandle* walker;
   int16_t walker_queue;
-  sl::dict::que::QUE all_queue;    // every dictionary, through next2, by priority
-  sl::dict::que::QUE class_queue;  // kind 'C', through next
-  sl::dict::que::QUE ru_queue;     // language beginning with 'R', through next
-  sl::dict::que::QUE other_queue;  // the rest, through next
-  sl::dict::que::QUE spare_queues[2];
+  QUE all_queue;    // every dictionary, through next2, by priority
+  QUE class_queue;  // kind 'C', through next
+  QUE ru_queue;     // language beginning with 'R', through next
+  QUE other_queue;  // the rest, through next
+  QUE spare_queues[2];
 
   DicHandle* read_buffer_user;  // the dictionary whose lines the read buffer holds now
 };
@@ -57,13 +57,11 @@ DicHandle* dic_unload(DictionarySystem* system, const char* path, int16_t mode);
 
 // Looks a word up in one of the system's queues (class, Russian or other), asking the
 // dictionary that answered last first. Lines are those of dicfind.
-char* dic_find(DictionarySystem* system, sl::dict::que::QUE* queue, const char* word,
-               int16_t search_mode);
+char* dic_find(DictionarySystem* system, QUE* queue, const char* word, int16_t search_mode);
 // Looks the word up in the queue's current dictionary and the ones after it.
-char* dic_find_rest(DictionarySystem* system, sl::dict::que::QUE* queue, const char* word,
-                    int16_t search_mode);
+char* dic_find_rest(DictionarySystem* system, QUE* queue, const char* word, int16_t search_mode);
 // Moves the queue's cursor to the next dictionary; null when there is none.
-DicHandle* dic_get_next(DictionarySystem* system, sl::dict::que::QUE* queue);
+DicHandle* dic_get_next(DictionarySystem* system, QUE* queue);
 
 // Walker: queue 0 all (walk with dic_que_next_back), 1 class, 2 Russian, 3 other.
 DicHandle* dic_que_first(DictionarySystem* system, int16_t queue_number);

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::int16_t status = 0;
-  if (sl::g_help_flag == 0) status = engine->Run(0, engine->GetInputName(), engine->GetOutputName());
+  if (sl::g_help_flag == 0)
+    status = engine->Run(0, engine->GetInputName(), engine->GetOutputName());
   engine->Close();
   delete engine;
   sl_data_free();

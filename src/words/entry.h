@@ -59,8 +59,9 @@ void er_set_vgram(in_word* w, const uint32_t* gram);
 
 // Expand the word's translation (English target) into target-word records: the first part
 // stays with `w`, every further part becomes a record of its class (state 3, marker 'w',
-// grammar read with re_get_egram_gt) linked behind the record before it. `w` must stand in
-// its queue before the queue's last record (a sentence always ends with its frame record).
+// grammar read with re_get_egram_gt) linked behind the record before it. The translation is
+// cut in place (it must be writable, as `tbuf` is). `w` and its chain must stand in their
+// queue before the queue's last record (a sentence always ends with its frame record).
 // Returns the word's class, or 0 when a record could not be made (the chain made so far stays,
 // its last record gets state 255). `word` is not used.
 uint8_t get_tran_wcr(const char* word, in_word* w);
@@ -81,7 +82,9 @@ char* GetInf(char* text, in_word* w);
 // Extension code: up to 6 characters copied into codestr behind its class letter (stopping
 // at NUL, '[', '{', ']', '=', '%', blank, '\' or a Cyrillic small letter), then one blank is
 // stepped over. A text whose third character is 'W' while the second is not, and a code of 7
-// or more characters (codestr keeps its class letter only), leave `text` unchanged.
+// or more characters (codestr keeps its class letter only), leave `text` unchanged. Text right
+// behind an entry's class letter is read as such a code, which is why dictionaries put a blank
+// or a '[' after the class letter ("head*N Nhouse", "head*N[M]Nman").
 char* GetExtSyn(char* text, in_word* w);
 
 // Behind the first character of `sep` where `sep` occurs in `text`; otherwise the first

@@ -202,7 +202,8 @@ char* GetInf(char* text, in_word* w) {
 char* GetExtSyn(char* text, in_word* w) {
   if (text == nullptr || w == nullptr) return text;
   if (text[0] != '\0' && text[1] != '\0' && text[1] != 'W' && text[2] == 'W') return text;
-  constexpr size_t kMaxCode = kCodestrSize - 3;  // class letter, code, NUL (and one spare)
+  constexpr size_t kMaxCode = 6;  // codestr: class letter, code, NUL
+  static_assert(1 + kMaxCode + 1 <= kCodestrSize);
   auto stops = [](uchar c) {
     return c == '\0' || c == '[' || c == '{' || c == ']' || c == '=' || c == '%' || c == ' ' ||
            c == '\\' || is_cyr_lower(c);

@@ -19,24 +19,36 @@ Group group_of(unsigned char cls) {
 
 Span<CodeRow> codes_of(Group group) {
   switch (group) {
-    case Group::kNoun: return span_of(kNounCodes);
-    case Group::kAdjective: return span_of(kAdjectiveCodes);
-    case Group::kVerb: return span_of(kVerbCodes);
-    case Group::kI: return span_of(kICodes);
-    case Group::kPronoun: return span_of(kPronounCodes);
-    case Group::kNone: break;
+    case Group::kNoun:
+      return span_of(kNounCodes);
+    case Group::kAdjective:
+      return span_of(kAdjectiveCodes);
+    case Group::kVerb:
+      return span_of(kVerbCodes);
+    case Group::kI:
+      return span_of(kICodes);
+    case Group::kPronoun:
+      return span_of(kPronounCodes);
+    case Group::kNone:
+      break;
   }
   return {nullptr, 0};
 }
 
 Span<PrintRow> print_of(Group group) {
   switch (group) {
-    case Group::kNoun: return span_of(kNounPrint);
-    case Group::kAdjective: return span_of(kAdjectivePrint);
-    case Group::kVerb: return span_of(kVerbPrint);
-    case Group::kI: return span_of(kIPrint);
-    case Group::kPronoun: return span_of(kPronounPrint);
-    case Group::kNone: break;
+    case Group::kNoun:
+      return span_of(kNounPrint);
+    case Group::kAdjective:
+      return span_of(kAdjectivePrint);
+    case Group::kVerb:
+      return span_of(kVerbPrint);
+    case Group::kI:
+      return span_of(kIPrint);
+    case Group::kPronoun:
+      return span_of(kPronounPrint);
+    case Group::kNone:
+      break;
   }
   return {nullptr, 0};
 }
@@ -81,8 +93,8 @@ const uchar* read_ampersand(const uchar* p, uint32_t* g, uint8_t* pair) {
     uchar letter;
     uint32_t bit;
   } kCapitalFlags[] = {
-      {0x90, 0x2000000}, {0x84, 0x4000000}, {0x82, 0x8000000}, {0x92, 0x10000000},
-      {0x8F, 0x20000000},
+      {0x90, 0x2000000},  {0x84, 0x4000000},  {0x82, 0x8000000},
+      {0x92, 0x10000000}, {0x8F, 0x20000000},
   };
   uchar c = *p;
   if (is_latin(c)) {
@@ -185,8 +197,7 @@ char* get_semantics(char* text, uint32_t* sem) {
   return reinterpret_cast<char*>(p);
 }
 
-char* get_rgramc(char* text, uint8_t* pos, uint32_t* g, uint32_t* sem, uint8_t cls,
-                 uint8_t* pair) {
+char* get_rgramc(char* text, uint8_t* pos, uint32_t* g, uint32_t* sem, uint8_t cls, uint8_t* pair) {
   const uchar* p = reinterpret_cast<const uchar*>(text);
   uint8_t current = cls;
   bool negate = false;

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "text/sl_misc.h"
 #include "words/entry.h"
 #include "words/gram_codes.h"
 
@@ -82,9 +83,7 @@ uint8_t verb_number(const uint32_t* g) {
 }
 
 bool ends_with(const char* text, const char* tail) {
-  size_t n = std::strlen(text);
-  size_t k = std::strlen(tail);
-  return n >= k && std::memcmp(text + n - k, tail, k) == 0;
+  return isflex(text, static_cast<short>(strnlen(text, kTextSize)), tail) != 0;
 }
 
 unsigned char ascii_upper(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
@@ -216,8 +215,7 @@ void er_set_rgram(in_word* w, uint8_t cls) {
     tf_from_pair(w, g);
     if ((g[3] & 0x80000000) != 0) w->V = 0;
     if ((g[2] & 0x200000) != 0 && (g[2] & 0x2) != 0) g[2] &= ~0x100000u;
-    if ((g[2] & 0x200000) != 0 &&
-        ((g[2] & 0x80000) != 0 || (w->egram[3] & 0x10000000) != 0)) {
+    if ((g[2] & 0x200000) != 0 && ((g[2] & 0x80000) != 0 || (w->egram[3] & 0x10000000) != 0)) {
       w->M &= ~0x1;
     }
     if ((g[2] & 0x100000) != 0) w->M |= 0x1;

@@ -8,6 +8,8 @@
 
 namespace gram {
 
+// clang-format off
+
 // Class groups of the notation; a class outside them reads no codes.
 enum class Group : uint8_t { kNone, kNoun, kAdjective, kVerb, kI, kPronoun };
 
@@ -467,6 +469,8 @@ inline constexpr PrintRow kPronounPrint[] = {
     pb('y', 3, 0x200),
     pb('z', 3, 0x400),
 };
+
+// clang-format on
 
 // A table and its length.
 template <typename Row>

@@ -65,8 +65,8 @@ bool is_label_char(unsigned char c, bool latin) {
 
 // The label scan shared by skipsem and its kin. `word`, when given, has its transl moved
 // along with the position.
-char* skip_labels(WordHost* engine, char* text, in_word* word, uint32_t* mask,
-                  int16_t lookup_only, bool latin) {
+char* skip_labels(WordHost* engine, char* text, in_word* word, uint32_t* mask, int16_t lookup_only,
+                  bool latin) {
   if (text == nullptr) return nullptr;
   const bool use_masks = mask != nullptr && engine != nullptr && engine->UseLabels();
   uint32_t collected = 0;

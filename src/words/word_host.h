@@ -7,11 +7,11 @@
 
 // One label of a label table.
 struct label_record {
-  uint8_t isnew;       // 1 when the record was added
-  uint8_t labelid;     // label number, 1-based order of addition
-  uint32_t labelbit;   // the label's mask bit
-  uint32_t uses;       // use count
-  char labelname[9];   // the name, NUL-terminated, at most 8 characters
+  uint8_t isnew;      // 1 when the record was added
+  uint8_t labelid;    // label number, 1-based order of addition
+  uint32_t labelbit;  // the label's mask bit
+  uint32_t uses;      // use count
+  char labelname[9];  // the name, NUL-terminated, at most 8 characters
 };
 
 inline constexpr int kLabelTableSlots = 33;  // records allocated per table
@@ -40,8 +40,8 @@ struct collected_list {
   uint32_t count;
 };
 
-inline constexpr int kSubjectSlots = 15;     // names per subject list
-inline constexpr int kSubjectSlotSize = 9;   // bytes per name slot (8 characters + NUL)
+inline constexpr int kSubjectSlots = 15;    // names per subject list
+inline constexpr int kSubjectSlotSize = 9;  // bytes per name slot (8 characters + NUL)
 
 class WordHost {
  public:

@@ -45,12 +45,17 @@ class EnvVar {
 // A program folder holding "prefde.pre"; SLBIN and SLLIB name it, SLTMP is unset.
 class AppFolder {
  public:
-  AppFolder() : bin_("SLBIN", dir_.folder().c_str()), lib_("SLLIB", dir_.folder().c_str()), tmp_("SLTMP", nullptr) {
+  AppFolder()
+      : bin_("SLBIN", dir_.folder().c_str()),
+        lib_("SLLIB", dir_.folder().c_str()),
+        tmp_("SLTMP", nullptr) {
     dir_.write("prefde.pre", "ab\nzu\n");
   }
   const ScratchFolder& dir() const { return dir_; }
   std::string path(const std::string& name) const { return dir_.path(name); }
-  std::string write(const std::string& name, const std::string& bytes) const { return dir_.write(name, bytes); }
+  std::string write(const std::string& name, const std::string& bytes) const {
+    return dir_.write(name, bytes);
+  }
 
  private:
   ScratchFolder dir_;

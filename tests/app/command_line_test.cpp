@@ -15,9 +15,9 @@ using sl::testing::OpenedEngine;
 
 struct Case {
   std::vector<std::string> args;
-  bool opens;                                  // false: start-up refuses the command line
-  std::function<void(CEngine&)> check;         // effects on the settings and flags
-  const char* message = nullptr;               // expected on the error stream, if any
+  bool opens;                           // false: start-up refuses the command line
+  std::function<void(CEngine&)> check;  // effects on the settings and flags
+  const char* message = nullptr;        // expected on the error stream, if any
 };
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
@@ -33,46 +33,67 @@ const std::vector<Case>& cases() {
   static const std::vector<Case> k = {
       // Names, before and after switches, and the console.
       {{}, true, [](CEngine& e) { names(e, "CON", 0, "CON", 0); }},
-      {{"in.txt", "out.txt"}, true, [](CEngine& e) {
+      {{"in.txt", "out.txt"},
+       true,
+       [](CEngine& e) {
          names(e, "in.txt", 1, "out.txt", 1);
          EXPECT_EQ(e.GetWriteOutput(), 1);
          EXPECT_EQ(e.GetSettings()->GetWriteOutput2(), 1);
        }},
-      {{"-R:80", "in.txt", "out.txt"}, true, [](CEngine& e) {
+      {{"-R:80", "in.txt", "out.txt"},
+       true,
+       [](CEngine& e) {
          EXPECT_EQ(e.GetLineWidth(), 80);
          names(e, "in.txt", 1, "out.txt", 1);
        }},
-      {{"in.txt", "-R:80", "out.txt"}, true, [](CEngine& e) { names(e, "in.txt", 1, "out.txt", 1); }},
+      {{"in.txt", "-R:80", "out.txt"},
+       true,
+       [](CEngine& e) { names(e, "in.txt", 1, "out.txt", 1); }},
       {{"in.txt", "-"}, true, [](CEngine& e) { names(e, "in.txt", 1, "CON", 0); }},
       {{"-", "out.txt"}, true, [](CEngine& e) { names(e, "CON", 0, "out.txt", 1); }},
       {{"in.txt", "out.txt", "-"}, true, [](CEngine& e) { names(e, "in.txt", 1, "out.txt", 1); }},
       {{"-", "-", "-R:80"}, true, [](CEngine& e) { names(e, "CON", 0, "CON", 0); }},
       {{"in.txt", "out.txt", "-", "-R:80"}, false, nullptr},
       {{"x", "/y"}, true, [](CEngine& e) { names(e, "x", 1, "CON", 0); }},
-      {{"/tmp/a/in.txt", "/tmp/a/out.txt"}, true,
+      {{"/tmp/a/in.txt", "/tmp/a/out.txt"},
+       true,
        [](CEngine& e) { names(e, "/tmp/a/in.txt", 1, "/tmp/a/out.txt", 1); }},
-      {{"-O:/tmp/a/out.txt", "-I:/tmp/a/in.txt"}, true,
+      {{"-O:/tmp/a/out.txt", "-I:/tmp/a/in.txt"},
+       true,
        [](CEngine& e) { names(e, "/tmp/a/in.txt", 1, "/tmp/a/out.txt", 1); }},
       {{"dir/file", "x-y"}, true, [](CEngine& e) { names(e, "dir/file", 1, "x-y", 1); }},
       {{"in.txt", "con"}, true, [](CEngine& e) { names(e, "in.txt", 1, "con", 0); }},
       {{"in.txt", "*.*"}, true, [](CEngine& e) { names(e, "in.txt", 1, "CON", 0); }},
-      {{"<in.txt", ">>out.txt"}, true, [](CEngine& e) {
+      {{"<in.txt", ">>out.txt"},
+       true,
+       [](CEngine& e) {
          names(e, "in.txt", 1, "out.txt", 1);
          EXPECT_EQ(e.GetOutputMode(), 'A');
        }},
-      {{"-N", "in.txt", ">out.txt"}, true, [](CEngine& e) {
+      {{"-N", "in.txt", ">out.txt"},
+       true,
+       [](CEngine& e) {
          names(e, "in.txt", 1, "out.txt", 1);
          EXPECT_EQ(e.GetOutputMode(), 'N');
        }},
       {{"a"}, true, [](CEngine& e) { names(e, "a", 1, "CON", 0); }},
-      {{"#mywords"}, true, [](CEngine& e) {
+      {{"#mywords"},
+       true,
+       [](CEngine& e) {
          EXPECT_STREQ(e.GetSettings()->GetWordList1Name(), "mywords");
          names(e, "CON", 0, "CON", 0);
        }},
-      {{"+mypref", "out.txt"}, true, [](CEngine& e) {
+      {{"+mypref", "out.txt"},
+       true,
+       [](CEngine& e) {
          EXPECT_STREQ(e.GetSettings()->GetPrefixListName(), "mypref");
          names(e, "CON", 0, "out.txt", 1);
        }},
+      // A plain input (no project) leaves the base pair to be filled in and loaded.
+      {{"-I:in.txt"},
+       true,
+       [](CEngine& e) { names(e, "in.txt", 1, "CON", 0); },
+       "basedeen.dic Not Loaded"},
       // Numbers: ranges and the optional separator.
       {{"-R:20"}, false, nullptr},
       {{"-R80"}, true, [](CEngine& e) { EXPECT_EQ(e.GetLineWidth(), 80); }},
@@ -83,17 +104,23 @@ const std::vector<Case>& cases() {
       {{"-LS:80"}, false, nullptr},
       {{"-LH:4"}, false, nullptr},
       {{"-LH:25"}, true, [](CEngine& e) { EXPECT_EQ(e.GetMaxItems(), 25); }},
-      {{"-LI:10", "-LO:3072"}, true, [](CEngine& e) {
+      {{"-LI:10", "-LO:3072"},
+       true,
+       [](CEngine& e) {
          EXPECT_EQ(e.GetLineIn(), 10);
          EXPECT_EQ(e.GetLineOut(), 3072);
        }},
-      {{"-LB:3", "-LE:9", "-CB:1", "-CE:10"}, true, [](CEngine& e) {
+      {{"-LB:3", "-LE:9", "-CB:1", "-CE:10"},
+       true,
+       [](CEngine& e) {
          EXPECT_EQ(e.GetSettings()->GetSkipLines(), 2);
          EXPECT_EQ(e.GetSettings()->GetLastLine(), 8);
          EXPECT_EQ(e.GetSettings()->GetFirstChar(), 0);
          EXPECT_EQ(e.GetSettings()->GetLastChar(), 9);
        }},
-      {{"-P:100", "-PE:70000"}, true, [](CEngine& e) {
+      {{"-P:100", "-PE:70000"},
+       true,
+       [](CEngine& e) {
          EXPECT_EQ(e.GetSettings()->GetStartOffset(), 100);
          EXPECT_EQ(e.GetSettings()->GetEndOffset(), 70000);
          EXPECT_EQ(e.GetParagraphs(), 0);
@@ -101,37 +128,51 @@ const std::vector<Case>& cases() {
       {{"-P"}, true, [](CEngine& e) { EXPECT_EQ(e.GetParagraphs(), 1); }},
       {{"-P+", "-P-"}, true, [](CEngine& e) { EXPECT_EQ(e.GetParagraphs(), 0); }},
       // Blank runs and word width.
-      {{"-ES"}, true, [](CEngine& e) {
+      {{"-ES"},
+       true,
+       [](CEngine& e) {
          EXPECT_EQ(e.GetBlankRunLength(), 6);
          EXPECT_EQ(std::string(e.GetBlankRunText()), blanks(6));
        }},
       {{"-ES:3"}, true, [](CEngine& e) { EXPECT_EQ(std::string(e.GetBlankRunText()), blanks(3)); }},
-      {{"-ES:15"}, true, [](CEngine& e) { EXPECT_EQ(std::string(e.GetBlankRunText()), blanks(15)); }},
+      {{"-ES:15"},
+       true,
+       [](CEngine& e) { EXPECT_EQ(std::string(e.GetBlankRunText()), blanks(15)); }},
       {{"-ES:16"}, false, nullptr},
       {{"-ES:2"}, false, nullptr},
-      {{"-ES-"}, true, [](CEngine& e) {
+      {{"-ES-"},
+       true,
+       [](CEngine& e) {
          EXPECT_EQ(e.GetBlankRunLength(), 0);
          EXPECT_STREQ(e.GetBlankRunText(), "");
        }},
       {{"-EW"}, true, [](CEngine& e) { EXPECT_EQ(e.GetWordWidth(), 5); }},
       {{"-EW:9", "-EW-"}, true, [](CEngine& e) { EXPECT_EQ(e.GetWordWidth(), 0); }},
       {{"-EW:9"}, true, [](CEngine& e) { EXPECT_EQ(e.GetWordWidth(), 9); }},
-      {{"-EE"}, true, [](CEngine& e) {
+      {{"-EE"},
+       true,
+       [](CEngine& e) {
          EXPECT_EQ(e.GetKeepUnknown(), 1);
          EXPECT_EQ(e.GetExtraUnknown(), 1);
        }},
-      {{"-EE", "-EE-", "-E-"}, true, [](CEngine& e) {
+      {{"-EE", "-EE-", "-E-"},
+       true,
+       [](CEngine& e) {
          EXPECT_EQ(e.GetKeepUnknown(), 0);
          EXPECT_EQ(e.GetExtraUnknown(), 0);
        }},
       // Code pages.
-      {{"-FI:KOI8", "-FO:html"}, true, [](CEngine& e) {
+      {{"-FI:KOI8", "-FO:html"},
+       true,
+       [](CEngine& e) {
          EXPECT_EQ(e.GetInputCodePage(), 3);
          EXPECT_EQ(e.GetOutputCodePage(), 6);
        }},
       {{"-FI:ansi", "-FI:latin"}, true, [](CEngine& e) { EXPECT_EQ(e.GetInputCodePage(), 0); }},
       {{"-FO=Mac"}, true, [](CEngine& e) { EXPECT_EQ(e.GetOutputCodePage(), 2); }},
-      {{"-F", "-FL"}, true, [](CEngine& e) {
+      {{"-F", "-FL"},
+       true,
+       [](CEngine& e) {
          EXPECT_EQ(e.GetLineLayout(), 1);
          EXPECT_EQ(e.GetListForms(), 1);
        }},
@@ -141,38 +182,52 @@ const std::vector<Case>& cases() {
       {{"-W-"}, true, [](CEngine& e) { EXPECT_EQ(e.GetWriteOutput(), 0); }},
       {{"-W", "-WO-"}, true, [](CEngine& e) { EXPECT_EQ(e.GetWriteOutput(), 0); }},
       {{"-W"}, true, [](CEngine& e) { EXPECT_EQ(e.GetWriteOutput(), 1); }},
-      {{"-WI", "-WW", "-WM"}, true, [](CEngine& e) {
+      {{"-WI", "-WW", "-WM"},
+       true,
+       [](CEngine& e) {
          EXPECT_EQ(e.GetEchoSource(), 1);
          EXPECT_EQ(e.GetEchoOutput(), 1);
          EXPECT_EQ(e.GetWriteMarks(), 1);
        }},
-      {{"-SI", "-SO", "-SE-", "-SM", "-ST"}, true, [](CEngine& e) {
+      {{"-SI", "-SO", "-SE-", "-SM", "-ST"},
+       true,
+       [](CEngine& e) {
          EXPECT_EQ(e.GetShowInput(), 1);
          EXPECT_EQ(e.GetEchoOutput(), 1);
          EXPECT_EQ(e.GetShowStatistics(), 0);
          EXPECT_EQ(e.GetShowMarks(), 1);
          EXPECT_EQ(e.GetSubjectTest(), 1);
        }},
-      {{"-AM-", "-AR-", "-A"}, true, [](CEngine& e) {
+      {{"-AM-", "-AR-", "-A"},
+       true,
+       [](CEngine& e) {
          EXPECT_EQ(e.GetAltMarks(), 0);
          EXPECT_EQ(e.GetAltRussian(), 0);
          EXPECT_EQ(e.GetOutputMode(), 'A');
        }},
-      {{"-B-", "-BW", "-BI"}, true, [](CEngine& e) {
+      {{"-B-", "-BW", "-BI"},
+       true,
+       [](CEngine& e) {
          EXPECT_EQ(e.GetBeep(), 0);
          EXPECT_EQ(e.GetSettings()->GetBeepWarn(), 1);
        }},
-      {{"-M-", "-MR", "-MM", "-MA"}, true, [](CEngine& e) {
+      {{"-M-", "-MR", "-MM", "-MA"},
+       true,
+       [](CEngine& e) {
          EXPECT_EQ(e.GetMessages(), 0);
          EXPECT_EQ(e.GetRuMessages(), 1);
          EXPECT_EQ(e.GetMarkMode(), 1);
          EXPECT_EQ(e.GetMarkAll(), 1);
        }},
-      {{"-MR", "-ME", "-HR"}, true, [](CEngine& e) {
+      {{"-MR", "-ME", "-HR"},
+       true,
+       [](CEngine& e) {
          EXPECT_EQ(e.GetRuMessages(), 0);
          EXPECT_EQ(e.GetRuScreen(), 1);
        }},
-      {{"-Q", "-Q?", "-U", "-UW", "-X", "-@"}, true, [](CEngine& e) {
+      {{"-Q", "-Q?", "-U", "-UW", "-X", "-@"},
+       true,
+       [](CEngine& e) {
          EXPECT_EQ(e.GetQuiet(), 1);
          EXPECT_EQ(e.GetQuietAsk(), 1);
          EXPECT_EQ(e.GetUseLogs(), 1);
@@ -180,7 +235,9 @@ const std::vector<Case>& cases() {
          EXPECT_EQ(e.GetTransliterate(), 1);
          EXPECT_EQ(e.GetAtMode(), 1);
        }},
-      {{"-Q?-", "-U-", "-X-", "-@-", "-Q-"}, true, [](CEngine& e) {
+      {{"-Q?-", "-U-", "-X-", "-@-", "-Q-"},
+       true,
+       [](CEngine& e) {
          EXPECT_EQ(e.GetQuiet(), 0);
          EXPECT_EQ(e.GetQuietAsk(), 0);
          EXPECT_EQ(e.GetUseLogs(), 0);
@@ -188,79 +245,107 @@ const std::vector<Case>& cases() {
          EXPECT_EQ(e.GetAtMode(), 0);
        }},
       {{"-\\N", "-\\T"}, true, [](CEngine& e) { EXPECT_EQ(e.GetSettings()->GetTabMode(), 1); }},
-      {{"-L", "-LA"}, true, [](CEngine& e) {
+      {{"-L", "-LA"},
+       true,
+       [](CEngine& e) {
          EXPECT_EQ(e.GetTranslitEntries(), 1);
          EXPECT_EQ(e.GetLineAll(), 1);
        }},
       {{"-L+", "-L-"}, true, [](CEngine& e) { EXPECT_EQ(e.GetTranslitEntries(), 0); }},
       {{"-L", "RU"}, true, [](CEngine& e) { EXPECT_STREQ(e.GetLanguagePair(), "RUEN"); }},
       {{"-LXY"}, false, nullptr},
-      {{"-T", "-TU:x"}, true, [](CEngine& e) {
+      {{"-T", "-TU:x"},
+       true,
+       [](CEngine& e) {
          EXPECT_EQ(e.GetTextMode(), 'T');
          EXPECT_EQ(e.GetTokenChar(), 'X');
        }},
-      {{"-TU", "y", "in.txt"}, true, [](CEngine& e) {
+      {{"-TU", "y", "in.txt"},
+       true,
+       [](CEngine& e) {
          EXPECT_EQ(e.GetTokenChar(), 'Y');
          EXPECT_STREQ(e.GetInputName(), "in.txt");
        }},
       {{"-TU-"}, true, [](CEngine& e) { EXPECT_EQ(e.GetTokenChar(), 0); }},
       {{"-K", "-V", "-Y", "-Z", "-9", "-%"}, true, nullptr},
       // Names and folders of switches.
-      {{"-D:/some/dir"}, true, [](CEngine& e) { EXPECT_STREQ(e.GetDictionaryDir(), "/some/dir/"); }},
+      {{"-D:/some/dir"},
+       true,
+       [](CEngine& e) { EXPECT_STREQ(e.GetDictionaryDir(), "/some/dir/"); }},
       {{"-D"}, false, nullptr},
-      {{"-J:user.dic"}, true, [](CEngine& e) { EXPECT_STREQ(e.GetSettings()->GetUserDicName(), "user.dic"); }},
+      {{"-J:user.dic"},
+       true,
+       [](CEngine& e) { EXPECT_STREQ(e.GetSettings()->GetUserDicName(), "user.dic"); }},
       {{"-J"}, false, nullptr},
       {{"-O"}, false, nullptr},
       {{"-I"}, false, nullptr},
       {{"-O-"}, true, [](CEngine& e) { EXPECT_EQ(e.GetProjectSave(), 0); }},
       {{"-O-", "-O+"}, true, [](CEngine& e) { EXPECT_EQ(e.GetProjectSave(), 1); }},
-      {{"-I#w.lst", "-I+p.pre"}, true, [](CEngine& e) {
+      {{"-I#w.lst", "-I+p.pre"},
+       true,
+       [](CEngine& e) {
          EXPECT_STREQ(e.GetSettings()->GetWordList1Name(), "w.lst");
          EXPECT_STREQ(e.GetSettings()->GetPrefixListName(), "p.pre");
          EXPECT_EQ(e.m_bInputFromFile, 0);
        }},
       // Charge, markers, selection, subjects.
       {{"-$"}, false, nullptr},
-      {{"-$.25"}, true, [](CEngine& e) {
+      {{"-$.25"},
+       true,
+       [](CEngine& e) {
          EXPECT_STREQ(e.GetChargeText(), ".25");
          EXPECT_FLOAT_EQ(e.GetChargePerWord(), 0.25f);
        }},
-      {{"-$", ".30", "in.txt"}, true, [](CEngine& e) {
+      {{"-$", ".30", "in.txt"},
+       true,
+       [](CEngine& e) {
          EXPECT_STREQ(e.GetChargeText(), ".30");
          EXPECT_STREQ(e.GetInputName(), "in.txt");
        }},
-      {{"-<[[", "->]]", "-{(", "-})"}, true, [](CEngine& e) {
+      {{"-<[[", "->]]", "-{(", "-})"},
+       true,
+       [](CEngine& e) {
          EXPECT_STREQ(e.GetMarkOpen2(), "[[");
          EXPECT_STREQ(e.GetMarkClose2(), "]]");
          EXPECT_STREQ(e.GetMarkOpen(), "(");
          EXPECT_STREQ(e.GetMarkClose(), ")");
        }},
       {{"-<"}, true, [](CEngine& e) { EXPECT_STREQ(e.GetMarkOpen2(), "{~"); }},
-      {{"-#+NV"}, true, [](CEngine& e) {
+      {{"-#+NV"},
+       true,
+       [](CEngine& e) {
          EXPECT_EQ(e.GetSelectOn(), 1);
          EXPECT_STREQ(e.GetSelectText(), "#+NV");
        }},
       {{"-#-N"}, true, [](CEngine& e) { EXPECT_EQ(e.GetSelectOn(), 0); }},
       {{"-#"}, false, nullptr},
-      {{"-SL", "a", "b", "-SL", "c"}, true, [](CEngine& e) {
+      {{"-SL", "a", "b", "-SL", "c"},
+       true,
+       [](CEngine& e) {
          const char* list = e.GetSettings()->GetSubjectList1();
          EXPECT_STREQ(list, "a");
          EXPECT_STREQ(list + 9, "b");
          EXPECT_STREQ(list + 18, "c");
          EXPECT_EQ(e.GetSubjectFilter(), 1);
        }},
-      {{"-SL", "averylongname;x"}, true, [](CEngine& e) {
+      {{"-SL", "averylongname;x"},
+       true,
+       [](CEngine& e) {
          EXPECT_STREQ(e.GetSettings()->GetSubjectList1(), "averylon");
          EXPECT_STREQ(e.GetSettings()->GetSubjectList1() + 9, "x");
        }},
-      {{"-SL", "a", "-SL-"}, true, [](CEngine& e) {
+      {{"-SL", "a", "-SL-"},
+       true,
+       [](CEngine& e) {
          EXPECT_EQ(e.GetSubjectFilter(), 0);
          EXPECT_STREQ(e.GetSettings()->GetSubjectList1(), "");
        }},
       // Help and dictionary lists.
       {{"-?"}, true, [](CEngine&) { EXPECT_EQ(sl::g_help_flag, 1); }},
       {{"-H"}, true, [](CEngine&) { EXPECT_EQ(sl::g_help_flag, 1); }},
-      {{"-CDEEN", "a.dic:3;b.dic"}, true, [](CEngine&) {
+      {{"-CDEEN", "a.dic:3;b.dic"},
+       true,
+       [](CEngine&) {
          sl::DicListEntry* list = sl::g_dic_lists[0];
          ASSERT_NE(list, nullptr);
          EXPECT_STREQ(list[0].path, "a.dic");
@@ -268,8 +353,11 @@ const std::vector<Case>& cases() {
          EXPECT_STREQ(list[1].path, "b.dic");
          EXPECT_EQ(list[1].kind, 0);
          EXPECT_EQ(list[2].path, nullptr);
-       }, "Not Loaded"},
-      {{"-CDEEN", "1.dic;2.dic;3.dic;4.dic;5.dic;6.dic;7.dic;8.dic;9.dic;10.dic;11.dic"}, true, [](CEngine&) {
+       },
+       "Not Loaded"},
+      {{"-CDEEN", "1.dic;2.dic;3.dic;4.dic;5.dic;6.dic;7.dic;8.dic;9.dic;10.dic;11.dic"},
+       true,
+       [](CEngine&) {
          sl::DicListEntry* list = sl::g_dic_lists[0];
          EXPECT_STREQ(list[9].path, "10.dic");
          EXPECT_EQ(list[10].path, nullptr);

@@ -14,7 +14,8 @@ using sl::SettingsBlock;
 struct Stretch {
   std::size_t offset, width;
 };
-constexpr Stretch kReserved[] = {{0, 162}, {186, 2}, {200, 2}, {220, 26}, {254, 4}, {278, 2}, {1330, 520}};
+constexpr Stretch kReserved[] = {{0, 162}, {186, 2}, {200, 2},   {220, 26},
+                                 {254, 4}, {278, 2}, {1330, 520}};
 
 TEST(SettingsBlock, FieldsAndReservedStretchesTileTheBlock) {
   std::string owner(sl::kSettingsSize, '.');
@@ -76,7 +77,10 @@ TEST(SettingsBlock, FolderSettersEndInASeparatorWithinTheField) {
   };
   const std::string fits(258, 'd');
   const Case cases[] = {
-      {"/tmp/x", "/tmp/x/"}, {"/tmp/x/", "/tmp/x/"}, {"c:\\dir\\", "c:\\dir\\"}, {"", ""},
+      {"/tmp/x", "/tmp/x/"},
+      {"/tmp/x/", "/tmp/x/"},
+      {"c:\\dir\\", "c:\\dir\\"},
+      {"", ""},
   };
   for (const auto& c : cases) {
     SettingsBlock b;

@@ -18,7 +18,8 @@ TEST(DictFormat, ChecksumOfMagicOnlyHeaderIsSumOfMagic) {
   unsigned sum = 0;
   for (size_t i = 0; i < kMagicLength; ++i) sum += static_cast<unsigned char>(kMagic[i]);
   EXPECT_EQ(sl_dict_set_csd(header), sum);
-  EXPECT_EQ(read_u16le(header + kChecksumOffset), sum);
+  EXPECT_EQ(sl_dict_chk_csd(header), 0);
+  write_u16le(header + kChecksumOffset, static_cast<uint16_t>(sum));
   EXPECT_EQ(sl_dict_chk_csd(header), 1);
   header[kChecksumOffset - 1] ^= 1;
   EXPECT_EQ(sl_dict_chk_csd(header), 0);
@@ -40,9 +41,9 @@ TEST(DictFormat, IndexSizesByAlphabetDepthAndVersion) {
     bool letter_table;
   };
   const Case cases[] = {
-      {26, 2, "0x0210", 2808, false},   {26, 3, "0x0211", 75816, true},
-      {32, 2, "0x0211", 4224, true},    {32, 3, "2.10", 139392, false},
-      {43, 2, "2.11", 7568, true},      {43, 3, "0x0211", 332992, true},
+      {26, 2, "0x0210", 2808, false}, {26, 3, "0x0211", 75816, true},
+      {32, 2, "0x0211", 4224, true},  {32, 3, "2.10", 139392, false},
+      {43, 2, "2.11", 7568, true},    {43, 3, "0x0211", 332992, true},
   };
   TempDir dir;
   for (const Case& c : cases) {
@@ -97,15 +98,22 @@ struct Corruption {
 const Corruption kCorruptions[] = {
     {"empty file", [](Bytes& b, const DicHeader&) { b.clear(); }, 202, 202},
     {"header cut at 140", [](Bytes& b, const DicHeader&) { b.resize(140); }, 202, 202},
-    {"index offset 1", [](Bytes& b, const DicHeader&) { set_u32(b, kIndexOffsetOffset, 1); }, 202, 202},
-    {"index offset 140", [](Bytes& b, const DicHeader&) { set_u32(b, kIndexOffsetOffset, 140); }, 202, 202},
+    {"index offset 1", [](Bytes& b, const DicHeader&) { set_u32(b, kIndexOffsetOffset, 1); }, 202,
+     202},
+    {"index offset 140", [](Bytes& b, const DicHeader&) { set_u32(b, kIndexOffsetOffset, 140); },
+     202, 202},
     // An index offset of 0 passes the size rules, but leaves no text region to look up.
-    {"index offset 0", [](Bytes& b, const DicHeader&) { set_u32(b, kIndexOffsetOffset, 0); }, 202, 0},
+    {"index offset 0", [](Bytes& b, const DicHeader&) { set_u32(b, kIndexOffsetOffset, 0); }, 202,
+     0},
     {"index offset past the end",
-     [](Bytes& b, const DicHeader&) { set_u32(b, kIndexOffsetOffset, static_cast<uint32_t>(b.size() + 1)); },
+     [](Bytes& b, const DicHeader&) {
+       set_u32(b, kIndexOffsetOffset, static_cast<uint32_t>(b.size() + 1));
+     },
      202, 202},
     {"minimum size past the end",
-     [](Bytes& b, const DicHeader&) { set_u32(b, kMinimumSizeOffset, static_cast<uint32_t>(b.size() + 1)); },
+     [](Bytes& b, const DicHeader&) {
+       set_u32(b, kMinimumSizeOffset, static_cast<uint32_t>(b.size() + 1));
+     },
      202, 202},
     {"index cut short",
      [](Bytes& b, const DicHeader& h) {
@@ -113,12 +121,15 @@ const Corruption kCorruptions[] = {
        b.resize(h.index_offset + 100);
      },
      202, 0},
-    {"text offset inside the header", [](Bytes& b, const DicHeader&) { set_u32(b, kTextOffsetOffset, 140); }, 202, 0},
+    {"text offset inside the header",
+     [](Bytes& b, const DicHeader&) { set_u32(b, kTextOffsetOffset, 140); }, 202, 0},
     {"text offset behind the index",
-     [](Bytes& b, const DicHeader& h) { set_u32(b, kTextOffsetOffset, h.index_offset + 1); }, 202, 0},
+     [](Bytes& b, const DicHeader& h) { set_u32(b, kTextOffsetOffset, h.index_offset + 1); }, 202,
+     0},
     {"alphabet 30", [](Bytes& b, const DicHeader&) { set_u16(b, kAlphabetOffset, 30); }, 202, 0},
     {"index cell behind the text",
-     [](Bytes& b, const DicHeader& h) { set_u32(b, h.index_offset + 4 * 2, h.index_offset); }, 202, 0},
+     [](Bytes& b, const DicHeader& h) { set_u32(b, h.index_offset + 4 * 2, h.index_offset); }, 202,
+     0},
     {"index cell inside the header",
      [](Bytes& b, const DicHeader& h) { set_u32(b, h.index_offset + 4 * 2, 100); }, 202, 0},
     {"magic changed", [](Bytes& b, const DicHeader&) { b[0] = 'X'; }, 0, 202},
@@ -256,7 +267,8 @@ TEST(DictFormat, PropertiesRewriteTagDescriptionAndFlag) {
   ASSERT_EQ(dic_open_file_header(path.c_str(), header, nullptr), 0);
   DicHeader h;
   decode_header(header, &h);
-  EXPECT_EQ(std::string(h.description, kDescriptionSize), "A description longer than forty characte");
+  EXPECT_EQ(std::string(h.description, kDescriptionSize),
+            "A description longer than forty characte");
   EXPECT_EQ(std::string(h.tag, kTagSize), "TAGTAGTA");
   EXPECT_EQ(h.flag, 0x07);
   EXPECT_EQ(sl_dict_chk_csd(header), 1);
@@ -267,7 +279,8 @@ TEST(DictFormat, PropertiesRewriteTagDescriptionAndFlag) {
   EXPECT_EQ(h.flag, 0x07);
   EXPECT_EQ(std::string(h.tag, kTagSize), std::string("t\0\0\0\0\0\0\0", 8));
   EXPECT_EQ(h.description[0], 'A');
-  EXPECT_EQ(sl_word_set_dic_properties(dir.file("none.dic").c_str(), "d", nullptr, 0, nullptr), 195);
+  EXPECT_EQ(sl_word_set_dic_properties(dir.file("none.dic").c_str(), "d", nullptr, 0, nullptr),
+            195);
 }
 
 }  // namespace

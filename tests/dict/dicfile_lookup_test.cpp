@@ -13,14 +13,16 @@ using namespace sl::dict;
 
 namespace {
 
-const std::vector<std::string> kLines = {
-    "zzz*n sleep", "cat food*n food", "a*article", "abc*y",    "catalog*n catalog", "c*letter c",
-    "cd*n cd",     "dog*n dog",       "3d*a three-d", "cat*n cat", "zz top*n band"};
+const std::vector<std::string> kLines = {"zzz*n sleep", "cat food*n food",   "a*article",
+                                         "abc*y",       "catalog*n catalog", "c*letter c",
+                                         "cd*n cd",     "dog*n dog",         "3d*a three-d",
+                                         "cat*n cat",   "zz top*n band"};
 
 // File order: by first letter, then the one-letter group, then by second (and third) letter.
-const std::vector<std::string> kSorted = {
-    "a*article",  "abc*y",   "3d*a three-d", "c*letter c",    "cat*n cat",  "cat food*n food",
-    "catalog*n catalog", "cd*n cd", "dog*n dog", "zz top*n band", "zzz*n sleep"};
+const std::vector<std::string> kSorted = {"a*article",         "abc*y",      "3d*a three-d",
+                                          "c*letter c",        "cat*n cat",  "cat food*n food",
+                                          "catalog*n catalog", "cd*n cd",    "dog*n dog",
+                                          "zz top*n band",     "zzz*n sleep"};
 
 const char* const kFileOnly = "(as in file mode)";
 
@@ -233,13 +235,37 @@ TEST(DictLookup, OtherScriptsAndAlphabets) {
   };
   const Case cases[] = {
       // 43 letters: umlaut and accent initials have rows of their own.
-      {"-l DEEN -a 43 -d 2", {"\x84pfel*n apple", "apfel*x", "\x94l*n oil", "zug*n train"}, "\x84pfel", 0, "\x84pfel*n apple"},
-      {"-l DEEN -a 43 -d 3", {"\x84pfel*n apple", "apfel*x", "\x94l*n oil", "stra\xE1" "e*n street"}, "stra\xE1" "e", 0, "stra\xE1" "e*n street"},
-      {"-l DEEN -a 43 -d 3", {"\x84pfel*n apple", "\x84rger*n anger", "\x94l*n oil"}, "\x84r", 2, "\x84rger*n anger"},
+      {"-l DEEN -a 43 -d 2",
+       {"\x84pfel*n apple", "apfel*x", "\x94l*n oil", "zug*n train"},
+       "\x84pfel",
+       0,
+       "\x84pfel*n apple"},
+      {"-l DEEN -a 43 -d 3",
+       {"\x84pfel*n apple", "apfel*x", "\x94l*n oil",
+        "stra\xE1"
+        "e*n street"},
+       "stra\xE1"
+       "e",
+       0,
+       "stra\xE1"
+       "e*n street"},
+      {"-l DEEN -a 43 -d 3",
+       {"\x84pfel*n apple", "\x84rger*n anger", "\x94l*n oil"},
+       "\x84r",
+       2,
+       "\x84rger*n anger"},
       {"-l FREN -a 43 -d 3", {"\x82t\x82*n summer", "et*c and"}, "\x82t", 2, "\x82t\x82*n summer"},
       // 32 letters, code page 866.
-      {"-l RUEN -a 32 -d 2", {"\xA4\xAE\xAC*n house", "\xE1\xAE\xAD*n dream", "\xEF*p I"}, "\xE1\xAE\xAD", 0, "\xE1\xAE\xAD*n dream"},
-      {"-l RUEN -a 32 -d 3", {"\xA4\xAE\xAC*n house", "\xE1\xAE\xAD*n dream", "\xEF*p I"}, "\xEF", 0, "\xEF*p I"},
+      {"-l RUEN -a 32 -d 2",
+       {"\xA4\xAE\xAC*n house", "\xE1\xAE\xAD*n dream", "\xEF*p I"},
+       "\xE1\xAE\xAD",
+       0,
+       "\xE1\xAE\xAD*n dream"},
+      {"-l RUEN -a 32 -d 3",
+       {"\xA4\xAE\xAC*n house", "\xE1\xAE\xAD*n dream", "\xEF*p I"},
+       "\xEF",
+       0,
+       "\xEF*p I"},
       {"-l RUEN -a 32 -d 3", {"\xA4\xAE\xAC*n house", "\xE1\xAE\xAD*n dream"}, "cat", 0, nullptr},
   };
   TempDir dir;
@@ -392,7 +418,9 @@ TEST(DictLookup, KeyCharacterClasses) {
   EXPECT_TRUE(IsValidWordBegin("\xA0\xA1"));
   EXPECT_FALSE(IsValidWordBegin("a"));
   EXPECT_FALSE(IsValidWordBegin("Ab"));
-  EXPECT_TRUE(sl_dict_is_valid_en_word_begin("\x8E" "rger"));
+  EXPECT_TRUE(
+      sl_dict_is_valid_en_word_begin("\x8E"
+                                     "rger"));
   EXPECT_FALSE(sl_dict_is_valid_en_word_begin("-x"));
   EXPECT_TRUE(sl_dict_is_valid_ru_word_begin("\x80"));
   EXPECT_FALSE(sl_dict_is_valid_ru_word_begin("a"));

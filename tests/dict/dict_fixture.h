@@ -104,8 +104,9 @@ inline void insert_text(const std::string& path, uint32_t at, const std::string&
   decode_header(b.data(), &h);
   const uint32_t delta = static_cast<uint32_t>(bytes.size());
   const uint32_t isize = index_size(h.alphabet, h.depth);
-  const uint32_t tail_end = h.index_offset + isize +
-                            (h.version > 0x0210 ? h.alphabet * static_cast<uint32_t>(kLetterEntrySize) : 0);
+  const uint32_t tail_end =
+      h.index_offset + isize +
+      (h.version > 0x0210 ? h.alphabet * static_cast<uint32_t>(kLetterEntrySize) : 0);
   for (uint32_t c = h.index_offset; c < tail_end; c += 4) {
     bool letter_count = c >= h.index_offset + isize && (c - h.index_offset - isize) % 8 == 4;
     uint32_t v = get_u32(b, c);
@@ -129,7 +130,8 @@ inline uint32_t line_offset(const std::string& path, const std::string& line_sta
 inline std::string str(const char* line) { return line != nullptr ? line : "(null)"; }
 
 // Every line of a walk from a lookup's hit on, at most `limit`.
-inline std::vector<std::string> walk(DicHandle* h, const char* word, int16_t mode, size_t limit = 1u << 20) {
+inline std::vector<std::string> walk(DicHandle* h, const char* word, int16_t mode,
+                                     size_t limit = 1u << 20) {
   std::vector<std::string> lines;
   for (char* l = dicfind(h, word, mode); l != nullptr && lines.size() < limit; l = dicnext(h))
     lines.emplace_back(l);

@@ -32,7 +32,7 @@ TEST(Collect, KeepsEachTextOnce) {
 TEST(Collect, RefusesBadRequests) {
   FakeHost host;
   host.GiveList(1, 2);
-  EXPECT_EQ(save_collected(&host, 0, "x"), 0);   // no array
+  EXPECT_EQ(save_collected(&host, 0, "x"), 0);  // no array
   EXPECT_EQ(save_collected(&host, 5, "x"), 0);
   EXPECT_EQ(save_collected(&host, -1, "x"), 0);
   EXPECT_EQ(save_collected(&host, 1, ""), 0);
@@ -65,9 +65,9 @@ struct EntryCase {
 
 TEST(Collect, SaveEntryFiltersBySelection) {
   const EntryCase cases[] = {
-      {"all", 'A', true}, {"", 'A', true},    {"NV", 'N', true}, {"NV", 'V', true},
-      {"NV", 'A', false}, {"NV", 0, true},    {"NV", 'W', true}, {"NV", 'w', true},
-      {"N", 'n', false},
+      {"all", 'A', true}, {"", 'A', true},    {"NV", 'N', true},
+      {"NV", 'V', true},  {"NV", 'A', false}, {"NV", 0, true},
+      {"NV", 'W', true},  {"NV", 'w', true},  {"N", 'n', false},
   };
   for (const auto& c : cases) {
     FakeHost host;

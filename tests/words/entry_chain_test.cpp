@@ -70,9 +70,8 @@ TEST(TargetChain, SplitsEnglishTranslation) {
     EXPECT_EQ(get_tran_wcr("src", ch.src), c.result);
     EXPECT_EQ(ch.Parts(), c.want);
     EXPECT_EQ(ch.src->marker, 'w');
-    for (in_word* w = next_word(ch.src); w != nullptr && w->kind == 'W' &&
-                                         std::string(w->tbuf) != "next";
-         w = next_word(w)) {
+    for (in_word* w = next_word(ch.src);
+         w != nullptr && w->kind == 'W' && std::string(w->tbuf) != "next"; w = next_word(w)) {
       EXPECT_EQ(w->state, 3);
       EXPECT_EQ(w->marker, 'w');
     }
@@ -142,7 +141,10 @@ TEST(TargetChain, AllocationFailureKeepsChainSoFar) {
 
 TEST(TargetChain, CyrillicTextAndReuse) {
   // "Nдом" "Aбольшой" "Vстоит": Cyrillic parts end at the Latin class letters.
-  Chain ch('N', "N\xA4\xAE\xAC" "A\xA1\xAE\xAB" "V\xE1\xE2");
+  Chain ch('N',
+           "N\xA4\xAE\xAC"
+           "A\xA1\xAE\xAB"
+           "V\xE1\xE2");
   EXPECT_EQ(get_tran_wc("src", ch.src), 'N');
   std::vector<Part> want = {{"\xA4\xAE\xAC", 'N'}, {"\xA1\xAE\xAB", 'A'}, {"\xE1\xE2", 'V'}};
   EXPECT_EQ(ch.Parts(), want);
@@ -172,10 +174,8 @@ TEST(TargetChain, CyrillicLeadingClass) {
     const char* transl;
     uint8_t result, wclass, N, P;
   } cases[] = {
-      {'A', "n\xA4\xAE\xAC", 'N', 'N', 1, 0},
-      {'E', "D\xA4\xAE\xAC", 'E', 'D', 0, 0},
-      {'E', "V\xA4\xAE\xAC", 'E', 'E', 0, 0},
-      {'N', "#\xA4\xAE\xAC", '#', '#', 0, 3},
+      {'A', "n\xA4\xAE\xAC", 'N', 'N', 1, 0}, {'E', "D\xA4\xAE\xAC", 'E', 'D', 0, 0},
+      {'E', "V\xA4\xAE\xAC", 'E', 'E', 0, 0}, {'N', "#\xA4\xAE\xAC", '#', '#', 0, 3},
       {'N', "\xA4\xAE\xAC", 'N', 'N', 0, 0},
   };
   for (const auto& c : cases) {
@@ -190,7 +190,10 @@ TEST(TargetChain, CyrillicLeadingClass) {
 }
 
 TEST(TargetChain, CyrillicPartGrammar) {
-  Chain ch('V', "V\xA2\xA8\xA4\xA8\xE2 P\x82" "\x90" " N[P]\xA4\xAE\xAC");
+  Chain ch('V',
+           "V\xA2\xA8\xA4\xA8\xE2 P\x82"
+           "\x90"
+           " N[P]\xA4\xAE\xAC");
   get_tran_wc("src", ch.src);
   in_word* prep = next_word(next_word(ch.src));
   EXPECT_EQ(prep->wclass, 'P');
@@ -208,9 +211,9 @@ struct ScanCase {
 
 TEST(PartScan, NextPart) {
   const ScanCase cases[] = {
-      {"big house", 3}, {"big#x", 3},  {"bigHouse", 3}, {"big\x80x", 3}, {"big", 3},
-      {"a{b C}d e", 7}, {"a[B c]d", 7}, {"a{B c", 5},     {"a[B", 3},      {"", 0},
-      {"\xA0\xA1 x", 2},
+      {"big house", 3}, {"big#x", 3},     {"bigHouse", 3},   {"big\x80x", 3},
+      {"big", 3},       {"a{b C}d e", 7}, {"a[B c]d", 7},    {"a{B c", 5},
+      {"a[B", 3},       {"", 0},          {"\xA0\xA1 x", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -225,9 +228,9 @@ TEST(PartScan, Equ) {
     const char* sep;
     long want;
   } cases[] = {
-      {"ab=>cd", "=>", 3}, {"ab=cd", "=>", 2}, {"abCd", "=>", 2},  {"a{C}=b", "=", 5},
-      {"a[C=]b", "=>", -1}, {"a[C=]b", "=", 4}, {"abc", "=", -1},   {"a{C", "=", -1},   {"abc", "", -1},
-      {"aBc", "", 1},
+      {"ab=>cd", "=>", 3},  {"ab=cd", "=>", 2}, {"abCd", "=>", 2}, {"a{C}=b", "=", 5},
+      {"a[C=]b", "=>", -1}, {"a[C=]b", "=", 4}, {"abc", "=", -1},  {"a{C", "=", -1},
+      {"abc", "", -1},      {"aBc", "", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " " + c.sep);
@@ -274,8 +277,8 @@ TEST(PartScan, BaseForm) {
     long stop;  // -1: end of text
     const char* buf3;
   } cases[] = {
-      {"go]x", 2, "go"},       {"go\\went", 2, "go"}, {"go%S", 2, "go"}, {"goC:x", 2, "go"},
-      {"C:go", -1, "C:go"},    {"]x]", 2, "]x"},      {"go", -1, "go"},  {"", -1, ""},
+      {"go]x", 2, "go"},    {"go\\went", 2, "go"}, {"go%S", 2, "go"}, {"goC:x", 2, "go"},
+      {"C:go", -1, "C:go"}, {"]x]", 2, "]x"},      {"go", -1, "go"},  {"", -1, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -130,7 +130,10 @@ TEST(GramText, ParsePrintParseKeepsWords) {
       {'A', "PSMF345@\x90\x82", nullptr},
       {'A', "qomreiH-HcayjJK", nullptr},
       {'A', "LV><DbtT-Tf#9", nullptr},
-      {'V', "PSMF\x8A" "45@2", nullptr},
+      {'V',
+       "PSMF\x8A"
+       "45@2",
+       nullptr},
       {'V', "<>til\x9A\x9B\xEF", nullptr},
       {'V', "H-EE-VXRLg-gAODb-bhw", nullptr},
       {'V', "f-fK^C\x84:\x82#5", nullptr},

@@ -89,7 +89,7 @@ TEST(LabelMask, FullTextTableGivesNoBit) {
 struct SkipCase {
   bool latin;
   const char* text;
-  size_t skipped;        // characters stepped over
+  size_t skipped;                   // characters stepped over
   std::vector<const char*> labels;  // names that got bits, in order
 };
 
@@ -116,8 +116,8 @@ TEST(SkipLabels, StepsOverLabelRuns) {
     host.ResetTable(0);
     std::string text = c.text;
     uint32_t mask = 0x100000;  // kept: the labels' bits are ORed in
-    char* rest = c.latin ? skipsemsr(&host, text.data(), &mask, 0)
-                         : skipsems(&host, text.data(), &mask, 0);
+    char* rest =
+        c.latin ? skipsemsr(&host, text.data(), &mask, 0) : skipsems(&host, text.data(), &mask, 0);
     EXPECT_EQ(static_cast<size_t>(rest - text.data()), c.skipped);
     uint32_t want = 0x100000;
     for (size_t k = 0; k < c.labels.size(); ++k) want |= 1u << k;

@@ -68,13 +68,10 @@ struct SwapCase {
 
 TEST(Views, ChangeWrd) {
   const SwapCase cases[] = {
-      {1, 2, {"*", "b", "a", "c", "d", "e", "*"}},
-      {2, 5, {"*", "a", "e", "c", "d", "b", "*"}},
+      {1, 2, {"*", "b", "a", "c", "d", "e", "*"}}, {2, 5, {"*", "a", "e", "c", "d", "b", "*"}},
       {5, 6, {"*", "a", "b", "c", "d", "*", "e"}},  // the closing frame was the tail
-      {0, 3, {"*", "a", "b", "c", "d", "e", "*"}},
-      {3, 3, {"*", "a", "b", "c", "d", "e", "*"}},
-      {4, 2, {"*", "a", "b", "c", "d", "e", "*"}},
-      {1, 7, {"*", "a", "b", "c", "d", "e", "*"}},
+      {0, 3, {"*", "a", "b", "c", "d", "e", "*"}}, {3, 3, {"*", "a", "b", "c", "d", "e", "*"}},
+      {4, 2, {"*", "a", "b", "c", "d", "e", "*"}}, {1, 7, {"*", "a", "b", "c", "d", "e", "*"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.i) + "," + std::to_string(c.j));
@@ -210,8 +207,8 @@ TEST(Views, RandomEditsMatchModel) {
         model = rest;
       }
     }
-    ASSERT_EQ(s.Order(), model) << "round " << round << " op " << op << " " << a << " " << b
-                                << " " << len;
+    ASSERT_EQ(s.Order(), model) << "round " << round << " op " << op << " " << a << " " << b << " "
+                                << len;
     s.ExpectConsistent();
     ASSERT_FALSE(testing::Test::HasFailure());
   }

@@ -32,8 +32,8 @@ struct WordCase {
 
 TEST(EnqueWord, StoresTextByCategory) {
   const WordCase cases[] = {
-      {'?', 5, '?', 5, true},     {'?', 78, '?', 78, true},   {'?', 79, '#', 79, true},
-      {'H', 200, '#', 79, true},  {'#', 3, '#', 3, true},     {'N', 10, 'N', 10, false},
+      {'?', 5, '?', 5, true},      {'?', 78, '?', 78, true},    {'?', 79, '#', 79, true},
+      {'H', 200, '#', 79, true},   {'#', 3, '#', 3, true},      {'N', 10, 'N', 10, false},
       {'N', 254, 'N', 254, false}, {'V', 300, 'V', 254, false},
   };
   for (const auto& c : cases) {
@@ -208,7 +208,8 @@ TEST(EnqueWord2, CopiesWithoutOwnership) {
       {true, "plain", "plain"},
   };
   for (const auto& c : cases) {
-    in_word* copy = c.latin ? enque_word2r(&host, src, c.text, 3) : enque_word2(&host, src, c.text, 3);
+    in_word* copy =
+        c.latin ? enque_word2r(&host, src, c.text, 3) : enque_word2(&host, src, c.text, 3);
     ASSERT_NE(copy, nullptr);
     EXPECT_STREQ(copy->tbuf, c.text);
     EXPECT_STREQ(copy->transl, c.want);

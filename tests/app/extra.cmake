@@ -1,0 +1,37 @@
+# Process-level tests of the built brantel: each runs it in a fresh folder through run_check.py.
+string(REPEAT "d" 300 _long)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(_check ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/app/run_check.py)
+set(_brantel $<TARGET_FILE:brantel>)
+set(_clean --unset SLBIN --unset SLLIB --unset SLTMP)
+
+add_test(NAME brantel_help_pages_the_switch_help
+         COMMAND ${_check} ${_clean} --status 0 --err "Usage: brantel" --no-err "Bad argument"
+                 -- ${_brantel} -H)
+add_test(NAME brantel_question_mark_pages_the_switch_help
+         COMMAND ${_check} ${_clean} --status 0 --err "-? -H" -- ${_brantel} -?)
+add_test(NAME brantel_bad_switch_shows_help_and_fails
+         COMMAND ${_check} ${_clean} --status 1 --err "Usage: brantel"
+                 --err "Bad argument\\nNo memory\\n" -- ${_brantel} -R:20)
+add_test(NAME brantel_missing_prefix_list_is_named
+         COMMAND ${_check} ${_clean} --set SLLIB={tmp}/lib --mkdir lib --status 1
+                 --err "Prefix list {tmp}/lib/prefde.pre not loaded" -- ${_brantel})
+add_test(NAME brantel_missing_base_dictionary_is_reported_and_the_run_goes_on
+         COMMAND ${_check} ${_clean} --set SLLIB={tmp} --file "prefde.pre=zu\\n" --status 0
+                 --err "Dictionary {tmp}/basedeen.dic Not Loaded" -- ${_brantel})
+add_test(NAME brantel_slbin_names_the_program_folder
+         COMMAND ${_check} ${_clean} --set SLBIN={tmp} --set SLLIB=$<TARGET_FILE_DIR:brantel>
+                 --file "zorvipro.hlp=help from SLBIN\\n" --status 0 --err "help from SLBIN"
+                 -- ${_brantel} -H)
+add_test(NAME brantel_slbin_without_prefix_list_fails
+         COMMAND ${_check} ${_clean} --set SLBIN={tmp} --status 1
+                 --err "Prefix list {tmp}/prefde.pre not loaded" -- ${_brantel} -H)
+add_test(NAME brantel_overlong_sllib_is_refused
+         COMMAND ${_check} ${_clean} --set SLLIB=/${_long} --status 1
+                 --err "Dictionary folder name too long (SLLIB)" -- ${_brantel})
+add_test(NAME brantel_failed_project_stops_start_up
+         COMMAND ${_check} ${_clean} --file "bad.pro=not a project" --status 1
+                 --err "Project bad.pro not loaded" --no-err "Bad argument" -- ${_brantel} bad.pro)
+add_test(NAME brantel_overlong_command_line_is_refused
+         COMMAND ${_check} ${_clean} --status 1 --err "Command line too long"
+                 -- ${_brantel} ${_long} ${_long})

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/engine.h"
+#include "app/options.h"
+#include "app_fixture.h"
+
+namespace {
+
+using sl::testing::AppFolder;
+using sl::testing::OpenedEngine;
+
+TEST(OptionFile, LinesAreSwitchesCommentsAreSkippedAndTheLastLineCounts) {
+  AppFolder folder;
+  std::string opts = folder.write("opts", "-R:100\r\n*-R:20\n-LH:7\n\n-SL med tech\n-G-");
+  OpenedEngine engine(folder, {"@" + opts});
+  ASSERT_TRUE(engine.opened()) << engine.messages;
+  EXPECT_EQ(engine->GetLineWidth(), 100);
+  EXPECT_EQ(engine->GetMaxItems(), 7);
+  EXPECT_STREQ(engine->GetSettings()->GetSubjectList1() + 9, "tech");
+  EXPECT_EQ(engine->GetSkipParser(), 1);  // the last line has no line end
+  EXPECT_STREQ(engine->GetInputName(), "CON");
+}
+
+TEST(OptionFile, ResultsOfItsLinesAreIgnoredAndAMissingFileDoesNothing) {
+  AppFolder folder;
+  std::string opts = folder.write("opts", "-R:20\n-R:90\n");
+  OpenedEngine engine(folder, {"-I@" + opts, "-I@" + folder.path("missing"), "@"});
+  ASSERT_TRUE(engine.opened()) << engine.messages;
+  EXPECT_EQ(engine->GetLineWidth(), 90);
+}
+
+TEST(OptionFile, NamesAndOptionFilesInsideAnOptionFile) {
+  AppFolder folder;
+  std::string inner = folder.write("inner", "-Q\n");
+  std::string opts = folder.write("opts", "in.txt out.txt\n@" + inner + "\n");
+  OpenedEngine engine(folder, {"@" + opts});
+  ASSERT_TRUE(engine.opened()) << engine.messages;
+  EXPECT_STREQ(engine->GetInputName(), "in.txt");
+  EXPECT_STREQ(engine->GetOutputName(), "out.txt");
+  EXPECT_EQ(engine->GetQuiet(), 1);
+}
+
+TEST(OptionFile, AFileThatNamesItselfStopsAtTheNestingLimit) {
+  AppFolder folder;
+  std::string self = folder.path("self");
+  folder.write("self", "-X\n@" + self + "\n");
+  OpenedEngine engine(folder, {"@" + self});
+  ASSERT_TRUE(engine.opened()) << engine.messages;
+  EXPECT_EQ(engine->GetTransliterate(), 1);
+  EXPECT_NE(engine.messages.find("nested too deeply"), std::string::npos);
+}
+
+TEST(OptionFile, AnOverlongLineIsSkippedWhole) {
+  AppFolder folder;
+  std::string opts = folder.write("opts", "-O:" + std::string(300, 'x') + "-R:30\n-R:40\n");
+  OpenedEngine engine(folder, {"@" + opts});
+  ASSERT_TRUE(engine.opened()) << engine.messages;
+  EXPECT_EQ(engine->GetLineWidth(), 40);
+  EXPECT_STREQ(engine->GetOutputName(), "CON");
+  EXPECT_NE(engine.messages.find("Option line too long"), std::string::npos);
+}
+
+TEST(OptionTokens, TokensBeginAtSwitchCharactersAfterWhiteSpace) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> tokens;
+  };
+  const Case cases[] = {
+      {"in.txt out.txt -R:80", {"in.txt out.txt", "-R:80"}},
+      {"  -SL a b  -SL c", {"-SL a b", "-SL c"}},
+      {"x-y /tmp/a/b -Q", {"x-y /tmp/a/b", "-Q"}},
+      {"x /y", {"x", "/y"}},
+      {"/tmp/a/in /tmp/a/out", {"/tmp/a/in /tmp/a/out"}},
+      {"", {}},
+      {"   ", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::vector<std::string> got;
+    char token[64];
+    for (const char* p = next_option_token(c.line, "-/", token, sizeof token, nullptr);
+         p != nullptr; p = next_option_token(nullptr, "-/", token, sizeof token, nullptr))
+      got.push_back(token);
+    EXPECT_EQ(got, c.tokens);
+  }
+}
+
+TEST(OptionTokens, ATokenLongerThanItsBufferIsReportedNotCut) {
+  char token[8];
+  bool too_long = false;
+  ASSERT_NE(next_option_token("-O:abcdefgh -Q", "-/", token, sizeof token, &too_long), nullptr);
+  EXPECT_TRUE(too_long);
+  EXPECT_STREQ(token, "");
+  ASSERT_NE(next_option_token(nullptr, "-/", token, sizeof token, &too_long), nullptr);
+  EXPECT_FALSE(too_long);
+  EXPECT_STREQ(token, "-Q");
+}
+
+TEST(OptionTokens, ASlashWordIsASwitchOnlyWhenItCannotBeAPath) {
+  AppFolder folder;
+  struct Case {
+    std::string word;
+    bool is_switch;
+  };
+  const Case cases[] = {
+      {"-x", true},
+      {"/Q", true},
+      {"/R:80", true},
+      {"/tmp/x", false},
+      {"/tmp", false},
+      {"/", false},
+      {"x", false},
+      {folder.dir().folder(), false},
+      {"/no-such-thing-here", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sl::starts_switch(c.word.c_str()), c.is_switch) << c.word;
+}
+
+TEST(OptionTokens, SwitchesThatTakeWordsKeepThemOthersLeaveThemAsNames) {
+  struct Case {
+    const char* token;
+    std::size_t extent;
+  };
+  const Case cases[] = {
+      {"-R:80 in.txt", 5}, {"-SL a b", 7},         {"-L EN x", 5}, {"-$ .10 x", 6}, {"-# VN x", 5},
+      {"-TU c x", 5},      {"-CDEEN a.dic b", 14}, {"-CE 5", 3},   {"-Q", 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sl::switch_extent(c.token), c.extent) << c.token;
+}
+
+TEST(OptionLines, InTextLinesDropTheirLineEndAndStopAtTheFirstRefusal) {
+  AppFolder folder;
+  OpenedEngine engine(folder, {});
+  ASSERT_TRUE(engine.opened());
+  EXPECT_EQ(engine->SetOptions("-R:50 -Q\r\n"), 0);
+  EXPECT_EQ(engine->GetLineWidth(), 50);
+  EXPECT_EQ(engine->GetQuiet(), 1);
+  EXPECT_EQ(engine->SetOptions("-R:10 -X"), 2);
+  EXPECT_EQ(engine->GetTransliterate(), 0);
+  EXPECT_EQ(engine->SetOptions("-D -X"), 4);
+  EXPECT_EQ(engine->SetOptions("-$"), 3);
+  EXPECT_EQ(engine->SetOptions("-X /"), 0);  // a lone switch character at the end is dropped
+  EXPECT_EQ(engine->GetTransliterate(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,275 @@
+#include "app/project.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/dicsets.h"
+#include "app/engine.h"
+#include "app_fixture.h"
+
+namespace {
+
+using sl::testing::AppFolder;
+using sl::testing::OpenedEngine;
+using sl::testing::ScratchFolder;
+
+// Offsets (settings fields) that a load does not restore as saved.
+bool changed_by_load(std::size_t i) {
+  auto in = [&](std::size_t off, std::size_t width) { return i >= off && i < off + width; };
+  return in(204, 2) || in(274, 4) || in(3931, 260) || in(4191, 260);
+}
+
+void put_u16(std::string& b, std::size_t at, std::uint16_t v) {
+  b[at] = static_cast<char>(v & 0xFF);
+  b[at + 1] = static_cast<char>(v >> 8);
+}
+
+TEST(ProjectFile, SaveThenLoadRestoresTheSettings) {
+  AppFolder folder;
+  std::string path = folder.path("setup.pro");
+  std::string saved;
+  {
+    OpenedEngine a(folder,
+                   {"-R:99", "-SL", "med", "-$.42", "-J:" + folder.path("USER.DIC"), "-FO:koi8"});
+    ASSERT_TRUE(a.opened()) << a.messages;
+    a->SetProjectName(path.c_str());
+    a->GetSettings()->SetSpareWord5(7);
+    ASSERT_EQ(a->SaveProject(1, 0x12345678, path.c_str()), 0);
+    saved.assign(reinterpret_cast<const char*>(a->GetSettings()->bytes), sl::kSettingsSize);
+  }
+  OpenedEngine b(folder, {});
+  ASSERT_TRUE(b.opened());
+  ASSERT_EQ(b->LoadProject(path.c_str()), 0);
+  const unsigned char* got = b->GetSettings()->bytes;
+  for (std::size_t i = 0; i < sl::kSettingsSize; ++i) {
+    if (changed_by_load(i)) continue;
+    ASSERT_EQ(got[i], static_cast<unsigned char>(saved[i])) << "settings byte " << i;
+  }
+  EXPECT_EQ(b->GetSettings()->GetSpareWord5(), 0);
+  EXPECT_EQ(b->GetLineWidth(), 99);
+  EXPECT_STREQ(b->GetLog1Name(), folder.path("SETUP.UNW").c_str());
+  EXPECT_STREQ(b->GetLog2Name(), folder.path("SETUP.UNG").c_str());
+}
+
+TEST(ProjectFile, NamingAProjectAsInputLoadsIt) {
+  AppFolder folder;
+  std::string path = folder.path("run.pro");
+  {
+    OpenedEngine a(folder, {"-R:77", "-CDEEN", "x.dic:2;y.dic"});
+    ASSERT_TRUE(a.opened());
+    a->SetProjectName(path.c_str());
+    ASSERT_EQ(a->SaveProject(0, 0, path.c_str()), 0);
+  }
+  OpenedEngine b(folder, {path});
+  ASSERT_TRUE(b.opened()) << b.messages;
+  EXPECT_EQ(b->GetLineWidth(), 77);
+  EXPECT_STREQ(b->GetProjectName(), path.c_str());
+  sl::DicListEntry* list = sl::g_dic_lists[0];
+  ASSERT_NE(list, nullptr);
+  EXPECT_STREQ(list[0].path, "x.dic");
+  EXPECT_EQ(list[0].kind, 2);
+  EXPECT_STREQ(list[1].path, "y.dic");
+  EXPECT_NE(b.messages.find("Dictionary " + folder.path("x.dic") + " Not Loaded"),
+            std::string::npos);
+}
+
+TEST(ProjectFile, BrokenFilesGiveTheirCodesAndLeaveTheSettings) {
+  AppFolder folder;
+  std::string good;
+  {
+    OpenedEngine a(folder, {});
+    ASSERT_TRUE(a.opened());
+    ASSERT_EQ(a->SaveProject(0, 0, folder.path("good.pro").c_str()), 0);
+    good = ScratchFolder::read(folder.path("good.pro"));
+  }
+  std::string version = good;
+  put_u16(version, 82, 0x0251);
+  std::string magic = good;
+  magic[3] = 'x';
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::int16_t code;
+  };
+  const Case cases[] = {
+      {"version.pro", version, 205},
+      {"magic.pro", magic, 202},
+      {"header.pro", good.substr(0, 176), 202},
+      {"shortheader.pro", good.substr(0, 100), 202},
+      {"shortbody.pro", good.substr(0, 176 + 8 + 6270), 202},
+      {"empty.pro", "", 202},
+  };
+  OpenedEngine b(folder, {"-R:55"});
+  ASSERT_TRUE(b.opened());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string path = folder.write(c.name, c.bytes);
+    EXPECT_EQ(b->LoadProject(path.c_str()), c.code);
+    EXPECT_EQ(b->m_nProjectError, c.code);
+    EXPECT_EQ(b->GetLineWidth(), 55);
+  }
+  EXPECT_EQ(b->LoadProject(folder.path("missing.pro").c_str()), 195);
+  EXPECT_EQ(b->OpenProject(folder.path("notaproject.txt").c_str()), 0);
+}
+
+TEST(ProjectFile, AFailedProjectOnTheCommandLineStopsStartUp) {
+  AppFolder folder;
+  std::string path = folder.write("bad.pro", "not a project at all");
+  OpenedEngine b(folder, {path});
+  EXPECT_FALSE(b.opened());
+  EXPECT_NE(b.messages.find("Project " + path + " not loaded"), std::string::npos) << b.messages;
+  EXPECT_EQ(b.messages.find("Bad argument"), std::string::npos);
+}
+
+TEST(ProjectFile, ANameWithoutADotReadsOnlyTheHeader) {
+  AppFolder folder;
+  {
+    OpenedEngine a(folder, {});
+    ASSERT_EQ(a->SaveProject(0, 0, folder.path("nodot").c_str()), 0);
+  }
+  OpenedEngine b(folder, {"-R:60"});
+  std::strcpy(b->m_szProjectTitle, "Other");
+  EXPECT_EQ(b->LoadProject(folder.path("nodot").c_str()), 0);
+  EXPECT_STREQ(b->m_szProjectTitle, "Common");
+  EXPECT_EQ(b->GetLineWidth(), 60);
+}
+
+TEST(ProjectFile, AHeaderChangedByHandStillLoads) {
+  AppFolder folder;
+  {
+    OpenedEngine a(folder, {"-R:66"});
+    ASSERT_EQ(a->SaveProject(0, 0, folder.path("hand.pro").c_str()), 0);
+    EXPECT_TRUE(CEngine::CheckProjectChecksum(a->m_ProjectHeader));
+  }
+  std::string bytes = ScratchFolder::read(folder.path("hand.pro"));
+  bytes[21] = 'X';  // inside the title
+  folder.write("hand.pro", bytes);
+  OpenedEngine b(folder, {});
+  EXPECT_EQ(b->LoadProject(folder.path("hand.pro").c_str()), 0);
+  EXPECT_EQ(b->GetLineWidth(), 66);
+  EXPECT_FALSE(CEngine::CheckProjectChecksum(b->m_ProjectHeader));
+  EXPECT_STREQ(b->m_szProjectTitle, "CXmmon");
+}
+
+TEST(ProjectFile, AProjectMovedToAnotherFolderTakesTheProgramFolder) {
+  AppFolder folder;
+  ScratchFolder elsewhere;
+  std::string old_path = elsewhere.path("moved.pro");
+  {
+    OpenedEngine a(folder, {"-J:" + elsewhere.path("MOVED.DIC")});
+    a->SetProjectName(old_path.c_str());
+    a->GetSettings()->SetAuxFileName(elsewhere.path("aux.txt").c_str());
+    ASSERT_EQ(a->SaveProject(0, 0, old_path.c_str()), 0);
+  }
+  std::string new_path = folder.write("moved.pro", ScratchFolder::read(old_path));
+  OpenedEngine b(folder, {new_path});
+  ASSERT_TRUE(b.opened()) << b.messages;
+  EXPECT_STREQ(b->GetProjectName(), new_path.c_str());
+  EXPECT_STREQ(b->GetSettings()->GetUserDicName(), folder.path("MOVED.DIC").c_str());
+  EXPECT_STREQ(b->GetSettings()->GetAuxFileName(), folder.path("aux.txt").c_str());
+  EXPECT_STREQ(b->GetProgramDir(), folder.dir().folder().c_str());
+}
+
+TEST(ProjectFile, TheCurrentLineAndPositionTravelWhenAsked) {
+  AppFolder folder;
+  std::string path = folder.path("line.pro");
+  {
+    OpenedEngine a(folder, {});
+    a->SetSaveLine(1);
+    a->m_nFilePosition = 4321;
+    std::strcpy(a->m_pLineBuffer, "Der Hund schlaeft.\n");
+    ASSERT_EQ(a->SaveProject(1, 0, path.c_str()), 0);
+  }
+  OpenedEngine b(folder, {});
+  EXPECT_EQ(b->LoadProject(path.c_str()), 0);
+  EXPECT_EQ(b->m_nFilePosition, 4321u);
+  EXPECT_STREQ(b->m_pLineBuffer, "Der Hund schlaeft.\n");
+}
+
+// An independent reader of the saved file: Python's struct module checks the layout.
+TEST(ProjectFile, AnIndependentReaderAgreesWithTheLayoutAndChecksum) {
+  AppFolder folder;
+  std::string path = folder.path("check.pro");
+  {
+    OpenedEngine a(folder, {"-R:88", "-CDEEN", "k.dic:4"});
+    std::strcpy(a->m_szProjectTitle, "Title");
+    ASSERT_EQ(a->SaveProject(3, 0xCAFE, path.c_str()), 0);
+  }
+  std::string script = folder.write("check.py", R"PY(
+import struct, sys
+b = open(sys.argv[1], 'rb').read()
+h = b[:176]
+assert h[:20] == b'SL Project 2.50 \0\0\0\0', h[:20]
+assert h[20:26] == b'Title\0' and h[26:50] == bytes(24)
+assert h[80] == 0x1A and h[81] == 3
+assert struct.unpack_from('<H', h, 82)[0] == 0x0250
+assert struct.unpack_from('<I', h, 84)[0] == 0xCAFE
+banner = b'        MERVADON \nType/paste a few sentences and press Enter\0'
+assert h[88:88 + len(banner)] == banner
+assert h[88 + len(banner):170] == bytes(170 - 88 - len(banner))
+assert struct.unpack_from('<I', h, 170)[0] == len(b)
+assert struct.unpack_from('<H', h, 174)[0] == sum(h[:170]) % 65536
+mark, textlen, pos = struct.unpack_from('<HHI', b, 176)
+assert mark == 0xCACE and pos == 0
+block = b[184:184 + 6271]
+assert struct.unpack_from('<h', block, 4750)[0] == 88
+assert block[246:254] == bytes(8)
+text = b[184 + 6271:]
+assert text[:textlen] == b'\n-CDEEN k.dic:4\0', text[:textlen]
+assert len(text) == textlen + 2 and text[textlen:] == b'\0\0'
+print('ok')
+)PY");
+  std::string command = "python3 " + script + " " + path + " 2>&1";
+  std::FILE* p = popen(command.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string out;
+  char buf[256];
+  while (std::fgets(buf, sizeof buf, p) != nullptr) out += buf;
+  EXPECT_EQ(pclose(p), 0) << out;
+  EXPECT_EQ(out, "ok\n");
+}
+
+TEST(ProjectFile, SaveAsFollowsTheSavingSwitch) {
+  AppFolder folder;
+  OpenedEngine a(folder, {"-O-"});
+  EXPECT_EQ(a->SaveProjectAs(1, folder.path("a.pro").c_str(), "out.txt"), 0);
+  EXPECT_EQ(ScratchFolder::read(folder.path("a.pro")), "");
+  a->SetProjectSave(2);
+  EXPECT_EQ(a->SaveProjectAs(1, folder.path("a.txt").c_str(), "out.txt"), 0);
+  EXPECT_EQ(a->SaveProjectAs(1, folder.path("a.pro").c_str(), "out.txt"), 0);
+  EXPECT_NE(ScratchFolder::read(folder.path("a.pro")), "");
+  a->SetProjectSave(1);
+  EXPECT_EQ(a->SaveProjectAs(1, "notproject", folder.path("out.txt").c_str()), 0);
+  EXPECT_NE(ScratchFolder::read(folder.path("OUT.PRO")), "");
+  EXPECT_EQ(a->SaveProject(0, 0, folder.path("no/such/dir/x.pro").c_str()), 195);
+}
+
+TEST(ProjectFile, ProjectPathsUpperCaseOnlyTheFileName) {
+  AppFolder folder;
+  OpenedEngine a(folder, {});
+  struct Case {
+    const char* name;
+    const char* path;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"out.txt", "", "OUT.PRO"},           {"UNTITLED", "", "UNTITLED.PRO"},
+      {"*.*", "", "UNTITLED.PRO"},          {"/Dir/sub/file.txt", "", "/Dir/sub/FILE.PRO"},
+      {"/Dir/noext", "", "/Dir/NOEXT.PRO"}, {"ignored", "/Dir/sub/keep.pro", "/Dir/sub/KEEP.PRO"},
+  };
+  for (const Case& c : cases) {
+    char path[260];
+    std::strcpy(path, c.path);
+    a->MakeProjectPath(c.name, path, sizeof path, "PRO");
+    EXPECT_STREQ(path, c.want) << c.name;
+  }
+  a->SetProjectNames("/Dir/myproject.pro");
+  EXPECT_STREQ(a->GetLog1Name(), "/Dir/MYPROJECT.UNW");
+  EXPECT_STREQ(a->GetLog2Name(), "/Dir/MYPROJECT.UNG");
+  EXPECT_STREQ(a->GetSettings()->GetUserDicName(), "/Dir/MYPRDEEN.DIC");
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+"""Runs brantel as a process and checks its exit status and error stream.
+
+usage: run_check.py [--status N] [--err TEXT]... [--no-err TEXT]... [--set NAME=VALUE]...
+                    [--unset NAME]... [--mkdir NAME] [--file NAME=TEXT]... -- PROGRAM ARGS...
+
+The process runs in a fresh temporary folder (its current folder), with standard input empty.
+In every value, {tmp} stands for that folder (without a final '/').
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+
+def main(argv):
+    split = argv.index('--')
+    opts, command = argv[:split], argv[split + 1:]
+    status, want, unwanted, env_set, env_unset, files, dirs = 0, [], [], {}, [], {}, []
+    i = 0
+    while i < len(opts):
+        key, value = opts[i], opts[i + 1]
+        i += 2
+        if key == '--status':
+            status = int(value)
+        elif key == '--err':
+            want.append(value)
+        elif key == '--no-err':
+            unwanted.append(value)
+        elif key == '--set':
+            name, _, v = value.partition('=')
+            env_set[name] = v
+        elif key == '--unset':
+            env_unset.append(value)
+        elif key == '--mkdir':
+            dirs.append(value)
+        elif key == '--file':
+            name, _, text = value.partition('=')
+            files[name] = text
+        else:
+            print('unknown option', key)
+            return 2
+    with tempfile.TemporaryDirectory() as tmp:
+        fill = lambda s: s.replace('{tmp}', tmp)
+        for d in dirs:
+            os.makedirs(os.path.join(tmp, fill(d)), exist_ok=True)
+        for name, text in files.items():
+            with open(os.path.join(tmp, fill(name)), 'w') as f:
+                f.write(fill(text).replace('\\n', '\n'))
+        env = dict(os.environ)
+        for name in env_unset:
+            env.pop(name, None)
+        for name, v in env_set.items():
+            env[name] = fill(v)
+        run = subprocess.run([fill(c) for c in command], cwd=tmp, env=env, stdin=subprocess.DEVNULL,
+                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+        err = run.stderr.decode('latin-1')
+        failed = False
+        if run.returncode != status:
+            print('exit status %d, expected %d' % (run.returncode, status))
+            failed = True
+        for text in want:
+            if fill(text).replace('\\n', '\n') not in err:
+                print('error stream lacks %r' % fill(text))
+                failed = True
+        for text in unwanted:
+            if fill(text).replace('\\n', '\n') in err:
+                print('error stream holds %r' % fill(text))
+                failed = True
+        if failed:
+            print('--- error stream ---')
+            print(err)
+            return 1
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))
