@@ -78,7 +78,7 @@ const FormCase kFormCases[] = {
     {"ParticipleStoredStepsTwoDigits", 'E', 0, 'V', "", "go234gone", "gone", nullptr},
     {"ParticipleCapitalSourceUnchanged", 'E', 'V', 'V', "Gehen", "stop", "stop", nullptr},
     {"ParticipleOtherPrevclassUnchanged", 'h', 'N', 'V', "", "stop", "stop", nullptr},
-    // Past forms of rule 7.4 (class v) and of a verb of class V.
+    // Past forms of a verb of class v (stored behind "1" or "\\") and of class V.
     {"PastVisit", 'v', 0, 'V', "", "visit", "visitted", past},
     {"PastLove", 'v', 0, 'V', "", "love", "loved", past},
     {"PastCarry", 'v', 0, 'V', "", "carry", "carried", past},
