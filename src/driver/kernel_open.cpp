@@ -2,7 +2,6 @@
 // the line driver; the members that forward to the engine.
 #include <cstring>
 
-#include "app/handles.h"
 #include "driver/deen_link.h"
 #include "driver/kernel.h"
 
@@ -14,9 +13,10 @@ CKernel::~CKernel() {
 }
 
 std::int16_t CKernel::OpenKernel() {
-  if (sl_comm_init_kernel(this) == 0) return 0;
-  if (sl::driver::open_engine(this) == 0) return 0;
-  return CEngine::OpenKernel();
+  // The base publishes the object, names a missing prefix list and lays out the buffers; the
+  // engine's finder needs that list, so the engine comes after it.
+  if (CEngine::OpenKernel() == 0) return 0;
+  return sl::driver::open_engine(this);
 }
 
 void CKernel::CloseKernel() {
