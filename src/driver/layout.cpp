@@ -90,6 +90,11 @@ std::int16_t CKernel::PutOutputText(const char* sentence, const char* end_string
   }
   if (indent.size() + 2 >= entry_size) indent.resize(entry_size > 2 ? entry_size / 2 : 0);
 
+  // The column each source line reaches: a carried rest starts where the sentence before it
+  // ended on that line.
+  const int carried = m_bContinuation != 0 ? m_nOutputColumn + 1 : 0;
+  auto source_width = [&](int i) { return m_pLineTable[i].length + (i == 0 ? carried : 0); };
+
   int lines = 0;
   for (int i = 0; i < count && *s != 0; ++i) {
     sl::LineEntry& e = m_pLineTable[i];
@@ -98,9 +103,11 @@ std::int16_t CKernel::PutOutputText(const char* sentence, const char* end_string
     if (at + 2 > entry_size) at = entry_size - 2;
     int col = static_cast<int>(at);
     if (i == 0 && m_bContinuation != 0) col = m_nOutputColumn + static_cast<int>(at) + 1;
+    // Across several source lines each line keeps about its source width; the last one, cut
+    // at the sentence end, takes the width of the line before it.
     int limit = width;
     if (count > 1) {
-      int bound = i == count - 1 ? m_pLineTable[i - 1].length : e.length;
+      int bound = i == count - 1 ? source_width(i - 1) : source_width(i);
       if (bound < limit) limit = bound;
     }
     std::size_t room = entry_size - 2 - at;
@@ -111,7 +118,7 @@ std::int16_t CKernel::PutOutputText(const char* sentence, const char* end_string
     ++lines;
   }
 
-  const int bound = count > 1 ? m_pLineTable[count - 2].length : width;
+  const int bound = count > 1 ? source_width(count - 2) : width;
   while (*s != 0) {
     if (*s == ' ') ++s;
     if (*s == 0) break;
