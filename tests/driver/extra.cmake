@@ -9,5 +9,6 @@ foreach(i RANGE ${_last})
   string(JSON _name GET "${_json}" ${i} name)
   add_test(NAME brantel_${_name}
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/driver/run_case.py ${_cases}
-                   ${_name} $<TARGET_FILE:brantel> ${CMAKE_BINARY_DIR}/tools/mkdic)
+                   ${_name} $<TARGET_FILE:brantel> ${CMAKE_BINARY_DIR}/tools/mkdic
+                   ${CMAKE_SOURCE_DIR})
 endforeach()

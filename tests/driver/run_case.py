@@ -1,10 +1,10 @@
 """Runs one end-to-end case of brantel and compares what it writes with the case's expectations.
 
-usage: run_case.py CASES.json NAME BRANTEL MKDIC
+usage: run_case.py CASES.json NAME BRANTEL MKDIC SOURCE_DIR
 
 A case is an object of the JSON list in CASES.json:
   name      the case's name
-  args      command-line arguments; {tmp} stands for the case's folder
+  args      command-line arguments; {tmp} stands for the case's folder, {src} for the source tree
   stdin     bytes fed to standard input (default: none, the input is empty)
   files     {name: bytes} written into the case's folder before the run
   dict      entry lines of a base dictionary built with mkdic into the case's folder, which then
@@ -15,6 +15,8 @@ A case is an object of the JSON list in CASES.json:
   out       {name: bytes} files expected after the run, exactly
   out_has   {name: [texts]} texts a file must contain
   stderr_has  texts the error stream must contain
+  utf8      true: stdin and stdout are UTF-8 text, converted to and from the internal code page
+            (850) with the system's iconv, as a user pipes a UTF-8 text through brantel
 Texts are JSON strings whose characters stand for the bytes 0-255 (internal code page).
 The run gets a fresh folder as its current folder; SLBIN, SLLIB and SLTMP are unset unless the case
 builds a dictionary.
@@ -31,8 +33,13 @@ def as_bytes(text):
     return text.encode('latin-1')
 
 
+def iconv(data, source, target):
+    return subprocess.run(['iconv', '-f', source, '-t', target], input=data,
+                          stdout=subprocess.PIPE, check=True).stdout
+
+
 def main(argv):
-    cases_path, name, brantel, mkdic = argv
+    cases_path, name, brantel, mkdic, source = argv
     with open(cases_path, encoding='utf-8') as f:
         cases = {c['name']: c for c in json.load(f)}
     case = cases[name]
@@ -55,10 +62,17 @@ def main(argv):
             for listed in ('prefde.pre', 'prefdeen.pre'):
                 shutil.copy(os.path.join(bin_dir, listed), tmp)
             env['SLLIB'] = tmp
-        args = [a.replace('{tmp}', tmp) for a in case.get('args', [])]
-        stdin = as_bytes(case['stdin']) if 'stdin' in case else b''
+        args = [a.replace('{tmp}', tmp).replace('{src}', source) for a in case.get('args', [])]
+        utf8 = case.get('utf8', False)
+        if utf8:
+            stdin = iconv(case.get('stdin', '').encode('utf-8'), 'UTF-8', 'CP850')
+        else:
+            stdin = as_bytes(case['stdin']) if 'stdin' in case else b''
         run = subprocess.run([brantel] + args, cwd=tmp, env=env, input=stdin,
                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+        if utf8:
+            run.stdout = iconv(run.stdout, 'CP850', 'UTF-8').decode('utf-8').encode('latin-1',
+                                                                                     'replace')
         if run.returncode != case.get('status', 0):
             failures.append('exit status %d, expected %d' % (run.returncode, case.get('status', 0)))
         if 'stdout' in case and run.stdout != as_bytes(case['stdout']):
