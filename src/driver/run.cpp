@@ -42,6 +42,7 @@ std::int16_t CKernel::OpenInput(const char* name, std::int16_t) {
 std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* output_name) {
   SetRunState(2);
   RefreshPointers();
+  m_szPendingControls[0] = 0;
   if (GetUseLogs() != 0) OpenLogFiles();
   if (m_bOutputToFile != 0 && OpenOutput(output_name) == -1) {
     CloseLogFiles();
