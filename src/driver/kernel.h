@@ -22,8 +22,8 @@ namespace sl {
 // Capacity of the tokenizer's token copy and of one piece of sentence text handed to the engine.
 inline constexpr std::size_t kSentenceTextSize = kKernelTextSize;
 
-// The statistics line as text (ANSI code page) into `out`; `russian` picks the Russian wording.
-// Counters and switches are read from the block. The found count never goes below zero.
+// The statistics text (ANSI code page) from the counters and switches of the block, ending in
+// two line feeds; `russian` picks the Russian wording. The found count never goes below zero.
 std::string format_statistics(const SettingsBlock& settings, bool russian);
 
 }  // namespace sl
@@ -137,8 +137,11 @@ class CKernel : public CEngine {
   // Control bytes of ANSI input are collected instead of queued: true when c was taken.
   bool TakeControlByte(unsigned char c);
   void GiveControlBytes(in_word* record);
-  // Reads one line of the input into the line buffer (file loop rules); its length, 0 at the end.
-  std::size_t ReadLine(std::FILE* in, bool count_position);
+  // Reads one line into the line buffer: CR, LF or CR LF end it, a NUL byte becomes a blank, a
+  // line too long for the buffer or a line-table entry is cut behind a blank and the rest comes
+  // as the next line. The text's length plus one (room for the LF the caller adds), 0 when the
+  // input has ended. `console` reads standard input through the terminal layer.
+  std::size_t ReadLine(std::FILE* in, bool console);
   bool LineDriverReady() const;
   // True when the hyphenated form is a dictionary word.
   bool KnownHyphenated(const char* word);
