@@ -208,7 +208,9 @@ TEST(FinderExact, EntriesGiveClassTranslationAndForms) {
     }
     EXPECT_EQ(w->state, c.state);
     EXPECT_EQ(w->labelcode, c.labelcode);
-    if (c.text != nullptr) EXPECT_STREQ(w->text, c.text);
+    if (c.text != nullptr) {
+      EXPECT_STREQ(w->text, c.text);
+    }
   }
 }
 
