@@ -69,8 +69,7 @@ in_word* CFinder::FindWordComb(char* line, char* key_arg, int16_t key_length, ch
     }
     if (last != nullptr) {
       in_word* end = next_word(last);
-      in_word* result =
-          HandleWc(entry + matched_length, word, previous, last, free_word, again);
+      in_word* result = HandleWc(entry + matched_length, word, previous, last, free_word, again);
       if (result != nullptr || end == nullptr) {
         m_bCombHandled = true;
         m_pCurrentDic = matched_dic;
