@@ -276,6 +276,26 @@ TEST(FinderCombination, WordByWord) {
   }
 }
 
+TEST(FinderCombination, FailedNewWordMarksTheWordAfterTheGroup) {
+  FinderEnv env;
+  ASSERT_TRUE(env.Open());
+  env.SetSentence({"alpha", "beta"});
+  in_word* a = env.Word(0);
+  in_word* b = env.Word(1);
+  in_word* end = next_word(b);
+  char rest[] = "alpha beta*WN[]aN[]bN[]cN[]d";
+  in_word* previous = nullptr;
+  sl::set_failing_allocation(1);
+  in_word* result = env.finder.HandleWc(rest + 6, a, &previous, b, nullptr, 0);
+  sl::set_failing_allocation(0);
+  EXPECT_EQ(result, end);
+  EXPECT_EQ(end->state, 0xFF);
+  EXPECT_EQ(env.Texts(), (Texts{"alpha", "beta"}));
+  EXPECT_STREQ(a->tbuf, "a");
+  EXPECT_STREQ(b->tbuf, "b");
+  env.ExpectTailConsistent();
+}
+
 TEST(FinderCombination, WordByWordNumbersTheGroup) {
   FinderEnv env;
   env.AddDictionary("d.dic", {"alpha*N a", "alpha beta gamma*WN[]aN[]bN[]c"});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "finder_fixture.h"
+#include "text/sl_misc.h"
 
 namespace {
 
@@ -22,6 +23,20 @@ TEST(FinderOpen, NeedsTheOwnPrefixList) {
   env.SetSentence({"haus"});
   env.Run();
   EXPECT_EQ(env.Word(0)->wclass, '?');
+}
+
+TEST(FinderOpen, EveryFailedAllocationLeavesItClosed) {
+  // Six work buffers, then the prefix list.
+  for (long nth = 1; nth <= 7; ++nth) {
+    SCOPED_TRACE(nth);
+    FinderEnv env;
+    sl::set_failing_allocation(nth);
+    const bool opened = env.Open();
+    sl::set_failing_allocation(0);
+    EXPECT_FALSE(opened);
+  }
+  FinderEnv env;
+  EXPECT_TRUE(env.Open());
 }
 
 TEST(FinderOpen, NullEngineFails) {
