@@ -39,6 +39,18 @@ TEST(FinderOpen, EveryFailedAllocationLeavesItClosed) {
   EXPECT_TRUE(env.Open());
 }
 
+TEST(FinderOpen, AnEngineWithoutDictionariesFindsNothing) {
+  FinderEnv env;
+  DestroyDictionarySystem(env.engine()->m_pDicSystem);
+  env.engine()->m_pDicSystem = nullptr;
+  ASSERT_TRUE(env.Open());
+  env.SetSentence({"Haus", "rot-weiss", "houses", "ab"});
+  env.Run();
+  EXPECT_EQ(env.Texts(), (std::vector<std::string>{"Haus", "rot", "-", "weiss", "houses", "ab"}));
+  EXPECT_EQ(env.Word(0)->wclass, 'N');
+  EXPECT_EQ(env.Word(5)->wclass, '#');
+}
+
 TEST(FinderOpen, NullEngineFails) {
   CDeFinder finder;
   EXPECT_EQ(finder.OpenFinder(nullptr), 0);
