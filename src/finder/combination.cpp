@@ -69,8 +69,7 @@ in_word* CFinder::FindWordComb(char* line, char* key_arg, int16_t key_length, ch
     }
     if (last != nullptr) {
       in_word* end = next_word(last);
-      in_word* result =
-          HandleWc(entry + matched_length, word, previous, last, free_word, again);
+      in_word* result = HandleWc(entry + matched_length, word, previous, last, free_word, again);
       if (result != nullptr || end == nullptr) {
         m_bCombHandled = true;
         m_pCurrentDic = matched_dic;
@@ -196,15 +195,14 @@ in_word* CFinder::FindWordw(int16_t mode, in_word* word, in_word** previous) {
   in_word* best_free = nullptr;
   in_word* best_free_prev = nullptr;
   int best_id = -1;
-  char pattern[kModelWorkSize];
   for (QueItem* node = word->models.head; node != nullptr; node = node->next) {
-    if (model_text(node)[0] == 0) break;
-    copy_text(pattern, sizeof pattern, model_text(node));
+    char* text = const_cast<char*>(model_text(node));
+    if (text[0] == 0) break;
     in_word* free_word = nullptr;
-    in_word* last = FindWcw(word, pattern, &free_word);
+    in_word* last = FindWcw(word, text, &free_word);
     if (last != nullptr && last->id > best_id) {
       best_id = last->id;
-      copy_text(best, sizeof best, pattern);
+      copy_text(best, sizeof best, text);
       best_last = last;
       best_free = free_word;
       best_free_prev = m_pFreePrev;

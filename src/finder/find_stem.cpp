@@ -32,7 +32,8 @@ CFinder::Step CFinder::StemStage(Lookup& l) {
   if (mode == 1 && stem_length == 2) mode = 2;
   const char* language = SourceLanguage();
 
-  int accepted = -1;  // entry buffer (0 or 2) holding the accepted single-word line
+  int accepted = -1;                 // entry buffer (0 or 2) holding the accepted single-word line
+  unsigned char accepted_class = 0;  // that line's class letter
   char morph_key[kWordBufferSize];
   copy_text(morph_key, sizeof morph_key, stem_text);
   char candidate[kEntryBufferSize];
@@ -66,6 +67,7 @@ CFinder::Step CFinder::StemStage(Lookup& l) {
       if (result != -1) {
         if (!multi) {
           accepted = result == 0 ? 0 : 2;
+          accepted_class = static_cast<unsigned char>(rest[0]);
           copy_text(m_pEntry[accepted], kEntryBufferSize, line);
           copy_text(morph_key, sizeof morph_key, head);
         }
@@ -81,7 +83,9 @@ CFinder::Step CFinder::StemStage(Lookup& l) {
           in_word* r = TryHeaded(l, m_pFound, "@", 1, &handled);
           if (handled) {
             SetLowerForm(word, m_pFound);
-            word->wclass = MorphCorr(word->prevclass, code, word, m_pFound);
+            // The class is corrected against the accepted entry, as after the walk.
+            const unsigned char entry = accepted >= 0 ? accepted_class : word->prevclass;
+            word->wclass = MorphCorr(entry, code, word, m_pFound);
             l.result = r;
             return Step::kDone;
           }

@@ -213,7 +213,9 @@ bool CFinder::TranslitEntries() const {
   return m_pSettings != nullptr && m_pSettings->GetTranslitEntries() != 0;
 }
 
-bool CFinder::TextModeOn() const { return m_pSettings != nullptr && m_pSettings->GetTextMode() != 0; }
+bool CFinder::TextModeOn() const {
+  return m_pSettings != nullptr && m_pSettings->GetTextMode() != 0;
+}
 
 bool CFinder::CollectUnknown() const {
   return m_pSettings != nullptr && m_pSettings->GetUseLogs() != 0;

@@ -198,14 +198,14 @@ class CFinder {
   char m_szLanguage[5] = {};
   CStrLex m_Lex;
   DicHandle* m_pCurrentDic = nullptr;
-  char* m_pEntry[3] = {};     // kEntryBufferSize each
-  char* m_pKey = nullptr;     // kWordBufferSize: the working lower-case key
-  char* m_pCand = nullptr;    // kWordBufferSize: candidate head words, combination keys
-  char* m_pFound = nullptr;   // kWordBufferSize: the head word a stem search accepted
-  QUE* m_pDicQue = nullptr;   // the dictionary system's class queue
+  char* m_pEntry[3] = {};    // kEntryBufferSize each
+  char* m_pKey = nullptr;    // kWordBufferSize: the working lower-case key
+  char* m_pCand = nullptr;   // kWordBufferSize: candidate head words, combination keys
+  char* m_pFound = nullptr;  // kWordBufferSize: the head word a stem search accepted
+  QUE* m_pDicQue = nullptr;  // the dictionary system's class queue
   int16_t m_nSearchMode = 0;
   int16_t m_nAccent = 0;
-  int16_t m_nStemMode = 0;    // 'E' after a stem rebuild
+  int16_t m_nStemMode = 0;  // 'E' after a stem rebuild
   int16_t m_nFlexClass = 0;
   const char* m_pCodeDigits = nullptr;
   const char* m_pCodeExtra = nullptr;

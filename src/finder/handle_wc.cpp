@@ -154,6 +154,8 @@ in_word* CDeFinder::HandleWc(char* rest, in_word* first, in_word** previous, in_
         element->tbuf[0] = 0;
         element->transl = element->tbuf;
         GetGram(seg.text, element, seg.cls, 0);
+        // A passed-through word translates as its own text (a new one carries the segment's).
+        if (seg.cls == '#') copy_text(element->tbuf, kTbufSize, element->text);
         element->wclass = WcMorphCorr(seg.cls, element, head_class, head_n, kept_n, kept_t);
         element->id = static_cast<int16_t>(counter++ & 0xFF);
         if (element->marker == 0) element->marker = 'w';

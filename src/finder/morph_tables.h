@@ -19,6 +19,7 @@ struct SuffixRow {
 
 // Tried strictly in this order; the first row whose ending the word shows wins, so rows 8, 9,
 // 12, 14 and 15 are shadowed by rows 7 and 11 and never chosen.
+// clang-format off
 inline constexpr SuffixRow kSuffixTable[] = {
     {"est", "d2", nullptr, 3},
     {"al", "d2", nullptr, 2},
@@ -38,6 +39,7 @@ inline constexpr SuffixRow kSuffixTable[] = {
     {"ed", "E", nullptr, 20},
     {nullptr, nullptr, nullptr, 0},
 };
+// clang-format on
 inline constexpr size_t kSuffixRows = sizeof kSuffixTable / sizeof kSuffixTable[0] - 1;
 static_assert(kSuffixRows == 16);
 
@@ -52,6 +54,7 @@ struct EndingListRow {
   size_t count;
 };
 
+// clang-format off
 inline constexpr const char* kEndAdjVerb[] = {"ess"};
 inline constexpr const char* kEndGerund[] = {"ing", "d", "ed"};
 inline constexpr const char* kEndNoun2[] = {"nis", "in", "'s", "s"};
@@ -86,6 +89,7 @@ inline constexpr EndingListRow kEndingLists[] = {
     ending_row('z', 4, kEndVerb4),
     ending_row('z', kAnyFlexClass, kEndVerb),
 };
+// clang-format on
 
 // Entry classes a flexion code accepts. The first row whose code and class fit decides;
 // kAnyEntryClass accepts every class.
@@ -97,6 +101,7 @@ struct SynRow {
 
 inline constexpr const char* kAnyEntryClass = nullptr;
 
+// clang-format off
 inline constexpr SynRow kSynTable[] = {
     {'d', 2, "NZAdIEeG"},
     {'d', kAnyFlexClass, "AdIEeG"},
@@ -115,6 +120,7 @@ inline constexpr SynRow kSynTable[] = {
     {'N', kAnyFlexClass, "NZEeGAd"},
     {'z', kAnyFlexClass, "AdGNEeIhVZ"},
 };
+// clang-format on
 
 // Stem ends after which an inflected form inserts an 'e'.
 inline constexpr const char* kEInsertionEnds[] = {"d", "dn", "tm", "fn", "gn", "dm", "chn"};

@@ -145,8 +145,7 @@ int16_t CDeFinder::WordMorphFlexFound(unsigned char code, const char* entry_rest
   return -1;
 }
 
-unsigned char CDeFinder::MorphCorr(unsigned char entry, unsigned char code, in_word* word,
-                                   char*) {
+unsigned char CDeFinder::MorphCorr(unsigned char entry, unsigned char code, in_word* word, char*) {
   if (word == nullptr) return 0;
   const int16_t fc = m_nFlexClass;
   const bool accent = m_nAccent != 0;
@@ -317,7 +316,8 @@ uint16_t CDeFinder::NeedsEInsertion(char* stem) {
   if (stem == nullptr) return 0;
   size_t n = std::strlen(stem);
   for (const char* end : kEInsertionEnds) {
-    if (isflex(stem, static_cast<int16_t>(n), end) > 0) return static_cast<unsigned char>(stem[n - 1]);
+    if (isflex(stem, static_cast<int16_t>(n), end) > 0)
+      return static_cast<unsigned char>(stem[n - 1]);
   }
   return 0;
 }

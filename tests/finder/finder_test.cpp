@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "finder_fixture.h"
+#include "text/sl_misc.h"
 
 namespace {
 
@@ -22,6 +23,32 @@ TEST(FinderOpen, NeedsTheOwnPrefixList) {
   env.SetSentence({"haus"});
   env.Run();
   EXPECT_EQ(env.Word(0)->wclass, '?');
+}
+
+TEST(FinderOpen, EveryFailedAllocationLeavesItClosed) {
+  // Six work buffers, then the prefix list.
+  for (long nth = 1; nth <= 7; ++nth) {
+    SCOPED_TRACE(nth);
+    FinderEnv env;
+    sl::set_failing_allocation(nth);
+    const bool opened = env.Open();
+    sl::set_failing_allocation(0);
+    EXPECT_FALSE(opened);
+  }
+  FinderEnv env;
+  EXPECT_TRUE(env.Open());
+}
+
+TEST(FinderOpen, AnEngineWithoutDictionariesFindsNothing) {
+  FinderEnv env;
+  DestroyDictionarySystem(env.engine()->m_pDicSystem);
+  env.engine()->m_pDicSystem = nullptr;
+  ASSERT_TRUE(env.Open());
+  env.SetSentence({"Haus", "rot-weiss", "houses", "ab"});
+  env.Run();
+  EXPECT_EQ(env.Texts(), (std::vector<std::string>{"Haus", "rot", "-", "weiss", "houses", "ab"}));
+  EXPECT_EQ(env.Word(0)->wclass, 'N');
+  EXPECT_EQ(env.Word(5)->wclass, '#');
 }
 
 TEST(FinderOpen, NullEngineFails) {
@@ -125,10 +152,12 @@ TEST(FinderText, Lexcmp) {
       {"", "", nullptr, 1},
       {"axc", "a&c", vowels, 0},
       {"aec", "a&c", vowels, 1},
-      {"a&c", "a&c", nullptr, 1},   // without a set '&' is an ordinary character
-      {"\x84" "b", "ab", vowels, 1},  // a umlaut and a share their base letter, both in the set
+      {"a&c", "a&c", nullptr, 1},  // without a set '&' is an ordinary character
+      {"\x84"
+       "b",
+       "ab", vowels, 1},  // a umlaut and a share their base letter, both in the set
       {"ob", "ab", vowels, 0},
-      {"Ab", "ab", vowels, 0},      // A is not in the set
+      {"Ab", "ab", vowels, 0},  // A is not in the set
   };
   for (const Case& c : cases)
     EXPECT_EQ(finder.lexcmp(c.text, c.pattern, c.set), c.result) << c.text << " / " << c.pattern;
@@ -153,9 +182,23 @@ TEST(FinderExact, EntriesGiveClassTranslationAndForms) {
       {"redirect", {"hause*=haus", "haus*N house"}, {"hause"}, 'N', "house", "haus", 3, 0, "haus"},
       {"two-step loop", {"abc*=bcd", "bcd*=abc"}, {"abc"}, '?', "", nullptr, 0, 0, "abc"},
       {"self loop", {"abc*=abc"}, {"abc"}, '?', "", nullptr, 0, 0, "abc"},
-      {"accent, one reading", {"cafe*N coffee"}, {"caf" + acute}, 'N', "coffee", "cafe", 3, '^',
+      {"accent, one reading",
+       {"cafe*N coffee"},
+       {"caf" + acute},
+       'N',
+       "coffee",
+       "cafe",
+       3,
+       '^',
        nullptr},
-      {"plain reading", {"resume*N summary|^N cv"}, {"resume"}, 'N', "summary", nullptr, 3, 0,
+      {"plain reading",
+       {"resume*N summary|^N cv"},
+       {"resume"},
+       'N',
+       "summary",
+       nullptr,
+       3,
+       0,
        nullptr},
       {"accented reading",
        {"resume*N summary|^N cv"},
@@ -175,10 +218,24 @@ TEST(FinderExact, EntriesGiveClassTranslationAndForms) {
        3,
        0,
        nullptr},
-      {"base form not in the dictionary", {"ging*V went\\gehen\\"}, {"ging"}, 'V', "went", "gehen",
-       3, 0, nullptr},
-      {"lower form after a double backslash", {"mag*V like\\\\moegen"}, {"mag"}, 'V', "like",
-       "moegen", 3, 0, nullptr},
+      {"base form not in the dictionary",
+       {"ging*V went\\gehen\\"},
+       {"ging"},
+       'V',
+       "went",
+       "gehen",
+       3,
+       0,
+       nullptr},
+      {"lower form after a double backslash",
+       {"mag*V like\\\\moegen"},
+       {"mag"},
+       'V',
+       "like",
+       "moegen",
+       3,
+       0,
+       nullptr},
       {"combination head without a match",
        {"new*:", "new york*N ny"},
        {"new", "car"},
@@ -208,7 +265,9 @@ TEST(FinderExact, EntriesGiveClassTranslationAndForms) {
     }
     EXPECT_EQ(w->state, c.state);
     EXPECT_EQ(w->labelcode, c.labelcode);
-    if (c.text != nullptr) EXPECT_STREQ(w->text, c.text);
+    if (c.text != nullptr) {
+      EXPECT_STREQ(w->text, c.text);
+    }
   }
 }
 
