@@ -32,15 +32,28 @@ def build_text(paths, words_wanted):
     return text.encode('cp850', errors='replace'), base_words * repeat
 
 
+GNU_TIME = '/usr/bin/time'
+
+
 def run(brantel, text_path, out_path, switches):
+    """Seconds and peak resident memory (KiB) of one run."""
+    command = [brantel, '-SE-', '-N'] + switches + [text_path, out_path]
+    # A child forked from this interpreter starts as a copy of it, and its peak would count that
+    # copy; GNU time measures brantel from a small process. Without it the figure is an upper
+    # bound.
+    measured = os.access(GNU_TIME, os.X_OK)
+    if measured:
+        command = [GNU_TIME, '-f', '%M', '-o', out_path + '.rss'] + command
     start = time.monotonic()
-    child = subprocess.Popen([brantel, '-SE-', '-N'] + switches + [text_path, out_path],
-                             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+    child = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                              stderr=subprocess.DEVNULL)
-    _, status, usage = os.wait4(child.pid, 0)
-    child.returncode = os.waitstatus_to_exitcode(status)
+    _, _, usage = os.wait4(child.pid, 0)
     seconds = time.monotonic() - start
-    return seconds, usage.ru_maxrss  # KiB on Linux
+    peak = usage.ru_maxrss
+    if measured:
+        with open(out_path + '.rss') as f:
+            peak = int(f.read().split()[-1])
+    return seconds, peak
 
 
 def main():
@@ -56,12 +69,14 @@ def main():
         sys.exit('%s not found: build first' % brantel)
     paths = args.text or sorted(p for p in glob.glob('/usr/share/common-licenses/*')
                                 if os.path.isfile(p))
-    text, words = build_text(paths, args.words)
     with tempfile.TemporaryDirectory() as tmp:
         text_path = os.path.join(tmp, 'text.txt')
+        text, words = build_text(paths, args.words)
         with open(text_path, 'wb') as f:
             f.write(text)
-        print('%d words, %d bytes' % (words, len(text)))
+        size = len(text)
+        del text
+        print('%d words, %d bytes' % (words, size))
         for label, switches in (('parsing on', []), ('parsing off (-G-)', ['-G-'])):
             seconds, peak_kib = run(brantel, text_path, os.path.join(tmp, 'out.txt'), switches)
             print('%-18s %8.2f s %10.0f words/s  peak memory %.1f MiB'
