@@ -86,9 +86,8 @@ std::int16_t CKernel::ComposeOutput(QUE* queue, char* output, std::int16_t mode)
   bool awaiting_first = true;
   in_word* head = first_word(queue);
   const int sentence_upper = head != nullptr ? head->did : 0;
-  const bool show_alternatives =
-      (mode == 0 || GetKeepUnknown() != 0) &&
-      (GetMarkMode() != 0 || GetMarkAll() != 0 || GetSkipParser() != 0);
+  const bool show_alternatives = (mode == 0 || GetKeepUnknown() != 0) &&
+                                 (GetMarkMode() != 0 || GetMarkAll() != 0 || GetSkipParser() != 0);
   const char* pair = GetLanguagePair();
   int previous_count = 0;  // upper-case count behind the previous word's capitalisation
 

@@ -42,7 +42,8 @@ constexpr char kNotRussianTextRu[] =
     "\x92\xA5\xE5\xE2, \xAA\xA0\xA6\xA5\xE2\xE1\xEF, \xAD\xA5 \xAD\xA0 "
     "\x90\xE3\xE1\xE1\xAA\xAE\xAC \xEF\xA7\xEB\xAA\xA5\n"
     "\x8F\xA5\xE0\xA5\xAA\xAB\xEE\xE7\xA8\xE2\xEC \xEF\xA7\xEB\xAA (Y/N)";
-constexpr char kToRussianRu[] = "\x8F\xA5\xE0\xA5\xA2\xAE\xA4 \xAD\xA0 \x90\xE3\xE1\xE1\xAA\xA8\xA9";
+constexpr char kToRussianRu[] =
+    "\x8F\xA5\xE0\xA5\xA2\xAE\xA4 \xAD\xA0 \x90\xE3\xE1\xE1\xAA\xA8\xA9";
 constexpr char kFromRussianRu[] =
     "\x8F\xA5\xE0\xA5\xA2\xAE\xA4 \xE1 \x90\xE3\xE1\xE1\xAA\xAE\xA3\xAE";
 
@@ -87,11 +88,10 @@ std::int16_t CKernel::CheckTextLanguage(const char* text) {
   if (russian_text == russian_pair) return 1;
   if (GetCheckLanguage() == 0) {
     const bool ru = GetRuMessages() != 0;
-    short answer = russian_text
-                       ? Message_Box(ru ? kRussianTextRu : kRussianText,
-                                     ru ? kToRussianRu : kToRussian, 0)
-                       : Message_Box(ru ? kNotRussianTextRu : kNotRussianText,
-                                     ru ? kFromRussianRu : kFromRussian, 0);
+    short answer = russian_text ? Message_Box(ru ? kRussianTextRu : kRussianText,
+                                              ru ? kToRussianRu : kToRussian, 0)
+                                : Message_Box(ru ? kNotRussianTextRu : kNotRussianText,
+                                              ru ? kFromRussianRu : kFromRussian, 0);
     if (answer == sl::kAnswerCancel) return 0;
     if (answer != sl::kAnswerYes) return 1;
   }

@@ -102,8 +102,7 @@ class CKernel : public CEngine {
   // A text too long for the buffer is written out in pieces on the way, nothing is dropped.
   std::int16_t ComposeOutput(QUE* queue, char* output, std::int16_t mode);
   // Lays the sentence out over the line table; the number of lines written.
-  std::int16_t PutOutputText(const char* sentence, const char* end_string,
-                             std::int16_t line_count);
+  std::int16_t PutOutputText(const char* sentence, const char* end_string, std::int16_t line_count);
 
   // ---- Banner and statistics ------------------------------------------------------------------
   void PrintBanner(const char* input_name, const char* output_name);
@@ -118,7 +117,7 @@ class CKernel : public CEngine {
   std::int16_t m_nField6411{};
   // Control bytes of ANSI input waiting for the next record (up to three), see LexSentence.
   char m_szPendingControls[4]{};
-  in_word* m_pLastQueued{};        // last record the tokenizer queued (for trailing controls)
+  in_word* m_pLastQueued{};  // last record the tokenizer queued (for trailing controls)
 
  private:
   // Appends to the output sentence; when it is full, writes what it holds and goes on.
@@ -146,8 +145,8 @@ class CKernel : public CEngine {
   // True when the hyphenated form is a dictionary word.
   bool KnownHyphenated(const char* word);
 
-  std::string m_LineCarry;        // the part of an overlong input line still to be read
-  std::string m_LayoutRest;       // laid-out text beyond the line table, written after it
-  std::string m_OutputScratch;    // conversions on the way out
+  std::string m_LineCarry;          // the part of an overlong input line still to be read
+  std::string m_LayoutRest;         // laid-out text beyond the line table, written after it
+  std::string m_OutputScratch;      // conversions on the way out
   std::int16_t m_bPrefixWritten{};  // a piece of this sentence already carried the leading part
 };

@@ -144,8 +144,8 @@ std::int16_t CKernel::TranslateText(char* line, std::int16_t length, std::int16_
   bool flush = lexed != 0 || m_nPendingLines >= m_nMaxItems || GetNewLineMode() != 0;
   if (!flush && m_bContinuation == 0 && mode != 1 && m_nPendingLines > 0) {
     const sl::LineEntry& previous = m_pLineTable[m_nPendingLines - 1];
-    flush = previous.length * 2 < length ||
-            (GetWordWidth() != 0 && previous.tokens <= GetWordWidth());
+    flush =
+        previous.length * 2 < length || (GetWordWidth() != 0 && previous.tokens <= GetWordWidth());
   }
   if (flush) {
     if (m_nPendingLines > 0) {

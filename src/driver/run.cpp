@@ -168,7 +168,8 @@ std::int16_t CKernel::TranslateFile(std::int16_t mode) {
   const std::int32_t last_line = m_pSettings->GetLastLine();
   const std::int32_t last_char = m_pSettings->GetLastChar();
   while (m_bInputAtEnd == 0) {
-    const std::uint32_t line_start = m_nFilePosition - static_cast<std::uint32_t>(m_LineCarry.size());
+    const std::uint32_t line_start =
+        m_nFilePosition - static_cast<std::uint32_t>(m_LineCarry.size());
     std::size_t length = ReadLine(in, false);
     if (length == 0) break;
     std::size_t content = length - 1;

@@ -10,6 +10,7 @@
 namespace {
 
 // Words that end in a full stop without ending the sentence, compared without regard to case.
+// clang-format off
 constexpr const char* kAbbreviations[] = {
     "mr",
     "ms",
@@ -23,6 +24,7 @@ constexpr const char* kAbbreviations[] = {
     "st",
     "ft",
 };
+// clang-format on
 
 bool is_white(unsigned char c) { return _isspace(c) != 0; }
 bool is_line_end(unsigned char c) { return c == '\r' || c == '\n'; }

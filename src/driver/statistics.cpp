@@ -24,10 +24,9 @@ constexpr StatisticsFormat kShare = {"(%-3d%%) ", "(%-3d%%) "};
 constexpr StatisticsFormat kTime = {"Time %d:%02d:%02d ", "\xC2\xF0\xE5\xEC\xFF %d:%02d:%02d "};
 constexpr StatisticsFormat kPerMinute = {"\nWords per min: %-5d",
                                          "\n\xD1\xEB\xEE\xE2 \xE2 \xEC\xE8\xED: %-5d"};
-constexpr StatisticsFormat kCharge = {
-    "Charge per Word: %s Amount Payable: %-8.2f",
-    "\xD6\xE5\xED\xE0 \xE7\xE0 \xD1\xEB\xEE\xE2\xEE: %s "
-    "\xC2\xF1\xE5\xE3\xEE \xEA \xCE\xEF\xEB\xE0\xF2\xE5: %-8.2f"};
+constexpr StatisticsFormat kCharge = {"Charge per Word: %s Amount Payable: %-8.2f",
+                                      "\xD6\xE5\xED\xE0 \xE7\xE0 \xD1\xEB\xEE\xE2\xEE: %s "
+                                      "\xC2\xF1\xE5\xE3\xEE \xEA \xCE\xEF\xEB\xE0\xF2\xE5: %-8.2f"};
 
 // Product lines of the banner.
 constexpr const char* kProductLines[] = {

@@ -1,10 +1,11 @@
 // The composed engine: one engine while the kernel is open, reopened cleanly, gone after close.
+#include "driver/deen.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "driver/deen.h"
 #include "driver/kernel_fixture.h"
 
 namespace {
