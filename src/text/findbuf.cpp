@@ -3,9 +3,13 @@
 #include <cstring>
 
 #include "text/chrclass.h"
+#include "text/out_buffer.h"
 #include "text/sl_misc.h"
 
 namespace {
+
+using sl::text::clear_out;
+using sl::text::copy_out;
 
 constexpr char kCrLf[] = "\r\n";
 
@@ -13,18 +17,6 @@ constexpr char kCrLf[] = "\r\n";
 bool ends_key(char c) { return c == '\0' || c == '=' || c == '\r' || c == '\n'; }
 // True for the characters that end a line.
 bool ends_line(char c) { return c == '\0' || c == '\r' || c == '\n'; }
-
-void clear_out(char* out, size_t out_size) {
-  if (out != nullptr && out_size > 0) out[0] = '\0';
-}
-
-// Copies n characters into the output, cut to fit.
-void copy_out(char* out, size_t out_size, const char* from, size_t n) {
-  if (out == nullptr || out_size == 0) return;
-  if (n > out_size - 1) n = out_size - 1;
-  std::memcpy(out, from, n);
-  out[n] = '\0';
-}
 
 bool only_white_space(const char* text) {
   for (; *text != '\0'; ++text) {

@@ -4,10 +4,14 @@
 #include <cstring>
 
 #include "text/chrclass.h"
+#include "text/out_buffer.h"
 #include "text/sl_misc.h"
 #include "text/strlex.h"
 
 namespace {
+
+using sl::text::clear_out;
+using sl::text::copy_out;
 
 // Records beyond the counted lines; the first of them is the end marker.
 constexpr int kSpareRecords = 12;
@@ -79,19 +83,6 @@ char* copy_token(const char* text, std::size_t n) {
   std::memcpy(copy, text, n);
   copy[n] = '\0';
   return copy;
-}
-
-// Empties an output buffer when there is one.
-void clear_out(char* out, size_t out_size) {
-  if (out != nullptr && out_size > 0) out[0] = '\0';
-}
-
-// Copies text into the output, cut to fit.
-void copy_out(char* out, size_t out_size, const char* text) {
-  if (out == nullptr || out_size == 0) return;
-  std::size_t n = strnlen(text, out_size - 1);
-  std::memcpy(out, text, n);
-  out[n] = '\0';
 }
 
 bool equal_ignoring_ascii_case(const char* a, const char* b) {
@@ -266,13 +257,13 @@ const char* CListFile::Next(char* out, size_t out_size) {
 const char* CListFile::GetWordFor(char* out, size_t out_size) {
   clear_out(out, out_size);
   if (current_item_ == nullptr || current_item_->word == nullptr) return nullptr;
-  copy_out(out, out_size, current_item_->word);
+  copy_out(out, out_size, current_item_->word, std::strlen(current_item_->word));
   return current_item_->word;
 }
 
 const char* CListFile::GetWordTo(char* out, size_t out_size) {
   clear_out(out, out_size);
   if (current_item_ == nullptr || current_item_->target == nullptr) return nullptr;
-  copy_out(out, out_size, current_item_->target);
+  copy_out(out, out_size, current_item_->target, std::strlen(current_item_->target));
   return current_item_->target;
 }
