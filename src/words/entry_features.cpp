@@ -116,6 +116,51 @@ void append_stored_forms(in_word* w, const char* rest) {
   out[n] = '\0';
 }
 
+// The class rewrite and hash number that end both egram rules for verbs.
+void finish_verb_egram(in_word* w, const uint32_t* g, uint8_t cls) {
+  if (cls == 'h') w->wclass = 'V';
+  if (cls == 'F') {
+    w->wclass = 'E';
+    w->labelcode = 'n';
+  }
+  w->hashno = static_cast<int16_t>(hash_number(g));
+}
+
+void pronoun_egram(in_word* w, const uint32_t* g) {
+  plain_number(w, g);
+  w->G = gender(g);
+  w->P = static_cast<uint8_t>(person_field(g));
+  w->C = static_cast<uint8_t>(case_field(g));
+  w->pflag = (g[1] >> 10) & 1;
+}
+
+// The classes both egram rules derive alike; any other class is left as it is.
+void shared_egram_class(in_word* w, const uint32_t* g, uint8_t cls) {
+  if (cls == 'I') {
+    if ((g[1] & 0x80) != 0) w->N = 1;
+  } else if (cls == 'J') {
+    er_set_vgram(w, g);
+    if ((g[2] & 0x800000) != 0) w->Tf = 1;
+  } else if (in(cls, "MQRqrt")) {
+    pronoun_egram(w, g);
+  } else if (in(cls, "OS")) {
+    plain_number(w, g);
+    w->G = gender(g);
+    w->C = static_cast<uint8_t>(case_field(g));
+    if ((g[2] & 0x800000) != 0) w->Tf = 1;
+    w->P = person_or_3(g);
+  } else if (in(cls, "Uv")) {
+    er_set_vgram(w, g);
+    w->P = 3;
+    if (w->C == 0) w->C = 8;
+  } else if (in(cls, "XYx")) {
+    er_set_vgram(w, g);
+    if (cls == 'Y') w->C = 8;
+  } else if (cls == 'a') {
+    w->marker = 'a';
+  }
+}
+
 }  // namespace
 
 extern "C" {
@@ -239,23 +284,7 @@ void re_set_egram(in_word* w, uint8_t cls, const char* rest) {
     er_set_vgram(w, g);
     // The verb rule copies the case field as it is; a verb without one keeps the object case.
     if (w->C == 0) w->C = 8;
-    if (cls == 'h') w->wclass = 'V';
-    if (cls == 'F') {
-      w->wclass = 'E';
-      w->labelcode = 'n';
-    }
-    w->hashno = static_cast<int16_t>(hash_number(g));
-  } else if (cls == 'I') {
-    if ((g[1] & 0x80) != 0) w->N = 1;
-  } else if (cls == 'J') {
-    er_set_vgram(w, g);
-    if ((g[2] & 0x800000) != 0) w->Tf = 1;
-  } else if (in(cls, "MQRqrt")) {
-    plain_number(w, g);
-    w->G = gender(g);
-    w->P = static_cast<uint8_t>(person_field(g));
-    w->C = static_cast<uint8_t>(case_field(g));
-    w->pflag = (g[1] >> 10) & 1;
+    finish_verb_egram(w, g, cls);
   } else if (cls == 'N') {
     if ((g[1] & 0x80) != 0 && (g[1] & 0x40) != 0) {
       w->N = 2;
@@ -270,21 +299,8 @@ void re_set_egram(in_word* w, uint8_t cls, const char* rest) {
     w->C = static_cast<uint8_t>(case_field(g));
     w->P = 3;
     w->hashno = static_cast<int16_t>(hash_number(g));
-  } else if (in(cls, "OS")) {
-    plain_number(w, g);
-    w->G = gender(g);
-    w->C = static_cast<uint8_t>(case_field(g));
-    if ((g[2] & 0x800000) != 0) w->Tf = 1;
-    w->P = person_or_3(g);
-  } else if (in(cls, "Uv")) {
-    er_set_vgram(w, g);
-    w->P = 3;
-    if (w->C == 0) w->C = 8;
-  } else if (in(cls, "XYx")) {
-    er_set_vgram(w, g);
-    if (cls == 'Y') w->C = 8;
-  } else if (cls == 'a') {
-    w->marker = 'a';
+  } else {
+    shared_egram_class(w, g, cls);
   }
   if (w->state > 4) append_stored_forms(w, rest);
 }
@@ -331,36 +347,9 @@ void er_set_egram(in_word* w, uint8_t cls) {
       if ((g[1] & 0x80) != 0) w->N = 1;
       if (w->prevclass == 'z') w->N = 0;
     }
-    if (cls == 'h') w->wclass = 'V';
-    if (cls == 'F') {
-      w->wclass = 'E';
-      w->labelcode = 'n';
-    }
-    w->hashno = static_cast<int16_t>(hash_number(g));
-  } else if (cls == 'I') {
-    if ((g[1] & 0x80) != 0) w->N = 1;
-  } else if (cls == 'J') {
-    er_set_vgram(w, g);
-    if ((g[2] & 0x800000) != 0) w->Tf = 1;
-  } else if (in(cls, "MQRqrt\xAC")) {
-    plain_number(w, g);
-    w->G = gender(g);
-    w->P = static_cast<uint8_t>(person_field(g));
-    w->C = static_cast<uint8_t>(case_field(g));
-    w->pflag = (g[1] >> 10) & 1;
-  } else if (in(cls, "OS")) {
-    plain_number(w, g);
-    w->G = gender(g);
-    w->C = static_cast<uint8_t>(case_field(g));
-    if ((g[2] & 0x800000) != 0) w->Tf = 1;
-    w->P = person_or_3(g);
-  } else if (in(cls, "Uv")) {
-    er_set_vgram(w, g);
-    w->P = 3;
-    if (w->C == 0) w->C = 8;
-  } else if (in(cls, "XYx")) {
-    er_set_vgram(w, g);
-    if (cls == 'Y') w->C = 8;
+    finish_verb_egram(w, g, cls);
+  } else if (cls == 0xAC) {
+    pronoun_egram(w, g);
   } else if (cls == 'z') {
     er_set_vgram(w, g);
     w->N = 1;
@@ -373,10 +362,10 @@ void er_set_egram(in_word* w, uint8_t cls) {
   } else if (cls == 0x89) {
     w->P = 3;
     w->G = 1;
-  } else if (cls == 'a') {
-    w->marker = 'a';
   } else if (cls == 'A') {
     w->hashno = static_cast<int16_t>(hash_number(g));
+  } else {
+    shared_egram_class(w, g, cls);
   }
 }
 
