@@ -20,6 +20,22 @@ char* skip_group(char* p) {
 
 bool is_capital(uchar c) { return is_latin_upper(c) || is_cyr_upper(c); }
 
+// The first character outside brace and bracket groups for which stop holds, or the text's
+// ending NUL; stop never sees the NUL.
+template <class Stop>
+char* find_outside_groups(char* p, Stop stop) {
+  while (*p != '\0') {
+    uchar c = static_cast<uchar>(*p);
+    if (c == '{' || c == '[') {
+      p = skip_group(p);
+      continue;
+    }
+    if (stop(c)) return p;
+    ++p;
+  }
+  return p;
+}
+
 // End of a '#'-delimited part: the next '#', or the end of the text.
 char* hash_end(char* p) {
   char* q = std::strchr(p, '#');
@@ -28,16 +44,8 @@ char* hash_end(char* p) {
 
 // End of a part of Cyrillic target text: the next Latin letter, blank, '#' or '&'.
 char* cyr_part_end(char* p) {
-  while (*p != '\0') {
-    uchar c = static_cast<uchar>(*p);
-    if (c == '{' || c == '[') {
-      p = skip_group(p);
-      continue;
-    }
-    if (is_latin(c) || c == ' ' || c == '#' || c == '&') return p;
-    ++p;
-  }
-  return p;
+  return find_outside_groups(
+      p, [](uchar c) { return is_latin(c) || c == ' ' || c == '#' || c == '&'; });
 }
 
 enum class Target { kEnglish, kCyrillic };
@@ -171,17 +179,7 @@ uint8_t expand(in_word* w, Target target) {
 extern "C" {
 
 char* GetNextPart(char* text) {
-  char* p = text;
-  while (*p != '\0') {
-    uchar c = static_cast<uchar>(*p);
-    if (c == '{' || c == '[') {
-      p = skip_group(p);
-      continue;
-    }
-    if (c == ' ' || c == '#' || is_capital(c)) return p;
-    ++p;
-  }
-  return p;
+  return find_outside_groups(text, [](uchar c) { return c == ' ' || c == '#' || is_capital(c); });
 }
 
 char* GetInf(char* text, in_word* w) {
@@ -226,17 +224,10 @@ char* get_equ(char* text, const char* sep) {
   if (sep[0] != '\0') {
     if (char* hit = std::strstr(text, sep)) return hit + 1;
   }
-  char* p = text;
-  while (*p != '\0') {
-    uchar c = static_cast<uchar>(*p);
-    if (c == '{' || c == '[') {
-      p = skip_group(p);
-      continue;
-    }
-    if ((sep[0] != '\0' && *p == sep[0]) || is_capital(c)) return p;
-    ++p;
-  }
-  return nullptr;
+  char* p = find_outside_groups(text, [sep](uchar c) {
+    return (sep[0] != '\0' && c == static_cast<uchar>(sep[0])) || is_capital(c);
+  });
+  return *p != '\0' ? p : nullptr;
 }
 
 uint8_t xv_syn(uint8_t cls) {
