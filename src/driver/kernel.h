@@ -141,6 +141,10 @@ class CKernel : public CEngine {
   // as the next line. The text's length plus one (room for the LF the caller adds), 0 when the
   // input has ended. `console` reads standard input through the terminal layer.
   std::size_t ReadLine(std::FILE* in, bool console);
+  // Translates the line just read, its first `content` bytes kept: trailing white space is
+  // dropped, an LF ends it, the characters are counted and the line converted from the input
+  // code page before it goes to TranslateText.
+  void TranslateReadLine(std::size_t content, std::int16_t mode);
   bool LineDriverReady() const;
   // True when the hyphenated form is a dictionary word.
   bool KnownHyphenated(const char* word);

@@ -125,6 +125,18 @@ std::size_t CKernel::ReadLine(std::FILE* in, bool console) {
   return n + 1;  // the LF is added by the caller after the limits
 }
 
+void CKernel::TranslateReadLine(std::size_t content, std::int16_t mode) {
+  while (content > 0 && is_white(static_cast<unsigned char>(m_pLineBuffer[content - 1]))) --content;
+  m_pLineBuffer[content] = '\n';
+  m_pLineBuffer[content + 1] = 0;
+  const std::size_t length = content + 1;
+  SetCharCount(GetCharCount() + static_cast<std::uint32_t>(length));
+  std::string converted(length + 1, '\0');
+  ConvertInput(m_pLineBuffer, converted.data());
+  std::memcpy(m_pLineBuffer, converted.data(), length + 1);
+  TranslateText(m_pLineBuffer, static_cast<std::int16_t>(length), mode);
+}
+
 std::int16_t CKernel::TranslateFile(std::int16_t mode) {
   m_bInputAtEnd = 0;
   m_LineCarry.clear();
@@ -170,7 +182,7 @@ std::int16_t CKernel::TranslateFile(std::int16_t mode) {
   while (m_bInputAtEnd == 0) {
     const std::uint32_t line_start =
         m_nFilePosition - static_cast<std::uint32_t>(m_LineCarry.size());
-    std::size_t length = ReadLine(in, false);
+    const std::size_t length = ReadLine(in, false);
     if (length == 0) break;
     std::size_t content = length - 1;
     SetLineCount(GetLineCount() + 1);
@@ -191,16 +203,7 @@ std::int16_t CKernel::TranslateFile(std::int16_t mode) {
         content = static_cast<std::size_t>(last_char);
       m_bInputAtEnd = 1;
     }
-    while (content > 0 && is_white(static_cast<unsigned char>(m_pLineBuffer[content - 1])))
-      --content;
-    m_pLineBuffer[content] = '\n';
-    m_pLineBuffer[content + 1] = 0;
-    length = content + 1;
-    SetCharCount(GetCharCount() + static_cast<std::uint32_t>(length));
-    std::string converted(length + 1, '\0');
-    ConvertInput(m_pLineBuffer, converted.data());
-    std::memcpy(m_pLineBuffer, converted.data(), length + 1);
-    TranslateText(m_pLineBuffer, static_cast<std::int16_t>(length), mode);
+    TranslateReadLine(content, mode);
   }
   return 0;
 }
@@ -210,20 +213,11 @@ std::int16_t CKernel::TranslateConsole() {
   m_LineCarry.clear();
   if (m_pLineBuffer == nullptr) return 0;
   for (;;) {
-    std::size_t length = ReadLine(stdin, true);
+    const std::size_t length = ReadLine(stdin, true);
     if (length == 0) break;
     std::size_t content = length - 1;
     SetLineCount(GetLineCount() + 1);
-    while (content > 0 && is_white(static_cast<unsigned char>(m_pLineBuffer[content - 1])))
-      --content;
-    m_pLineBuffer[content] = '\n';
-    m_pLineBuffer[content + 1] = 0;
-    length = content + 1;
-    SetCharCount(GetCharCount() + static_cast<std::uint32_t>(length));
-    std::string converted(length + 1, '\0');
-    ConvertInput(m_pLineBuffer, converted.data());
-    std::memcpy(m_pLineBuffer, converted.data(), length + 1);
-    TranslateText(m_pLineBuffer, static_cast<std::int16_t>(length), 0);
+    TranslateReadLine(content, 0);
     if (m_bInputAtEnd != 0) break;
   }
   return 0;
