@@ -76,6 +76,16 @@ bool write_all(int fd, const void* buffer, std::size_t size) {
   return true;
 }
 
+// Ends a failed load or save: the body buffer is freed, the file (when open) closed and code kept
+// as the project error. Returns code.
+std::int16_t project_failed(CEngine& engine, int fd, std::int16_t code) {
+  sl_misc_free(engine.m_pProjectBody);
+  engine.m_pProjectBody = nullptr;
+  if (fd >= 0) sl_misc_file_close(fd);
+  engine.m_nProjectError = code;
+  return code;
+}
+
 }  // namespace
 
 bool sl::is_project_path(const char* path) {
@@ -104,13 +114,7 @@ std::int16_t CEngine::LoadProject(const char* path) {
   sl_misc_free(m_pProjectBody);
   m_pProjectBody = nullptr;
   int fd = sl_misc_file_open(path, O_RDONLY);
-  auto fail = [&](std::int16_t code) {
-    sl_misc_free(m_pProjectBody);
-    m_pProjectBody = nullptr;
-    if (fd >= 0) sl_misc_file_close(fd);
-    m_nProjectError = code;
-    return code;
-  };
+  auto fail = [&](std::int16_t code) { return project_failed(*this, fd, code); };
   if (fd < 0) return fail(195);
   long length = sl_misc_file_lseek(fd, 0, SEEK_END);
   if (length < 0 || sl_misc_file_lseek(fd, 0, SEEK_SET) != 0) return fail(195);
@@ -289,13 +293,7 @@ void CEngine::BuildProjectBody(std::uint8_t kind, std::uint16_t text_length,
 std::int16_t CEngine::SaveProject(std::uint8_t kind, std::uint32_t word, const char* path) {
   m_nProjectError = 0;
   int fd = path != nullptr ? sl_misc_file_create(path) : -1;
-  auto fail = [&](std::int16_t code) {
-    sl_misc_free(m_pProjectBody);
-    m_pProjectBody = nullptr;
-    if (fd >= 0) sl_misc_file_close(fd);
-    m_nProjectError = code;
-    return code;
-  };
+  auto fail = [&](std::int16_t code) { return project_failed(*this, fd, code); };
   if (fd < 0) return fail(195);
   MakeProjectHeader(m_ProjectHeader, kind, word);
   if (!write_all(fd, m_ProjectHeader, sl::kProjectHeaderSize)) return fail(195);
