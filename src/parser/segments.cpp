@@ -41,6 +41,21 @@ struct SegmentBuilder {
   }
 
   uint8_t prev_class() const { return prev->wclass; }
+
+  // What a step of the split looks at beside the word r just taken from the queue.
+  struct Around {
+    uint8_t c;       // r's class
+    in_word* n;      // the word after r, or null
+    uint8_t nc;      // its class, 0 without one
+    uint8_t htype;   // the current head's segment type
+    uint8_t hclass;  // the current head's class
+    uint8_t pc;      // the class of the word that counted as `prev`
+  };
+  Around around(const in_word* r, QUE* q) const {
+    in_word* n = first_word(q);
+    return {r->wclass, n, n ? n->wclass : uint8_t{0}, head->segtype, head->wclass, prev_class()};
+  }
+
   void member(in_word* r) { enque(&head->members, r); }
   void set_head_class(uint8_t c) {
     head->wclass = c;
@@ -96,12 +111,7 @@ int16_t CDeParser::SplitSegments(QUE* q, in_word** array, char* class_string) {
   SegmentBuilder b(array, class_string, static_cast<in_word*>(deque(q)));
 
   while (in_word* r = static_cast<in_word*>(deque(q))) {
-    const uint8_t c = r->wclass;
-    in_word* n = first_word(q);
-    const uint8_t nc = n ? n->wclass : 0;
-    const uint8_t htype = b.head->segtype;
-    const uint8_t hclass = b.head->wclass;
-    const uint8_t pc = b.prev_class();
+    const auto [c, n, nc, htype, hclass, pc] = b.around(r, q);
 
     if (b.last == 0 && (in_codes("D,C)/", c) || (c == 'H' && in_codes(".)", nc)) ||
                         (c == '#' && in_codes("/)", nc)))) {
@@ -205,12 +215,7 @@ int16_t CDeParser::SplitSegmentsAlt(QUE* q, in_word** array, char* class_string)
   constexpr uint32_t kSem0Bits9And11 = (1u << 9) | (1u << 11);
 
   while (in_word* r = static_cast<in_word*>(deque(q))) {
-    const uint8_t c = r->wclass;
-    in_word* n = first_word(q);
-    const uint8_t nc = n ? n->wclass : 0;
-    const uint8_t htype = b.head->segtype;
-    const uint8_t hclass = b.head->wclass;
-    const uint8_t pc = b.prev_class();
+    const auto [c, n, nc, htype, hclass, pc] = b.around(r, q);
     const uint8_t quote_type = in_codes(kOpensNounPhrase, nc) ? 'W' : 'D';
 
     if (b.last == 0 && ((c == 'D' && !(r->egram[5] & kEgram5Bit19)) || in_codes(",C){/", c) ||
