@@ -61,6 +61,8 @@ const Fixture kFixtures[] = {
      {{"\xE1\xAE\xAD", 0}, {"\xA4", 2}, {"\xEF", 1}}},
 };
 
+void PrintTo(const Fixture& f, std::ostream* os) { *os << f.label; }
+
 // Block mode and memory mode (modes 2 and 6 read as one of these).
 constexpr int16_t kOpenModes[] = {0, 1};
 // Lines read after each probe's hit: enough to cross a group, few enough to keep the sweep fast.
@@ -114,6 +116,10 @@ std::string exercise(DicHandle* d, const Fixture& f, const Bytes& bytes, std::FI
     unsigned char letter = alphabet_letter(d->alphabet, a);
     if (d->letters == nullptr && (LetterOffsetX(d, letter) != -1 || LetterNumberX(d, letter) != -1))
       return "a letter table answers without one";
+    int32_t at = LetterOffsetX(d, letter);
+    if (at != -1 &&
+        (at < static_cast<int32_t>(d->text_offset) || at >= static_cast<int32_t>(d->index_offset)))
+      return "letter offset " + std::to_string(at) + " outside the text";
   }
   if (sink != nullptr) PrintAllOffsets(d, 0, sink);
   return fault;
