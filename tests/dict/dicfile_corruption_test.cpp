@@ -178,8 +178,9 @@ struct Variant {
 // cut at every length through the text and the first index cells (further on, a sample), once as
 // it stands and once with the minimum size cleared so that the cut reaches the index and
 // letter-table reads; then every header and text byte, and a sample of the index and
-// letter-table bytes, set to 0x00, to 0xFF and inverted; and one index cell set to every offset
-// of the text. The variants are made in place (truncate, one-byte writes) to keep the sweep fast.
+// letter-table bytes, set to 0x00, to 0xFF and inverted; one index cell set to every offset of
+// the text; and a fixed sample of files with several of those bytes changed at once. The variants
+// are made in place (truncate, one-byte writes) to keep the sweep fast.
 void for_each_variant(const Bytes& good, const std::string& path,
                       const std::function<void(const Variant&)>& visit) {
   DicHeader h;
@@ -247,6 +248,31 @@ void for_each_variant(const Bytes& good, const std::string& path,
     visit({"cell at " + std::to_string(cell) + " now " + std::to_string(to), 0, true, false});
   }
   ASSERT_EQ(pwrite(fd, &good[cell], 4, static_cast<off_t>(cell)), 4);
+
+  // Several bytes changed at once, at places and to values drawn from a fixed sequence, among the
+  // bytes changed one at a time above.
+  std::vector<size_t> places;
+  for (size_t at = 0; at < size; ++at)
+    if (pick[at]) places.push_back(at);
+  uint32_t state = 12345;
+  auto draw = [&state](uint32_t bound) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 8) % bound;
+  };
+  for (int round = 0; round < 1000 && !testing::Test::HasFatalFailure(); ++round) {
+    std::vector<size_t> changed(2 + draw(5));
+    std::string what = "bytes";
+    bool in_index = false;
+    for (size_t& at : changed) {
+      at = places[draw(static_cast<uint32_t>(places.size()))];
+      auto now = static_cast<unsigned char>(draw(4) == 0 ? '\n' : draw(256));
+      ASSERT_EQ(pwrite(fd, &now, 1, static_cast<off_t>(at)), 1);
+      what += " " + std::to_string(at) + "=" + std::to_string(now);
+      in_index = in_index || at >= text_end;
+    }
+    visit({what, -1, in_index, false});
+    for (size_t at : changed) ASSERT_EQ(pwrite(fd, &good[at], 1, static_cast<off_t>(at)), 1);
+  }
   close(fd);
 }
 
