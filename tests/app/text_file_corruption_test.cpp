@@ -86,28 +86,113 @@ void reset(CEngine& e, const sl::SettingsBlock& start) {
 TEST(OptionFileCorruption, EveryVariantAppliesExactlyItsLines) {
   AppFolder folder;
   std::string nested = folder.write("nested.opt", "-Q\n-U\n");
-  const std::string good =
-      "* switches of every kind\n"
-      "-R:80\r\n"
-      "-LS:81\n"
-      "-ES:4\n"
-      "-FI:koi8\n"
-      "-SL med law\n"
-      "-CDEEN a.dic:2;b.dic\n"
-      "-$ 0.42\n"
-      "-#+sel\n"
-      "-{<<\n"
-      "-D:" +
-      folder.path("dics") +
-      "\n"
-      "-J:user.dic\n"
-      "-TU:x\n"
-      "@" +
-      nested +
-      "\n"
-      "in.txt out.txt\n"
-      "-W-\n"
-      "-R:99";
+  // A line of every form of the switch table, a group of plain words, a nested option file, a
+  // comment, a CR LF line end and a last line without one.
+  const std::vector<std::string> lines = {"* switches of every kind",
+                                          "-R:80\r",
+                                          "-LS:81",
+                                          "-ES:4",
+                                          "-FI:koi8",
+                                          "-SL med law",
+                                          "-CDEEN a.dic:2;b.dic",
+                                          "-$ 0.42",
+                                          "-#+sel",
+                                          "-{<<",
+                                          "-D:" + folder.path("dics"),
+                                          "-J:user.dic",
+                                          "-TU:x",
+                                          "@" + nested,
+                                          "in.txt out.txt",
+                                          "-W-",
+                                          "-#-",
+                                          "-<ab",
+                                          "->cd",
+                                          "-}xy",
+                                          "-@-",
+                                          "-AM-",
+                                          "-AR",
+                                          "-A",
+                                          "-B-",
+                                          "-BI",
+                                          "-BW-",
+                                          "-B",
+                                          "-CE 5",
+                                          "-CB 3",
+                                          "-C1 z.dic",
+                                          "-EE",
+                                          "-EE-",
+                                          "-ES+",
+                                          "-ES-",
+                                          "-ES:15",
+                                          "-EW+",
+                                          "-EW:3",
+                                          "-E-",
+                                          "-F-",
+                                          "-FL",
+                                          "-FO:html",
+                                          "-F",
+                                          "-G+",
+                                          "-HR",
+                                          "-HE",
+                                          "-I#words",
+                                          "-I+pref",
+                                          "-LA",
+                                          "-L-",
+                                          "-L+",
+                                          "-LI 10",
+                                          "-LO 20",
+                                          "-LE 5",
+                                          "-LB 2",
+                                          "-LH 9",
+                                          "-L EN",
+                                          "-MM",
+                                          "-MA-",
+                                          "-M-",
+                                          "-MR",
+                                          "-ME",
+                                          "-N",
+                                          "-O+",
+                                          "-O-",
+                                          "-O:out2.txt",
+                                          "-P-",
+                                          "-P+",
+                                          "-PE 100",
+                                          "-PS 10",
+                                          "-Q-",
+                                          "-Q?",
+                                          "-Q?-",
+                                          "-RI:0",
+                                          "-SI",
+                                          "-SO-",
+                                          "-SE",
+                                          "-SM",
+                                          "-SL- a b c",
+                                          "-SL+",
+                                          "-ST",
+                                          "-S",
+                                          "-TU-",
+                                          "-T",
+                                          "-U-",
+                                          "-UW",
+                                          "-U",
+                                          "-WI",
+                                          "-WW-",
+                                          "-WO",
+                                          "-WM",
+                                          "-W",
+                                          "-X-",
+                                          "-X",
+                                          "-\\N",
+                                          "-\\T-",
+                                          "-\\",
+                                          "-K",
+                                          "-9",
+                                          "- ",
+                                          "-",
+                                          "/",
+                                          "-R:99"};
+  std::string good;
+  for (const std::string& line : lines) good += (good.empty() ? "" : "\n") + line;
   OpenedEngine e(folder, {});
   ASSERT_TRUE(e.opened()) << e.messages;
   const sl::SettingsBlock start = *e->GetSettings();
