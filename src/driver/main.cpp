@@ -4,11 +4,12 @@
 
 #include "app/engine.h"
 #include "app/handles.h"
+#include "driver/kernel.h"
 #include "platform/platform.h"
 
 int main(int argc, char** argv) {
   sl_data_init(2);
-  CEngine* engine = new (std::nothrow) CEngine(argc, argv);
+  CEngine* engine = new (std::nothrow) CKernel(argc, argv);
   if (engine == nullptr) {
     sl::platform::console_write(stderr, "No memory\n");
     sl_data_free();

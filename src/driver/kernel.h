@@ -1,0 +1,152 @@
+// The translation kernel of the application object: the run over an input file or the console, the
+// line driver with its in-text markers and sentence splitting, the sentence tokenizer, the output
+// composer and line layout, the output writers, the banner and the statistics line.
+//
+// CKernel completes CEngine: the shell library cannot link the translation stages, so the driver
+// derives from the application object and takes over its kernel slots (OpenKernel, CloseKernel,
+// Finish, Run, OutputText, OutputAnsiText). `main` creates a CKernel.
+//
+// Text arguments are NUL-terminated bytes in the internal code page unless said otherwise.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "app/engine.h"
+#include "words/in_word.h"
+#include "words/que.h"
+
+namespace sl {
+
+// Capacity of the tokenizer's token copy and of one piece of sentence text handed to the engine.
+inline constexpr std::size_t kSentenceTextSize = kKernelTextSize;
+
+// The statistics text (ANSI code page) from the counters and switches of the block, ending in
+// two line feeds; `russian` picks the Russian wording. The found count never goes below zero.
+std::string format_statistics(const SettingsBlock& settings, bool russian);
+
+}  // namespace sl
+
+class CKernel : public CEngine {
+ public:
+  CKernel(int argc, char** argv);
+  ~CKernel() override;
+
+  // ---- Kernel open and close ------------------------------------------------------------------
+  // Publishes the object, creates and opens the composed engine, then the buffers of the base.
+  // 1 on success, 0 on any failure; what was made stays until CloseKernel.
+  std::int16_t OpenKernel() override;
+  // Closes and deletes the composed engine, then frees every kernel buffer. Safe to repeat.
+  void CloseKernel() override;
+
+  // Forwarders to the composed engine (0 or -1 when there is none).
+  void SetCurrentDicHandler(void* handler);
+  std::int16_t ConvertAccent(const char* a, char* b);
+  std::int16_t GetParadigm(std::int16_t a, std::int16_t b, const char* c, std::int16_t d,
+                           std::int16_t e, char* f);
+  std::int16_t ParseBullets(QUE* line, std::int16_t* offset);
+  std::int16_t GetZero() { return 0; }
+
+  // ---- Run, input and output ------------------------------------------------------------------
+  // The whole run: -1 when the output or the input cannot be opened, else 0.
+  std::int16_t Run(std::int16_t ignored, const char* input_name, const char* output_name) override;
+  std::int16_t Finish(const char* input_name, const char* output_name) override;
+  std::int16_t TranslateFile(std::int16_t mode);
+  std::int16_t TranslateConsole();
+  // 0, or -1 after "Error %d opening file %s" on the error stream.
+  std::int16_t OpenOutput(const char* name);
+  std::int16_t OpenInput(const char* name, std::int16_t ignored = 0);
+  void PutOutput(const char* text);
+  void PutOutputFile(const char* text);
+  std::int16_t OutputText(const char* text) override;
+  std::int16_t OutputAnsiText(const char* text) override;
+  std::int16_t OutputSentence(std::int16_t mode, std::int16_t with_end, const char* end_string,
+                              std::int16_t line_count);
+  void EchoSource(std::int16_t with_end, std::int16_t line_count);
+  void OutputTranslation(const char* end_string, std::int16_t line_count);
+
+  // Input checks no run calls; kept for hosts that ask.
+  std::int16_t CheckInputCodePage(const char* text);
+  std::int16_t CheckTextLanguage(const char* text);
+  std::int16_t ChooseDirectionByWord(const char* word);
+  std::int16_t GetField6411() { return m_nField6411; }
+
+  // ---- Lines, in-text markers and sentence splitting -------------------------------------------
+  // One input line ending in LF (length in bytes with the LF). 2 when a line was written, else
+  // the last translation result or 0.
+  std::int16_t TranslateText(char* line, std::int16_t length, std::int16_t mode);
+  std::int16_t TranslateBuffer(const char* ignored, std::int16_t mode, std::int16_t result);
+  std::int16_t TranslateAndWrite(std::int16_t mode, std::int16_t line_count, int end_char);
+  // The character that ends the first sentence of text, or null; end_string (kKernelShortSize
+  // bytes) receives the characters that end it.
+  char* FindSentenceEnd(char* text, char* end_string);
+  std::int16_t LexLine(std::int16_t length, const char* line);
+  std::int16_t CheckSentenceEnd1(const char* text);
+  std::int16_t CheckSentenceEnd2(const char* text);
+  std::int16_t CheckSentenceEnd3(const char* start, const char* position);
+  std::int16_t CheckSentenceEnd4(const char* start, const char* position);
+
+  // ---- Sentence tokenizer ---------------------------------------------------------------------
+  // Tokenizes, translates, composes and counts one sentence; always 2.
+  std::int16_t TranslateSentence(const char* text, QUE* queue, int end_char, std::int16_t mode);
+  // Queues the records of the text; the number of words counted. mode_char '=' is line mode.
+  std::int16_t LexSentence(const char* text, QUE* queue, int mode_char);
+  in_word* EnqueueToken(QUE* queue, const char* token, std::int16_t* counter,
+                        std::int16_t position);
+  std::int16_t IsSplitPunct(const char* token);
+  std::int16_t IsPunctAfter(const char* position);
+
+  // ---- Output composer ------------------------------------------------------------------------
+  // Appends the sentence of the queue to `output` (kKernelTextSize bytes, emptied by the caller).
+  // A text too long for the buffer is written out in pieces on the way, nothing is dropped.
+  std::int16_t ComposeOutput(QUE* queue, char* output, std::int16_t mode);
+  // Lays the sentence out over the line table; the number of lines written.
+  std::int16_t PutOutputText(const char* sentence, const char* end_string, std::int16_t line_count);
+
+  // ---- Banner and statistics ------------------------------------------------------------------
+  void PrintBanner(const char* input_name, const char* output_name);
+  void PrintHeaderAndStats(const char* input_name, const char* output_name);
+  // Writes the statistics text into buffer (at least kStatisticsSize bytes); 1.
+  std::int16_t FormatStatistics(char* buffer);
+  static constexpr std::size_t kStatisticsSize = 512;
+
+  // ---- State of the driver beside the base's members ----------------------------------------
+  std::int16_t m_nSentenceFlag{};  // the sentence has an untranslated word or alternatives
+  std::int16_t m_nOutputColumn{};  // column where the last laid-out line ended
+  std::int16_t m_nField6411{};
+  // Control bytes of ANSI input waiting for the next record (up to three), see LexSentence.
+  char m_szPendingControls[4]{};
+  in_word* m_pLastQueued{};  // last record the tokenizer queued (for trailing controls)
+
+ private:
+  // Appends to the output sentence; when it is full, writes what it holds and goes on.
+  void ComposeAppend(char* output, const char* text, std::size_t length);
+  void ComposeAppend(char* output, const char* text);
+  // Writes the output sentence as the part of a translation that did not fit, with the line's
+  // leading part the first time, and empties it.
+  void SpillOutputSentence(char* output);
+  // Writes a piece of a translation in the output code page; the first piece of a sentence loses
+  // its leading blank and gets the line's leading part (blanks and list marker) in front.
+  void WriteTranslation(std::string text);
+  // Hands one piece of sentence text to TranslateSentence.
+  void TranslatePiece(const char* text, int end_char, std::int16_t mode);
+  // Queues a delimiter the tokenizer made; pending control bytes become its pretext.
+  in_word* QueueDelimiter(QUE* queue, unsigned char ch, std::uint8_t subkind);
+  // Control bytes of ANSI input are collected instead of queued: true when c was taken.
+  bool TakeControlByte(unsigned char c);
+  void GiveControlBytes(in_word* record);
+  // Reads one line into the line buffer: CR, LF or CR LF end it, a NUL byte becomes a blank, a
+  // line too long for the buffer or a line-table entry is cut behind a blank and the rest comes
+  // as the next line. The text's length plus one (room for the LF the caller adds), 0 when the
+  // input has ended. `console` reads standard input through the terminal layer.
+  std::size_t ReadLine(std::FILE* in, bool console);
+  bool LineDriverReady() const;
+  // True when the hyphenated form is a dictionary word.
+  bool KnownHyphenated(const char* word);
+
+  std::string m_LineCarry;          // the part of an overlong input line still to be read
+  std::string m_LayoutRest;         // laid-out text beyond the line table, written after it
+  std::string m_OutputScratch;      // conversions on the way out
+  std::int16_t m_bPrefixWritten{};  // a piece of this sentence already carried the leading part
+};

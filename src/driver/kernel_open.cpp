@@ -1,0 +1,45 @@
+// Kernel open and close: the published engine pointers, the composed engine and the buffers of
+// the line driver; the members that forward to the engine.
+#include <cstring>
+
+#include "driver/deen_link.h"
+#include "driver/kernel.h"
+
+CKernel::CKernel(int argc, char** argv) : CEngine(argc, argv) {}
+
+CKernel::~CKernel() {
+  // The base destructor can no longer reach this class's slots: close the engine here.
+  CloseKernel();
+}
+
+std::int16_t CKernel::OpenKernel() {
+  // The base publishes the object, names a missing prefix list and lays out the buffers; the
+  // engine's finder needs that list, so the engine comes after it.
+  if (CEngine::OpenKernel() == 0) return 0;
+  return sl::driver::open_engine(this);
+}
+
+void CKernel::CloseKernel() {
+  sl::driver::close_engine();
+  CEngine::CloseKernel();
+  m_LineCarry.clear();
+  m_LayoutRest.clear();
+  m_pLastQueued = nullptr;
+}
+
+void CKernel::SetCurrentDicHandler(void* handler) { sl::driver::set_current_dic_handler(handler); }
+
+std::int16_t CKernel::ConvertAccent(const char* a, char* b) {
+  return sl::driver::convert_accent(a, b);
+}
+
+std::int16_t CKernel::GetParadigm(std::int16_t, std::int16_t, const char*, std::int16_t,
+                                  std::int16_t, char*) {
+  return -1;
+}
+
+std::int16_t CKernel::ParseBullets(QUE* line, std::int16_t* offset) {
+  return sl::driver::parse_bullets(line, offset);
+}
+
+bool CKernel::KnownHyphenated(const char* word) { return sl::driver::is_dictionary_word(word); }

@@ -1,0 +1,277 @@
+// The line driver: in-text marker lines, paragraphs in the line table, sentences cut out of the
+// pending text and handed to the translator, and the translation's output.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "driver/kernel.h"
+#include "platform/platform.h"
+#include "text/translit.h"
+#include "words/wrdque.h"
+
+namespace {
+
+bool is_line_end(unsigned char c) { return c == '\r' || c == '\n'; }
+
+// The line is exactly the marker followed by the tail and a line end.
+bool is_marker_line(const char* line, const char* marker, const char* tail) {
+  std::size_t m = std::strlen(marker);
+  if (m == 0 || std::strncmp(line, marker, m) != 0) return false;
+  std::size_t t = std::strlen(tail);
+  if (std::strncmp(line + m, tail, t) != 0) return false;
+  return is_line_end(static_cast<unsigned char>(line[m + t]));
+}
+
+bool tail_matches_ci(const char* line, const char* marker, char a, char b) {
+  std::size_t m = std::strlen(marker);
+  if (m == 0 || std::strncmp(line, marker, m) != 0 || line[m] != '\\') return false;
+  char c = line[m + 1];
+  return (c == a || c == b) && is_line_end(static_cast<unsigned char>(line[m + 2]));
+}
+
+// Copies at most size - 1 bytes of text and a NUL.
+void copy_bounded(char* dst, std::size_t size, const char* src, std::size_t length) {
+  if (length >= size) length = size - 1;
+  std::memmove(dst, src, length);
+  dst[length] = 0;
+}
+
+// Where a text of sentence pieces may be cut: behind the last white space before the limit, else
+// at the limit.
+std::size_t piece_end(const std::string& text, std::size_t from, std::size_t limit) {
+  if (text.size() - from <= limit) return text.size();
+  for (std::size_t i = from + limit; i > from + limit / 2; --i) {
+    unsigned char c = static_cast<unsigned char>(text[i - 1]);
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') return i;
+  }
+  return from + limit;
+}
+
+}  // namespace
+
+bool CKernel::LineDriverReady() const {
+  return m_pLineTable != nullptr && m_pSentenceText != nullptr && m_pOutputSentence != nullptr &&
+         m_pEndString != nullptr && m_pLinePrefix != nullptr && m_pSavedPrefix != nullptr &&
+         m_pRestBuffer != nullptr && m_nMaxItems > 0;
+}
+
+std::int16_t CKernel::LexLine(std::int16_t length, const char* line) {
+  sl::LineEntry& entry = m_pLineTable[m_nPendingLines];
+  if (is_line_end(static_cast<unsigned char>(line[0]))) return -1;
+  const char* token = m_Lex.First(line);
+  if (token == nullptr) {
+    entry.first = entry.second = 0;
+    return -1;
+  }
+  entry.first = entry.second = static_cast<std::int16_t>(token - line);
+  m_bMarker = 0;
+  if (length > 80) return 0;
+
+  QUE* queue = &m_Queues[1];
+  std::int16_t words = LexSentence(line, queue, '=');
+  entry.tokens = queue->head != nullptr ? queue->tail->seq : 0;
+  std::int16_t result;
+  if (words == 0 && m_bMarker == 0) {
+    result = -1;
+  } else if (GetTextMode() == 'S' || GetTextMode() == 'M') {
+    result = 0;
+  } else {
+    result = ParseBullets(queue, &entry.second);
+    if (entry.second < entry.first || entry.second > length) entry.second = entry.first;
+  }
+  clrtrans(queue);
+  return result;
+}
+
+std::int16_t CKernel::TranslateText(char* line, std::int16_t length, std::int16_t mode) {
+  if (!LineDriverReady()) return 0;
+  const char* open = GetMarkOpen2();
+  const char* close = GetMarkClose2();
+
+  if (is_marker_line(line, open, "") || is_marker_line(line, open, "=")) {
+    m_bVerbatim = m_bVerbatimWord = 1;
+    if (is_marker_line(line, open, "=")) m_bTranslitVerbatim = 1;
+    return 0;
+  }
+  if (is_marker_line(line, close, "")) {
+    m_bVerbatim = m_bVerbatimWord = m_bTranslitVerbatim = m_bTranslitWord = 0;
+    return 0;
+  }
+  if (tail_matches_ci(line, open, 'n', 'N')) {
+    SetNewLineMode(1);
+    return 0;
+  }
+  if (tail_matches_ci(line, open, '.', '.')) {
+    SetNewLineMode(0);
+    return 0;
+  }
+  std::size_t open_n = std::strlen(open);
+  if (open_n > 0 && std::strncmp(line, open, open_n) == 0 &&
+      (line[open_n] == '/' || line[open_n] == '-')) {
+    SetOptions(line + open_n);
+    return 0;
+  }
+  if (m_bVerbatim != 0) {
+    if (m_bTranslitVerbatim != 0) {
+      xliterate(m_pOutputSentence, line, 1, sl::kKernelTextSize);
+      OutputText(m_pOutputSentence);
+    } else {
+      OutputText(line);
+    }
+    return 2;
+  }
+
+  // A line longer than a line-table entry goes on in pieces, each taken as a line of its own.
+  const auto room = static_cast<std::size_t>(m_nParagraphSize) - 1;
+  if (std::strlen(line) > room) {
+    std::string rest(line);
+    std::int16_t result = 0;
+    while (!rest.empty()) {
+      std::size_t cut = rest.size() <= room ? rest.size() : piece_end(rest, 0, room - 1);
+      std::string piece = rest.substr(0, cut);
+      rest.erase(0, cut);
+      if (piece.empty() || piece.back() != '\n') piece += '\n';
+      std::vector<char> buffer(piece.begin(), piece.end());
+      buffer.push_back(0);
+      result = TranslateText(buffer.data(), static_cast<std::int16_t>(piece.size()), mode);
+    }
+    return result;
+  }
+
+  std::int16_t result = 0;
+  std::int16_t lexed = LexLine(length, line);
+  const sl::LineEntry current = m_pLineTable[m_nPendingLines];
+  bool flush = lexed != 0 || m_nPendingLines >= m_nMaxItems || GetNewLineMode() != 0;
+  if (!flush && m_bContinuation == 0 && mode != 1 && m_nPendingLines > 0) {
+    const sl::LineEntry& previous = m_pLineTable[m_nPendingLines - 1];
+    flush =
+        previous.length * 2 < length || (GetWordWidth() != 0 && previous.tokens <= GetWordWidth());
+  }
+  if (flush) {
+    if (m_nPendingLines > 0) {
+      m_nSentenceLines = m_nPendingLines;
+      result = TranslateAndWrite(mode, m_nPendingLines, '\n');
+      OutputSentence(mode, 0, "\n", m_nPendingLines);
+    }
+    if (lexed != -1) {
+      m_pLineTable[0].first = current.first;
+      m_pLineTable[0].second = current.second;
+      m_pLineTable[0].tokens = current.tokens;
+    }
+    m_nPendingLines = 0;
+    m_bContinuation = 0;
+  }
+
+  if (lexed == -1) {
+    OutputText(line);
+    return result != 0 ? result : 2;
+  }
+
+  sl::LineEntry& entry = m_pLineTable[m_nPendingLines];
+  const auto size = static_cast<std::size_t>(m_nParagraphSize);
+  if (GetNewLineMode() != 0) {
+    m_nPendingLines = 1;
+    const char* end = "\n";
+    std::size_t n = std::strlen(line);
+    if (n >= 2 && line[n - 1] == '\n' && line[n - 2] == '.') {
+      line[n - 2] = '\n';
+      line[n - 1] = 0;
+      end = ".";
+    }
+    copy_bounded(entry.text, size, line, std::strlen(line));
+    entry.length = static_cast<std::int16_t>(std::strlen(entry.text));
+    m_nSentenceLines = 1;
+    result = TranslateAndWrite(mode, 1, '\n');
+    OutputSentence(mode, 1, end, 1);
+    if (end[0] == '.') OutputText("\n");
+    m_nPendingLines = 0;
+    return result;
+  }
+
+  copy_bounded(entry.text, size, line, static_cast<std::size_t>(length));
+  entry.length = static_cast<std::int16_t>(std::strlen(entry.text));
+  return TranslateBuffer(line, mode, result);
+}
+
+std::int16_t CKernel::TranslateBuffer(const char*, std::int16_t mode, std::int16_t result) {
+  const auto size = static_cast<std::size_t>(m_nParagraphSize);
+  for (;;) {
+    sl::LineEntry& entry = m_pLineTable[m_nPendingLines];
+    std::int16_t from = entry.second <= entry.length ? entry.second : 0;
+    char* end = FindSentenceEnd(entry.text + from, m_pEndString);
+    if (end == nullptr) {
+      ++m_nPendingLines;
+      return result;
+    }
+    m_pEndPosition = end;
+    const char* rest = end + std::strlen(m_pEndString);
+    if (rest > entry.text + std::strlen(entry.text)) rest = entry.text + std::strlen(entry.text);
+    copy_bounded(m_pRestBuffer, size, rest, std::strlen(rest));
+    *end = 0;
+    copy_bounded(m_pLinePrefix, sl::kKernelTextSize, entry.text,
+                 static_cast<std::size_t>(entry.first));
+
+    m_nSentenceLines = static_cast<std::int16_t>(m_nPendingLines + 1);
+    result = TranslateAndWrite(mode, m_nSentenceLines, static_cast<unsigned char>(m_pEndString[0]));
+    OutputSentence(mode, 1, m_pEndString, m_nSentenceLines);
+    m_nPendingLines = 0;
+
+    const char* r = m_pRestBuffer;
+    const char* token = m_Lex.First(r);
+    const char* close = GetMarkClose2();
+    if (r[0] == 0 || is_line_end(static_cast<unsigned char>(r[0])) || token == nullptr ||
+        is_marker_line(r, close, "")) {
+      m_bContinuation = 0;
+      return result;
+    }
+    sl::LineEntry& first = m_pLineTable[0];
+    first.first = first.second = static_cast<std::int16_t>(token - r);
+    copy_bounded(first.text, size, r, std::strlen(r));
+    first.length = static_cast<std::int16_t>(std::strlen(first.text));
+    copy_bounded(m_pSavedPrefix, sl::kKernelShortSize, m_pLinePrefix, std::strlen(m_pLinePrefix));
+    m_bContinuation = 1;
+  }
+}
+
+void CKernel::TranslatePiece(const char* text, int end_char, std::int16_t mode) {
+  copy_bounded(m_pSentenceText, sl::kKernelTextSize, text, std::strlen(text));
+  m_pOutputSentence[0] = 0;
+  TranslateSentence(m_pSentenceText, &m_Queues[0], end_char, mode);
+  auto now = static_cast<std::uint32_t>(sl::platform::now());
+  std::uint32_t start = GetSentenceStart();
+  if (now > start) SetSentenceTime(GetSentenceTime() + static_cast<double>(now - start));
+  SetSentenceStart(now);
+}
+
+std::int16_t CKernel::TranslateAndWrite(std::int16_t mode, std::int16_t line_count, int end_char) {
+  m_pSentenceText[0] = 0;
+  m_bPrefixWritten = 0;
+  if (line_count < 1) line_count = 1;
+  if (line_count > m_nMaxItems + 1) line_count = static_cast<std::int16_t>(m_nMaxItems + 1);
+
+  // The joined text may be far longer than one piece the engine takes.
+  std::string text;
+  const sl::LineEntry& first = m_pLineTable[0];
+  std::size_t first_len = std::strlen(first.text);
+  std::size_t from = first.second >= 0 && static_cast<std::size_t>(first.second) <= first_len
+                         ? static_cast<std::size_t>(first.second)
+                         : 0;
+  text.append(first.text + from);
+  for (int i = 1; i < line_count && m_pLineTable[i].text != nullptr; ++i)
+    text.append(m_pLineTable[i].text);
+
+  if (text.size() < 2) {
+    copy_bounded(m_pOutputSentence, sl::kKernelTextSize, text.data(), text.size());
+    return 2;
+  }
+  const std::size_t limit = sl::kSentenceTextSize - 1;
+  std::size_t at = 0;
+  while (text.size() - at > limit) {
+    std::size_t cut = piece_end(text, at, limit);
+    TranslatePiece(text.substr(at, cut - at).c_str(), '\n', mode);
+    SpillOutputSentence(m_pOutputSentence);
+    at = cut;
+  }
+  TranslatePiece(text.c_str() + at, end_char, mode);
+  return 2;
+}

@@ -1,0 +1,264 @@
+// The run: opening the output and the input, the file and console loops that feed the line driver
+// one line at a time, and the closing step with the statistics.
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "driver/kernel.h"
+#include "platform/platform.h"
+#include "text/listfile.h"
+#include "text/sl_misc.h"
+
+namespace {
+
+bool is_white(unsigned char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+}  // namespace
+
+std::int16_t CKernel::OpenOutput(const char* name) {
+  const char* mode = GetOutputMode() == 'N' ? "wt" : "at";
+  std::FILE* file = sl::platform::open_stream(name, mode);
+  if (file == nullptr) {
+    sl::platform::console_printf(stderr, "Error %d opening file %s", errno, name);
+    return -1;
+  }
+  m_pOutputFile = file;
+  return 0;
+}
+
+std::int16_t CKernel::OpenInput(const char* name, std::int16_t) {
+  SetRunMode('F');
+  std::FILE* file = sl::platform::open_stream(name, "rb");
+  if (file == nullptr) {
+    sl::platform::console_printf(stderr, "Error %d opening file %s", errno, name);
+    return -1;
+  }
+  m_pInputFile = file;
+  return 0;
+}
+
+std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* output_name) {
+  SetRunState(2);
+  RefreshPointers();
+  m_szPendingControls[0] = 0;
+  if (GetUseLogs() != 0) OpenLogFiles();
+  if (m_bOutputToFile != 0 && OpenOutput(output_name) == -1) {
+    CloseLogFiles();
+    return -1;
+  }
+  if (m_pListFile != nullptr) m_pListFile->Load(GetPrefixListName(), GetDictionaryDir());
+  PrintBanner(input_name, output_name);
+  std::int16_t result = 0;
+  if (m_bInputFromFile != 0) {
+    if (OpenInput(input_name) == -1) {
+      // Nothing was translated; what was opened is closed again.
+      CloseLogFiles();
+      if (m_bOutputToFile != 0 && m_pOutputFile != nullptr && m_pOutputFile != stdout)
+        std::fclose(m_pOutputFile);
+      m_pOutputFile = nullptr;
+      return -1;
+    }
+    result = TranslateFile(0);
+  } else {
+    result = TranslateConsole();
+  }
+  Finish(input_name, output_name);
+  return result;
+}
+
+std::size_t CKernel::ReadLine(std::FILE* in, bool console) {
+  // An input line longer than the line buffer or a line-table entry goes on as the next line.
+  std::size_t room = sl::kKernelTextSize;
+  if (m_nParagraphSize > 0 && static_cast<std::size_t>(m_nParagraphSize) < room)
+    room = static_cast<std::size_t>(m_nParagraphSize);
+  const std::size_t cap = room - 2;  // text before the LF and the NUL
+  char* buf = m_pLineBuffer;
+  std::size_t n = 0;
+
+  auto get = [&]() -> int {
+    if (!m_LineCarry.empty()) {
+      int c = static_cast<unsigned char>(m_LineCarry.front());
+      m_LineCarry.erase(0, 1);
+      return c;
+    }
+    int c = console ? sl::platform::console_read_char() : std::getc(in);
+    if (c != EOF) ++m_nFilePosition;
+    return c;
+  };
+
+  for (;;) {
+    int c = get();
+    if (c == EOF) {
+      m_bInputAtEnd = 1;
+      if (n == 0) return 0;
+      break;
+    }
+    if (c == '\r') {
+      int after = get();
+      if (after != '\n' && after != EOF) m_LineCarry.insert(0, 1, static_cast<char>(after));
+      if (after == EOF) m_bInputAtEnd = 1;
+      break;
+    }
+    if (c == '\n') {
+      break;
+    }
+    if (c == 0) c = ' ';
+    if (n == cap) {
+      // Cut behind the last blank of the second half when there is one.
+      std::size_t cut = n;
+      for (std::size_t i = n; i > n / 2; --i) {
+        if (buf[i - 1] == ' ' || buf[i - 1] == '\t') {
+          cut = i;
+          break;
+        }
+      }
+      m_LineCarry.insert(0, 1, static_cast<char>(c));
+      m_LineCarry.insert(0, buf + cut, n - cut);
+      n = cut;
+      break;
+    }
+    buf[n++] = static_cast<char>(c);
+  }
+  if (m_bInputAtEnd != 0 && !m_LineCarry.empty()) m_bInputAtEnd = 0;
+  return n + 1;  // the LF is added by the caller after the limits
+}
+
+std::int16_t CKernel::TranslateFile(std::int16_t mode) {
+  m_bInputAtEnd = 0;
+  m_LineCarry.clear();
+  m_nFilePosition = 0;
+  std::FILE* in = m_pInputFile;
+  if (in == nullptr || m_pLineBuffer == nullptr) return 0;
+
+  auto skip_bytes = [&](std::int64_t count) {
+    while (count-- > 0 && std::getc(in) != EOF) ++m_nFilePosition;
+  };
+  const std::int32_t start_offset = m_pSettings->GetStartOffset();
+  const std::int32_t skip_lines = m_pSettings->GetSkipLines();
+  const std::int32_t first_char = m_pSettings->GetFirstChar() > 0 ? m_pSettings->GetFirstChar() : 0;
+  if (start_offset >= 0) {
+    skip_bytes(start_offset);
+  } else if (skip_lines > 0) {
+    SetLineCount(static_cast<std::uint32_t>(skip_lines));
+    for (std::int32_t i = 0; i < skip_lines; ++i) {
+      int c;
+      while ((c = std::getc(in)) != EOF && c != '\r' && c != '\n') ++m_nFilePosition;
+      if (c == EOF) {
+        m_bInputAtEnd = 1;
+        return 0;
+      }
+      ++m_nFilePosition;
+      if (c == '\r') {
+        int after = std::getc(in);
+        if (after == '\n') {
+          ++m_nFilePosition;
+        } else if (after != EOF) {
+          std::ungetc(after, in);
+        }
+      }
+    }
+    skip_bytes(first_char);
+  } else {
+    skip_bytes(first_char);
+  }
+
+  const std::int32_t end_offset = m_pSettings->GetEndOffset();
+  const std::int32_t last_line = m_pSettings->GetLastLine();
+  const std::int32_t last_char = m_pSettings->GetLastChar();
+  while (m_bInputAtEnd == 0) {
+    const std::uint32_t line_start =
+        m_nFilePosition - static_cast<std::uint32_t>(m_LineCarry.size());
+    std::size_t length = ReadLine(in, false);
+    if (length == 0) break;
+    std::size_t content = length - 1;
+    SetLineCount(GetLineCount() + 1);
+
+    const std::uint32_t position = m_nFilePosition - static_cast<std::uint32_t>(m_LineCarry.size());
+    m_pSettings->SetSpareWord22(position);
+    if (end_offset > 0 && position > static_cast<std::uint32_t>(end_offset)) {
+      // Bytes from the end offset on are not translated.
+      std::uint32_t keep = static_cast<std::uint32_t>(end_offset) > line_start
+                               ? static_cast<std::uint32_t>(end_offset) - line_start
+                               : 0;
+      if (keep < content) content = keep;
+      m_bInputAtEnd = 1;
+      if (content == 0) break;
+    } else if (skip_lines != 0 && last_line != 0 &&
+               GetLineCount() > static_cast<std::uint32_t>(last_line)) {
+      if (last_char > 0 && static_cast<std::size_t>(last_char) < content)
+        content = static_cast<std::size_t>(last_char);
+      m_bInputAtEnd = 1;
+    }
+    while (content > 0 && is_white(static_cast<unsigned char>(m_pLineBuffer[content - 1])))
+      --content;
+    m_pLineBuffer[content] = '\n';
+    m_pLineBuffer[content + 1] = 0;
+    length = content + 1;
+    SetCharCount(GetCharCount() + static_cast<std::uint32_t>(length));
+    std::string converted(length + 1, '\0');
+    ConvertInput(m_pLineBuffer, converted.data());
+    std::memcpy(m_pLineBuffer, converted.data(), length + 1);
+    TranslateText(m_pLineBuffer, static_cast<std::int16_t>(length), mode);
+  }
+  return 0;
+}
+
+std::int16_t CKernel::TranslateConsole() {
+  m_bInputAtEnd = 0;
+  m_LineCarry.clear();
+  if (m_pLineBuffer == nullptr) return 0;
+  for (;;) {
+    std::size_t length = ReadLine(stdin, true);
+    if (length == 0) break;
+    std::size_t content = length - 1;
+    SetLineCount(GetLineCount() + 1);
+    while (content > 0 && is_white(static_cast<unsigned char>(m_pLineBuffer[content - 1])))
+      --content;
+    m_pLineBuffer[content] = '\n';
+    m_pLineBuffer[content + 1] = 0;
+    length = content + 1;
+    SetCharCount(GetCharCount() + static_cast<std::uint32_t>(length));
+    std::string converted(length + 1, '\0');
+    ConvertInput(m_pLineBuffer, converted.data());
+    std::memcpy(m_pLineBuffer, converted.data(), length + 1);
+    TranslateText(m_pLineBuffer, static_cast<std::int16_t>(length), 0);
+    if (m_bInputAtEnd != 0) break;
+  }
+  return 0;
+}
+
+std::int16_t CKernel::Finish(const char* input_name, const char* output_name) {
+  if (m_nPendingLines != 0 && LineDriverReady()) {
+    const char* closing =
+        (GetSpareWord8() != 0 || (GetRunState() == 4 && m_bInputAtEnd != 0)) ? "" : "\n";
+    std::int16_t pending = m_nPendingLines;
+    m_nSentenceLines = pending;
+    TranslateAndWrite(0, pending, '\n');
+    OutputSentence(0, 0, closing, pending);
+    m_nPendingLines = 0;
+    m_bContinuation = 0;
+  }
+  if (GetRunState() == 3 && GetSpareWord8() != 0) return 0;
+  m_pSettings->SetTimeScale(1.0);
+  auto now = static_cast<std::uint32_t>(sl::platform::now());
+  std::uint32_t reset = GetResetTime();
+  SetElapsedTime(now > reset ? static_cast<double>(now - reset) : 0.0);
+  if (GetTextMode() == 0) PrintHeaderAndStats(input_name, output_name);
+
+  if (GetRunMode() != 'B' && m_pInputFile != nullptr) {
+    std::fclose(m_pInputFile);
+    m_pInputFile = nullptr;
+  }
+  CloseLogFiles();
+  if (m_pOutputFile != nullptr && m_pOutputFile != stdout) std::fclose(m_pOutputFile);
+  if (m_pOutputFile == stdout) std::fflush(stdout);
+  m_pOutputFile = nullptr;
+  if (GetRunState() == 2) m_pSettings->SetWriteOutput(m_pSettings->GetWriteOutput2());
+  m_bOutputToFile = 0;
+  m_bInputFromFile = 0;
+  if (GetBeep() != 0) beep();
+  SetSpareWord5(0);
+  return 0;
+}

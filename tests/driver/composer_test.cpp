@@ -1,0 +1,163 @@
+// The output composer over hand-made translated queues: spacing from the source, capitalisation
+// carried over, untranslated words counted, alternatives between markers, long sentences.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "driver/kernel_fixture.h"
+#include "words/wrdque.h"
+
+namespace {
+
+class Composer : public ::testing::Test {
+ protected:
+  sl::testing::OpenedKernel kernel;
+  QUE queue{};
+  char output[sl::kKernelTextSize] = {};
+
+  void SetUp() override {
+    ASSERT_TRUE(kernel.opened()) << kernel.messages;
+    initque(&queue);
+  }
+  void TearDown() override { clrtrans(&queue); }
+
+  // The opening mark with the sentence's first-word upper-case count.
+  void mark(int did) { enque_dlm(&queue, '*', '*')->did = static_cast<std::int16_t>(did); }
+  void close_mark() { enque_dlm(&queue, '*', '*'); }
+  in_word* word(const char* text, const char* transl, unsigned char cls = 'N',
+                std::uint8_t state = 3) {
+    in_word* w = enque_word(&queue, '?', text);
+    w->wclass = cls;
+    std::strcpy(w->tbuf, transl);
+    w->transl = w->tbuf;
+    w->state = state;
+    return w;
+  }
+  in_word* dlm(char ch, std::uint8_t subkind = 0, std::uint8_t marker = 0) {
+    in_word* d = enque_dlm(&queue, static_cast<std::uint8_t>(ch), subkind);
+    d->marker = marker;
+    return d;
+  }
+  std::string compose(std::int16_t mode = 0) {
+    output[0] = 0;
+    kernel->ComposeOutput(&queue, output, mode);
+    return output;
+  }
+};
+
+TEST_F(Composer, CapitalisationFollowsTheSource) {
+  mark(0);
+  word("the", "the", 'D');
+  word("House", "house");
+  word("of", "of", 'P');
+  word("NATO", "nato");
+  close_mark();
+  EXPECT_EQ(compose(), " the House of NATO");
+}
+
+TEST_F(Composer, FirstWordOfACapitalisedSentence) {
+  mark(1);
+  word("Purchase", "buy", 'V');
+  word("it", "it", 'O');
+  close_mark();
+  EXPECT_EQ(compose(), " Buy it");
+}
+
+TEST_F(Composer, FirstWordInCapitalsMakesTheTranslationCapitals) {
+  mark(3);
+  word("USA", "america");
+  close_mark();
+  EXPECT_EQ(compose(), " AMERICA");
+}
+
+TEST_F(Composer, LowerCaseSentenceKeepsTheGeneratorsCase) {
+  mark(0);
+  word("purchase", "buy", 'V');
+  word("paris", "Paris");
+  close_mark();
+  EXPECT_EQ(compose(), " buy Paris");
+}
+
+TEST_F(Composer, BracketsAndPunctuationKeepTheirSpacing) {
+  mark(0);
+  dlm('(', ' ', ' ');
+  word("word", "word");
+  dlm(')');
+  dlm(',');
+  word("next", "next");
+  close_mark();
+  EXPECT_EQ(compose(), " (word), next");
+}
+
+TEST_F(Composer, UntranslatedWordsAreWrittenAndCounted) {
+  std::uint32_t before = kernel->GetNotFoundCount();
+  mark(0);
+  word("xyzzy", "", 0x89, 0);
+  word("42", "", 'H', 0);
+  word("c++", "", '#', 0);
+  word("_id", "", '?', 0);
+  in_word* split = word("known", "", 0x89, 1);
+  std::strcpy(split->prefix, "un");
+  close_mark();
+  EXPECT_EQ(compose(), " xyzzy 42 c++ _id unknown");
+  EXPECT_EQ(kernel->GetNotFoundCount(), before + 2);
+  EXPECT_EQ(kernel->m_nSentenceFlag, 1);
+}
+
+TEST_F(Composer, EmptyTranslationWritesNothing) {
+  std::uint32_t before = kernel->GetNotFoundCount();
+  mark(1);
+  word("The", "", 'D');
+  word("end", "end");
+  close_mark();
+  EXPECT_EQ(compose(), " End");
+  EXPECT_EQ(kernel->GetNotFoundCount(), before);
+  EXPECT_EQ(kernel->m_nSentenceFlag, 0);
+}
+
+TEST_F(Composer, CommaTranslationAfterTheSentenceMarkLosesTheComma) {
+  mark(1);
+  word("However", ", however", 'A');
+  close_mark();
+  EXPECT_EQ(compose(), "However");
+}
+
+TEST_F(Composer, AlternativesBetweenMarkers) {
+  mark(0);
+  in_word* w = word("sufficient", "enough", 'A');
+  in_word* a1 = enque_word(nullptr, 'A', "ample");
+  in_word* a2 = enque_word(nullptr, 'A', "Wdue#ly#");
+  w->altchain = a1;
+  a1->altchain = a2;
+  close_mark();
+  EXPECT_EQ(compose(), " enough");
+  kernel->SetMarkMode(1);
+  EXPECT_EQ(compose(), " enough{ample;due ly}");
+  EXPECT_EQ(kernel->m_nSentenceFlag, 1);
+}
+
+TEST_F(Composer, TextBeforeAndAfterARecord) {
+  mark(0);
+  in_word* w = word("a", "a");
+  std::memcpy(w->pretext, "<\0\0\0>\0\0", 8);
+  close_mark();
+  EXPECT_EQ(compose(), "< a>");
+}
+
+TEST_F(Composer, LongSentenceIsWrittenInPiecesWithoutLoss) {
+  mark(0);
+  std::string expected;
+  for (int i = 0; i < 300; ++i) {
+    word("w", "abcdefghij");
+    expected += " abcdefghij";
+  }
+  close_mark();
+  std::string rest = compose();
+  std::string written = kernel.output();
+  EXPECT_FALSE(written.empty());
+  // The first piece loses its leading blank, as a written translation does.
+  EXPECT_EQ(" " + written + rest, expected);
+}
+
+}  // namespace

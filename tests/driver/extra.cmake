@@ -1,0 +1,14 @@
+# End-to-end cases of the built brantel, one CTest test each, listed in cases.json.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(_cases ${CMAKE_CURRENT_SOURCE_DIR}/driver/cases.json)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_cases})
+file(READ ${_cases} _json)
+string(JSON _count LENGTH "${_json}")
+math(EXPR _last "${_count} - 1")
+foreach(i RANGE ${_last})
+  string(JSON _name GET "${_json}" ${i} name)
+  add_test(NAME brantel_${_name}
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/driver/run_case.py ${_cases}
+                   ${_name} $<TARGET_FILE:brantel> ${CMAKE_BINARY_DIR}/tools/mkdic
+                   ${CMAKE_SOURCE_DIR})
+endforeach()
