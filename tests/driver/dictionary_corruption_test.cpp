@@ -4,16 +4,15 @@
 // that use its words are translated, in block mode and in memory; the run goes through and writes
 // every sentence. The sanitizer build catches an overrun in any stage.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "built_dictionary.h"
 #include "dict/dicfile.h"
 #include "dict/dicsys.h"
 #include "driver/kernel_fixture.h"
@@ -62,19 +61,6 @@ const std::vector<std::string> kSentences = {
 void put(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string build(const ScratchFolder& dir, const std::string& name,
-                  const std::vector<std::string>& lines, const std::string& options) {
-  std::string text;
-  for (const std::string& l : lines) text += l + "\n";
-  std::string in = dir.write(name + ".txt", text);
-  std::string out = dir.path(name);
-  std::string command = "'" + std::string(SL_TOOLS_DIR) + "/mkdic' " + options + " '" + in + "' '" +
-                        out + "' 2>/dev/null";
-  int status = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name;
-  return out;
 }
 
 // Calls `visit` with every variant of a dictionary that keeps its header sound: every byte of
@@ -146,7 +132,8 @@ TEST(DictionaryCorruption, TranslationRunsWithEveryLoadableVariant) {
   ASSERT_TRUE(k.opened()) << k.messages;
   DictionarySystem* system = k->GetDicSystem();
   ASSERT_NE(system, nullptr);
-  for (const Target& t : kTargets) build(k.folder(), t.name, *t.lines, t.options);
+  for (const Target& t : kTargets)
+    sl::testing::build_dictionary(k.folder(), t.name, *t.lines, t.options);
   for (const Target& t : kTargets)
     ASSERT_NE(dic_load(system, t.priority, k.folder().path(t.name).c_str(), 1), nullptr);
   const std::string sound = k.translate(kSentences);
