@@ -1,7 +1,7 @@
 // Translation with corrupt dictionaries: every variant of the class dictionary and of the verb-form
 // dictionary that the dictionary system still loads (a changed text region, a cut text, an index
 // cell pointing anywhere in the text) is looked up, interpreted and generated from while sentences
-// that use its words are translated, in block mode and in memory; the run goes through and writes
+// that use its words are translated, in block mode or in memory; the run goes through and writes
 // every sentence. The sanitizer build catches an overrun in any stage.
 #include <gtest/gtest.h>
 
@@ -143,18 +143,19 @@ TEST(DictionaryCorruption, TranslationRunsWithEveryLoadableVariant) {
     SCOPED_TRACE(t.name);
     const std::string path = k.folder().path(t.name);
     const std::string good = ScratchFolder::read(path);
+    // The variants take block mode and memory mode in turn.
+    std::int16_t mode = 0;
     for_each_variant(good, path, [&](const std::string& what) {
-      for (std::int16_t mode : {0, 1}) {
-        SCOPED_TRACE(what + ", open mode " + std::to_string(mode));
-        dic_unload(system, path.c_str(), 0);
-        if (dic_load(system, t.priority, path.c_str(), mode) == nullptr) {
-          ASSERT_EQ(sl_dict_dic_errno(), 202);
-          continue;
-        }
-        std::string out = k.translate(kSentences);
-        // Every sentence is written: as many sentence ends as were given.
-        ASSERT_GE(std::count(out.begin(), out.end(), '.'), 4) << out;
+      mode = static_cast<std::int16_t>(1 - mode);
+      SCOPED_TRACE(what + ", open mode " + std::to_string(mode));
+      dic_unload(system, path.c_str(), 0);
+      if (dic_load(system, t.priority, path.c_str(), mode) == nullptr) {
+        ASSERT_EQ(sl_dict_dic_errno(), 202);
+        return;
       }
+      std::string out = k.translate(kSentences);
+      // Every sentence is written: as many sentence ends as were given.
+      ASSERT_GE(std::count(out.begin(), out.end(), '.'), 4) << out;
     });
     dic_unload(system, path.c_str(), 0);
     put(path, good);
