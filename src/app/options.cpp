@@ -226,19 +226,23 @@ std::int16_t CEngine::ReadOptionFile(const char* name) {
   std::FILE* file = sl_misc_file_fopen(name, "rt");
   if (file == nullptr) return 0;
   ++g_option_file_depth;
+  // Lines are read byte by byte, so a NUL byte inside a line ends only that line's text.
   char line[sl::kOptionLineSize];
-  while (std::fgets(line, sizeof line, file) != nullptr) {
-    std::size_t n = std::strlen(line);
-    bool ended = n > 0 && line[n - 1] == '\n';
-    if (!ended && !std::feof(file)) {
-      // Longer than an option line: skip the rest of it rather than read it as more lines.
-      int c;
-      while ((c = std::fgetc(file)) != EOF && c != '\n') {
-      }
+  for (int c = 0; c != EOF;) {
+    std::size_t n = 0;
+    bool fits = true;
+    while ((c = std::fgetc(file)) != EOF && c != '\n') {
+      if (n + 1 < sizeof line)
+        line[n++] = static_cast<char>(c);
+      else
+        fits = false;  // longer than an option line: the rest of it is skipped, not read as lines
+    }
+    if (c == EOF && n == 0 && fits) break;
+    line[n] = 0;
+    if (!fits) {
       ShowMessage((std::string("Option line too long in ") + name).c_str());
       continue;
     }
-    if (ended) line[--n] = 0;
     if (n > 0 && line[n - 1] == '\r') line[--n] = 0;
     if (line[0] == '*') continue;
     SetOption(line);

@@ -109,7 +109,11 @@ std::int16_t CEngine::OpenProject(const char* path) {
   return code;
 }
 
-std::int16_t CEngine::LoadProject(const char* path) {
+std::int16_t CEngine::LoadProject(const char* given) {
+  // The path may be the settings' own project name, which applying the body replaces; the names
+  // derived after that follow the file actually read.
+  const std::string loaded = given != nullptr ? given : "";
+  const char* path = loaded.c_str();
   m_nProjectError = 0;
   sl_misc_free(m_pProjectBody);
   m_pProjectBody = nullptr;

@@ -44,10 +44,10 @@ uint16_t read_cells(int fd, uint32_t offset, uint32_t* into, size_t cells) {
   return 0;
 }
 
-// Every cell of an index is empty or the offset of a line in the text region.
-bool cells_in_text(const DicHandle* h, size_t cells) {
-  for (size_t at = 0; at < cells; ++at) {
-    uint32_t v = h->index[at];
+// Every offset, `count` of them `stride` cells apart, is empty or lies in the text region.
+bool offsets_in_text(const DicHandle* h, const uint32_t* cells, size_t count, size_t stride) {
+  for (size_t at = 0; at < count; ++at) {
+    uint32_t v = cells[at * stride];
     if (v != kNoCell && (v < h->text_offset || v >= h->index_offset)) return false;
   }
   return true;
@@ -127,13 +127,15 @@ DicHandle* dicopen(const char* path, int16_t mode) {
   h->index = static_cast<uint32_t*>(sl_misc_malloc(isize + 4));
   if (h->index == nullptr) return fail(h, kErrMemory);
   if (uint16_t code = read_cells(h->file, hd.index_offset, h->index, cells)) return fail(h, code);
-  if (!cells_in_text(h, cells)) return fail(h, kErrFormat);
+  if (!offsets_in_text(h, h->index, cells, 1)) return fail(h, kErrFormat);
 
   if (hd.version > 0x0210) {
     size_t entries = 2 * static_cast<size_t>(hd.alphabet);
     h->letters = static_cast<uint32_t*>(sl_misc_malloc(entries * 4));
+    // A table that cannot be read whole, or that points outside the text, is ignored.
     if (h->letters != nullptr &&
-        read_cells(h->file, hd.index_offset + isize, h->letters, entries) != 0) {
+        (read_cells(h->file, hd.index_offset + isize, h->letters, entries) != 0 ||
+         !offsets_in_text(h, h->letters, static_cast<size_t>(hd.alphabet), 2))) {
       sl_misc_free(h->letters);
       h->letters = nullptr;
     }

@@ -149,7 +149,8 @@ struct DicHandle : QueItem {
   char* restore;          // in memory: the LF replaced by the NUL ending `line`
   uint32_t* index;        // index cells as read; null in memory mode
   uint32_t* build_index;  // cells of the in-memory index builders
-  uint32_t* letters;      // n pairs {first line offset, entry count}; versions > 2.10
+  uint32_t* letters;      // n pairs {first line offset, entry count}; versions > 2.10, null
+                          // when the table is short or points outside the text
   uint8_t in_memory;
   uint32_t entry_count;
   uint32_t reserved[2];  // header bytes 104..111

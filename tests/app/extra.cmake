@@ -19,6 +19,10 @@ add_test(NAME brantel_missing_prefix_list_is_named
 add_test(NAME brantel_missing_base_dictionary_is_reported_and_the_run_goes_on
          COMMAND ${_check} ${_clean} --set SLLIB={tmp} --file "prefde.pre=zu\\n" --status 0
                  --err "Dictionary {tmp}/basedeen.dic Not Loaded" -- ${_brantel})
+add_test(NAME brantel_corrupt_base_dictionary_is_reported_and_the_run_goes_on
+         COMMAND ${_check} ${_clean} --set SLLIB={tmp} --file "prefde.pre=zu\\n"
+                 --file "basedeen.dic=BR Dictionary 2.10 cut short\\n" --status 0
+                 --err "Dictionary {tmp}/basedeen.dic Not Loaded" -- ${_brantel})
 add_test(NAME brantel_slbin_names_the_program_folder
          COMMAND ${_check} ${_clean} --set SLBIN={tmp} --set SLLIB=$<TARGET_FILE_DIR:brantel>
                  --file "zorvipro.hlp=help from SLBIN\\n" --status 0 --err "help from SLBIN"

@@ -62,6 +62,16 @@ TEST(OptionFile, AnOverlongLineIsSkippedWhole) {
   EXPECT_NE(engine.messages.find("Option line too long"), std::string::npos);
 }
 
+TEST(OptionFile, ANulByteEndsOnlyItsOwnLine) {
+  AppFolder folder;
+  std::string opts = folder.write("opts", std::string("-Q\0-R:30\n-R:40\n", 16));
+  OpenedEngine engine(folder, {"@" + opts});
+  ASSERT_TRUE(engine.opened()) << engine.messages;
+  EXPECT_EQ(engine->GetQuiet(), 1);
+  EXPECT_EQ(engine->GetLineWidth(), 40);
+  EXPECT_EQ(engine.messages.find("Option line too long"), std::string::npos);
+}
+
 TEST(OptionTokens, TokensBeginAtSwitchCharactersAfterWhiteSpace) {
   struct Case {
     const char* line;

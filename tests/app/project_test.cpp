@@ -173,6 +173,24 @@ TEST(ProjectFile, AProjectMovedToAnotherFolderTakesTheProgramFolder) {
   EXPECT_STREQ(b->GetProgramDir(), folder.dir().folder().c_str());
 }
 
+// A project file copied under another name holds the old project name, which the load takes
+// over; the names derived from the project still follow the file that was read.
+TEST(ProjectFile, ACopiedProjectNamesItsLogsAndUserDictionaryAfterTheFileRead) {
+  AppFolder folder;
+  {
+    OpenedEngine a(folder, {});
+    a->SetProjectName(folder.path("orig.pro").c_str());
+    ASSERT_EQ(a->SaveProject(0, 0, folder.path("orig.pro").c_str()), 0);
+  }
+  folder.write("copy.pro", ScratchFolder::read(folder.path("orig.pro")));
+  OpenedEngine b(folder, {});
+  b->SetProjectName(folder.path("copy.pro").c_str());
+  ASSERT_EQ(b->LoadProject(b->GetProjectName()), 0);
+  EXPECT_STREQ(b->GetProjectName(), folder.path("orig.pro").c_str());
+  EXPECT_STREQ(b->GetLog1Name(), folder.path("COPY.UNW").c_str());
+  EXPECT_STREQ(b->GetSettings()->GetUserDicName(), folder.path("COPYDEEN.DIC").c_str());
+}
+
 TEST(ProjectFile, TheCurrentLineAndPositionTravelWhenAsked) {
   AppFolder folder;
   std::string path = folder.path("line.pro");

@@ -12,3 +12,6 @@ foreach(i RANGE ${_last})
                    ${_name} $<TARGET_FILE:brantel> ${CMAKE_BINARY_DIR}/tools/mkdic
                    ${CMAKE_SOURCE_DIR})
 endforeach()
+
+# The dictionary corruption test builds its dictionaries with the builder.
+add_dependencies(test_${name} mkdic)
