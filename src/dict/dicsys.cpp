@@ -86,6 +86,21 @@ void forget(DictionarySystem* s, const DicHandle* h) {
   if (s->walker == h) s->walker = nullptr;
 }
 
+// Asks the dictionaries from `h` on, passing over `skip`; the cursor moves to the one that
+// answers, or is cleared when none does.
+char* find_from(DicCursor* c, DicHandle* h, DicHandle* skip, const char* word, int16_t search_mode) {
+  for (; h != nullptr; h = next_of(h)) {
+    if (h == skip) continue;
+    if (char* line = dicfind(h, word, search_mode)) {
+      c->current = h;
+      c->next = next_of(h);
+      return line;
+    }
+  }
+  c->current = c->next = nullptr;
+  return nullptr;
+}
+
 }  // namespace
 
 extern "C" {
@@ -157,30 +172,13 @@ char* dic_find(DictionarySystem* s, QUE* queue, const char* word, int16_t search
       return line;
     }
   }
-  for (DicHandle* h = as_handle(queue->head); h != nullptr; h = next_of(h)) {
-    if (h == c->current) continue;
-    if (char* line = dicfind(h, word, search_mode)) {
-      c->current = h;
-      c->next = next_of(h);
-      return line;
-    }
-  }
-  c->current = c->next = nullptr;
-  return nullptr;
+  return find_from(c, as_handle(queue->head), c->current, word, search_mode);
 }
 
 char* dic_find_rest(DictionarySystem* s, QUE* queue, const char* word, int16_t search_mode) {
   if (s == nullptr || queue == nullptr) return nullptr;
   DicCursor* c = cursor_of(s, queue);
-  for (DicHandle* h = c->current; h != nullptr; h = next_of(h)) {
-    if (char* line = dicfind(h, word, search_mode)) {
-      c->current = h;
-      c->next = next_of(h);
-      return line;
-    }
-  }
-  c->current = c->next = nullptr;
-  return nullptr;
+  return find_from(c, c->current, nullptr, word, search_mode);
 }
 
 DicHandle* dic_get_next(DictionarySystem* s, QUE* queue) {
