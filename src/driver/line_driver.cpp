@@ -6,6 +6,7 @@
 
 #include "driver/kernel.h"
 #include "platform/platform.h"
+#include "text/out_buffer.h"
 #include "text/translit.h"
 #include "words/wrdque.h"
 
@@ -27,13 +28,6 @@ bool tail_matches_ci(const char* line, const char* marker, char a, char b) {
   if (m == 0 || std::strncmp(line, marker, m) != 0 || line[m] != '\\') return false;
   char c = line[m + 1];
   return (c == a || c == b) && is_line_end(static_cast<unsigned char>(line[m + 2]));
-}
-
-// Copies at most size - 1 bytes of text and a NUL.
-void copy_bounded(char* dst, std::size_t size, const char* src, std::size_t length) {
-  if (length >= size) length = size - 1;
-  std::memmove(dst, src, length);
-  dst[length] = 0;
 }
 
 // Where a text of sentence pieces may be cut: behind the last white space before the limit, else
@@ -178,7 +172,7 @@ std::int16_t CKernel::TranslateText(char* line, std::int16_t length, std::int16_
       line[n - 1] = 0;
       end = ".";
     }
-    copy_bounded(entry.text, size, line, std::strlen(line));
+    sl::text::copy_out(entry.text, size, line, std::strlen(line));
     entry.length = static_cast<std::int16_t>(std::strlen(entry.text));
     m_nSentenceLines = 1;
     result = TranslateAndWrite(mode, 1, '\n');
@@ -188,7 +182,7 @@ std::int16_t CKernel::TranslateText(char* line, std::int16_t length, std::int16_
     return result;
   }
 
-  copy_bounded(entry.text, size, line, static_cast<std::size_t>(length));
+  sl::text::copy_out(entry.text, size, line, static_cast<std::size_t>(length));
   entry.length = static_cast<std::int16_t>(std::strlen(entry.text));
   return TranslateBuffer(line, mode, result);
 }
@@ -206,9 +200,9 @@ std::int16_t CKernel::TranslateBuffer(const char*, std::int16_t mode, std::int16
     m_pEndPosition = end;
     const char* rest = end + std::strlen(m_pEndString);
     if (rest > entry.text + std::strlen(entry.text)) rest = entry.text + std::strlen(entry.text);
-    copy_bounded(m_pRestBuffer, size, rest, std::strlen(rest));
+    sl::text::copy_out(m_pRestBuffer, size, rest, std::strlen(rest));
     *end = 0;
-    copy_bounded(m_pLinePrefix, sl::kKernelTextSize, entry.text,
+    sl::text::copy_out(m_pLinePrefix, sl::kKernelTextSize, entry.text,
                  static_cast<std::size_t>(entry.first));
 
     m_nSentenceLines = static_cast<std::int16_t>(m_nPendingLines + 1);
@@ -226,15 +220,15 @@ std::int16_t CKernel::TranslateBuffer(const char*, std::int16_t mode, std::int16
     }
     sl::LineEntry& first = m_pLineTable[0];
     first.first = first.second = static_cast<std::int16_t>(token - r);
-    copy_bounded(first.text, size, r, std::strlen(r));
+    sl::text::copy_out(first.text, size, r, std::strlen(r));
     first.length = static_cast<std::int16_t>(std::strlen(first.text));
-    copy_bounded(m_pSavedPrefix, sl::kKernelShortSize, m_pLinePrefix, std::strlen(m_pLinePrefix));
+    sl::text::copy_out(m_pSavedPrefix, sl::kKernelShortSize, m_pLinePrefix, std::strlen(m_pLinePrefix));
     m_bContinuation = 1;
   }
 }
 
 void CKernel::TranslatePiece(const char* text, int end_char, std::int16_t mode) {
-  copy_bounded(m_pSentenceText, sl::kKernelTextSize, text, std::strlen(text));
+  sl::text::copy_out(m_pSentenceText, sl::kKernelTextSize, text, std::strlen(text));
   m_pOutputSentence[0] = 0;
   TranslateSentence(m_pSentenceText, &m_Queues[0], end_char, mode);
   auto now = static_cast<std::uint32_t>(sl::platform::now());
@@ -261,7 +255,7 @@ std::int16_t CKernel::TranslateAndWrite(std::int16_t mode, std::int16_t line_cou
     text.append(m_pLineTable[i].text);
 
   if (text.size() < 2) {
-    copy_bounded(m_pOutputSentence, sl::kKernelTextSize, text.data(), text.size());
+    sl::text::copy_out(m_pOutputSentence, sl::kKernelTextSize, text.data(), text.size());
     return 2;
   }
   const std::size_t limit = sl::kSentenceTextSize - 1;

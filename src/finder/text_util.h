@@ -4,36 +4,13 @@
 #include <cstddef>
 #include <cstring>
 
+#include "text/out_buffer.h"
+
 namespace sl::finder {
 
-// Copies src into dst (size bytes), cut to size - 1 characters; a null src gives "". The two
-// may overlap. Returns dst.
-inline char* copy_text(char* dst, size_t size, const char* src) {
-  if (dst == nullptr || size == 0) return dst;
-  if (src == nullptr) src = "";
-  size_t n = strnlen(src, size - 1);
-  std::memmove(dst, src, n);
-  dst[n] = 0;
-  return dst;
-}
-
-// Copies at most n characters of src (fewer at its NUL) into dst (size bytes).
-inline char* copy_prefix(char* dst, size_t size, const char* src, size_t n) {
-  if (dst == nullptr || size == 0) return dst;
-  size_t have = strnlen(src, n);
-  if (have > size - 1) have = size - 1;
-  std::memmove(dst, src, have);
-  dst[have] = 0;
-  return dst;
-}
-
-// Appends src to the text in dst (size bytes), cut so that the whole still fits.
-inline char* append_text(char* dst, size_t size, const char* src) {
-  if (dst == nullptr || size == 0 || src == nullptr) return dst;
-  size_t have = strnlen(dst, size - 1);
-  copy_text(dst + have, size - have, src);
-  return dst;
-}
+using sl::text::append_text;
+using sl::text::copy_prefix;
+using sl::text::copy_text;
 
 // At a '{' or '[': the position behind the matching '}' or ']' (groups of the same kind
 // nest); the end of the text when the group is not closed. Any other position: one further.

@@ -139,7 +139,7 @@ short CEnGener::SplitTranslation(in_word* w, short /*mode*/) {
   }
   const alt_entry& e = w->alts[chosen];
   w->altindex = static_cast<uint8_t>(chosen);
-  copy_bounded(w->tbuf, sizeof w->tbuf, e.atext);
+  copy_text(w->tbuf, sizeof w->tbuf, e.atext);
   w->transl = w->tbuf;
   w->labelmask = e.amask;
   w->xflag |= e.follow;
@@ -207,7 +207,7 @@ short CEnGener::ChooseTranslation(in_word* w, uint32_t /*sentence_mask*/) {
   short not_found = (w->xflag & 0x1) ? 1 : 0;
   short w_follows = (w->xflag & 0x2) ? 1 : 0;
   if (w->alts != nullptr && w->altindex < kAltEntriesUsed && w->alts[w->altindex].atext) {
-    copy_bounded(w->tbuf, sizeof w->tbuf, w->alts[w->altindex].atext);
+    copy_text(w->tbuf, sizeof w->tbuf, w->alts[w->altindex].atext);
     w->transl = w->tbuf;
   }
 

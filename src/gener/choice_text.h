@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "text/out_buffer.h"
+
 namespace sl::gener {
 
 constexpr unsigned char kUnknownClass = 0x89;
@@ -26,11 +28,6 @@ inline char* skip_group(char* p) {
   return end != nullptr ? end + 1 : p + std::strlen(p);
 }
 
-// Copies text into a word record's translation buffer of kTbufSize bytes, cut to fit.
-inline void copy_bounded(char* dst, size_t size, const char* text) {
-  size_t n = text != nullptr ? strnlen(text, size - 1) : 0;
-  if (n > 0) std::memmove(dst, text, n);
-  dst[n] = '\0';
-}
+using sl::text::copy_text;
 
 }  // namespace sl::gener

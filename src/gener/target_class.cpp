@@ -34,7 +34,7 @@ void append_translation(in_word* rec, const char* text) {
   char* const begin = rec->tbuf;
   char* const limit = rec->tbuf + kTbufSize - 1;
   if (rec->transl < begin || rec->transl > limit) {
-    copy_bounded(rec->tbuf, kTbufSize, rec->transl);
+    copy_text(rec->tbuf, kTbufSize, rec->transl);
     rec->transl = rec->tbuf;
   }
   char* end = rec->transl + strnlen(rec->transl, static_cast<size_t>(limit - rec->transl));
@@ -93,7 +93,7 @@ short CEnGener::SetTargetClass(in_word* w, in_word* rec, short not_found, unsign
   // the code (stored forms) is appended again by the grammar reader.
   if (char* bracket = std::strchr(rec->transl, '[')) {
     char code[kTbufSize];
-    copy_bounded(code, sizeof code, bracket);
+    copy_text(code, sizeof code, bracket);
     *bracket = '\0';
     rec->state = 5;
     re_get_wgram(1, code, rec, current);
@@ -106,7 +106,7 @@ short CEnGener::SetTargetClass(in_word* w, in_word* rec, short not_found, unsign
   char tail[kTbufSize] = "";
   if (char* blank = std::strchr(rec->transl, ' ')) {
     if (current == 'V' || (current == 'N' && has_prepositional_tail(blank + 1))) {
-      copy_bounded(tail, sizeof tail, blank);
+      copy_text(tail, sizeof tail, blank);
       *blank = '\0';
     }
   }
@@ -133,11 +133,11 @@ void CEnGener::LookUpEnglish(in_word* rec, unsigned char cls) {
   class_text_[0] = static_cast<char>(found_class);
   // The line lives in the dictionary's read buffer: take a copy before anything else reads.
   char text[kTbufSize];
-  copy_bounded(text, sizeof text, star + 2);
+  copy_text(text, sizeof text, star + 2);
   char* forms = text;
   if (*forms == '[') forms = re_get_wgram(1, text, rec, found_class);
   rec->state = 5;
-  copy_bounded(rec->tbuf, kTbufSize, forms);
+  copy_text(rec->tbuf, kTbufSize, forms);
   rec->transl = rec->tbuf;
   if (settings_->GetSkipParser()) {
     for (char* p = rec->tbuf; *p != '\0'; ++p) {

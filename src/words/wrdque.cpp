@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "text/out_buffer.h"
 #include "text/sl_misc.h"
 #include "words/labels.h"
 
@@ -10,13 +11,6 @@ namespace {
 uint16_t g_max_words = 512;
 
 in_word* new_record() { return static_cast<in_word*>(sl_misc_calloc(1, sizeof(in_word))); }
-
-// Copy at most size - 1 bytes of src and terminate.
-void copy_bounded(char* dst, size_t size, const char* src) {
-  size_t n = strnlen(src, size - 1);
-  std::memcpy(dst, src, n);
-  dst[n] = '\0';
-}
 
 in_word* copy_word(WordHost* engine, in_word* src, const char* text, int16_t index, bool latin) {
   if (src == nullptr) return nullptr;
@@ -33,7 +27,7 @@ in_word* copy_word(WordHost* engine, in_word* src, const char* text, int16_t ind
   w->alts = nullptr;
   w->altindex = static_cast<uint8_t>(index);
   w->transl = w->tbuf;
-  copy_bounded(w->tbuf, kTbufSize, text != nullptr ? text : "");
+  sl::text::copy_text(w->tbuf, kTbufSize, text);
   if (latin) {
     skipsemr(engine, w, nullptr, 0);
   } else {
