@@ -10,6 +10,7 @@
 #include "app/engine.h"
 #include "dict/dicsys.h"
 #include "text/chrclass.h"
+#include "text/endian.h"
 #include "text/findbuf.h"
 #include "text/sl_misc.h"
 
@@ -20,21 +21,6 @@ char sl::g_project_banner[sl::kProjectBannerField] = {};
 namespace {
 
 using sl::SettingsBlock;
-
-std::uint16_t get_u16(const unsigned char* p) {
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-std::uint32_t get_u32(const unsigned char* p) {
-  return p[0] | (p[1] << 8) | (static_cast<std::uint32_t>(p[2]) << 16) |
-         (static_cast<std::uint32_t>(p[3]) << 24);
-}
-void put_u16(unsigned char* p, std::uint16_t v) {
-  p[0] = static_cast<unsigned char>(v);
-  p[1] = static_cast<unsigned char>(v >> 8);
-}
-void put_u32(unsigned char* p, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
-}
 
 // Length of the folder part of a path (up to and including its last separator).
 std::size_t folder_length(const char* path) {
@@ -126,7 +112,7 @@ std::int16_t CEngine::LoadProject(const char* given) {
   unsigned char header[sl::kProjectHeaderSize];
   if (!read_all(fd, header, sizeof header)) return fail(202);
   if (std::memcmp(header, sl::kProjectMagic, sl::kProjectMagicLength) != 0) return fail(202);
-  if (get_u16(header + sl::kProjectVersionOffset) != sl::kProjectVersion) return fail(205);
+  if (sl::read_u16le(header + sl::kProjectVersionOffset) != sl::kProjectVersion) return fail(205);
   std::memcpy(m_ProjectHeader, header, sizeof header);
 
   copy_field(m_szProjectTitle, sizeof m_szProjectTitle, header + sl::kProjectTitleOffset,
@@ -134,7 +120,7 @@ std::int16_t CEngine::LoadProject(const char* given) {
   copy_field(m_szProjectTitleRu, sizeof m_szProjectTitleRu, header + sl::kProjectTitleRuOffset,
              sl::kProjectTitleField);
   if (sl::g_project_save_word == 0) {
-    sl::g_project_save_word = get_u32(header + sl::kProjectWordOffset);
+    sl::g_project_save_word = sl::read_u32le(header + sl::kProjectWordOffset);
     sl::g_project_save_kind = header[sl::kProjectKindOffset];
     copy_field(sl::g_project_banner, sizeof sl::g_project_banner, header + sl::kProjectBannerOffset,
                sl::kProjectBannerField);
@@ -155,7 +141,7 @@ std::int16_t CEngine::LoadProject(const char* given) {
 
   ApplyProject();
   SetProjectNames(path);
-  put_u16(m_pProjectBody, 0);
+  sl::write_u16le(m_pProjectBody, 0);
   sl_misc_free(m_pProjectBody);
   m_pProjectBody = nullptr;
   m_nProjectBodySize = 0;
@@ -165,7 +151,7 @@ std::int16_t CEngine::LoadProject(const char* given) {
 
 void CEngine::ApplyProject() {
   unsigned char* body = m_pProjectBody;
-  if (body == nullptr || get_u16(body) != sl::kProjectBodyMark) return;
+  if (body == nullptr || sl::read_u16le(body) != sl::kProjectBodyMark) return;
   // The stored block, read byte for byte; a text without its NUL must not run into the next field.
   SettingsBlock stored;
   std::memcpy(stored.bytes, body + sl::kBodySettingsOffset, sl::kSettingsSize);
@@ -198,7 +184,7 @@ void CEngine::ApplyProject() {
       if (moved_name.size() < sl::kNameSize) std::strcpy(name, moved_name.c_str());
     }
   }
-  m_nFilePosition = get_u32(body + sl::kBodyPositionOffset);
+  m_nFilePosition = sl::read_u32le(body + sl::kBodyPositionOffset);
   RefreshPointers();
   m_pSettings->SetSpareWord13(0);
 
@@ -268,30 +254,30 @@ void CEngine::MakeProjectHeader(unsigned char* header, std::uint8_t kind, std::u
              reinterpret_cast<const unsigned char*>(m_szProjectTitleRu), sizeof m_szProjectTitleRu);
   header[sl::kProjectEofOffset] = 0x1A;
   header[sl::kProjectKindOffset] = kind;
-  put_u16(header + sl::kProjectVersionOffset, sl::kProjectVersion);
-  put_u32(header + sl::kProjectWordOffset, word);
+  sl::write_u16le(header + sl::kProjectVersionOffset, sl::kProjectVersion);
+  sl::write_u32le(header + sl::kProjectWordOffset, word);
   std::memcpy(header + sl::kProjectBannerOffset, sl::kProjectBanner, sizeof sl::kProjectBanner);
   header[169] = 0;
-  put_u32(header + sl::kProjectLengthOffset, 0);
-  put_u16(header + sl::kProjectChecksumOffset, ProjectChecksum(header));
+  sl::write_u32le(header + sl::kProjectLengthOffset, 0);
+  sl::write_u16le(header + sl::kProjectChecksumOffset, ProjectChecksum(header));
 }
 
 void CEngine::BuildProjectBody(std::uint8_t kind, std::uint16_t text_length,
                                const char* list_text) {
   unsigned char* body = m_pProjectBody;
   std::memcpy(body + sl::kBodySettingsOffset, m_pSettings->bytes, sl::kSettingsSize);
-  put_u32(body + sl::kBodySettingsOffset + SettingsBlock::kBuffer1Offset, 0);
-  put_u32(body + sl::kBodySettingsOffset + SettingsBlock::kBuffer2Offset, 0);
-  put_u16(body + sl::kBodyTextLengthOffset, text_length);
+  sl::write_u32le(body + sl::kBodySettingsOffset + SettingsBlock::kBuffer1Offset, 0);
+  sl::write_u32le(body + sl::kBodySettingsOffset + SettingsBlock::kBuffer2Offset, 0);
+  sl::write_u16le(body + sl::kBodyTextLengthOffset, text_length);
   char* text = reinterpret_cast<char*>(body + sl::kBodySettingsOffset + sl::kSettingsSize);
   std::size_t list_length = std::strlen(list_text);
   std::memcpy(text, list_text, list_length + 1);
   if (GetSaveLine() != 0 && kind != 0) {
-    put_u32(body + sl::kBodyPositionOffset, m_nFilePosition);
+    sl::write_u32le(body + sl::kBodyPositionOffset, m_nFilePosition);
     const char* line = m_pLineBuffer != nullptr ? m_pLineBuffer : "";
     std::memcpy(text + list_length + 1, line, std::strlen(line) + 1);
   }
-  put_u16(body, sl::kProjectBodyMark);
+  sl::write_u16le(body, sl::kProjectBodyMark);
 }
 
 std::int16_t CEngine::SaveProject(std::uint8_t kind, std::uint32_t word, const char* path) {
@@ -315,11 +301,11 @@ std::int16_t CEngine::SaveProject(std::uint8_t kind, std::uint32_t word, const c
   if (m_pProjectBody == nullptr) return fail(196);
   BuildProjectBody(kind, static_cast<std::uint16_t>(text_length), list_text);
   if (!write_all(fd, m_pProjectBody, body_size)) return fail(195);
-  put_u16(m_pProjectBody, 0);
+  sl::write_u16le(m_pProjectBody, 0);
   sl_misc_free(m_pProjectBody);
   m_pProjectBody = nullptr;
 
-  put_u32(m_ProjectHeader + sl::kProjectLengthOffset,
+  sl::write_u32le(m_ProjectHeader + sl::kProjectLengthOffset,
           static_cast<std::uint32_t>(sl::kProjectHeaderSize + body_size));
   if (sl_misc_file_lseek(fd, 0, SEEK_SET) != 0 ||
       !write_all(fd, m_ProjectHeader, sl::kProjectHeaderSize))
@@ -385,7 +371,7 @@ std::uint16_t CEngine::ProjectChecksum(const unsigned char* header) {
 }
 
 bool CEngine::CheckProjectChecksum(const unsigned char* header) {
-  return get_u16(header + sl::kProjectChecksumOffset) == ProjectChecksum(header);
+  return sl::read_u16le(header + sl::kProjectChecksumOffset) == ProjectChecksum(header);
 }
 
 std::int16_t CEngine::ReloadProject() {

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "text/endian.h"
+
 namespace sl {
 
 inline constexpr std::size_t kSettingsSize = 6271;
@@ -266,24 +268,15 @@ class SettingsBlock {
 
   // Raw field access by offset, little-endian. Offsets are those of the field list.
   std::int16_t get_i16(std::size_t off) const {
-    return static_cast<std::int16_t>(bytes[off] | (bytes[off + 1] << 8));
+    return static_cast<std::int16_t>(read_u16le(bytes + off));
   }
   void put_i16(std::size_t off, std::int16_t v) {
-    auto u = static_cast<std::uint16_t>(v);
-    bytes[off] = static_cast<unsigned char>(u);
-    bytes[off + 1] = static_cast<unsigned char>(u >> 8);
+    write_u16le(bytes + off, static_cast<std::uint16_t>(v));
   }
   std::uint8_t get_u8(std::size_t off) const { return bytes[off]; }
   void put_u8(std::size_t off, std::uint8_t v) { bytes[off] = v; }
-  std::uint32_t get_u32(std::size_t off) const {
-    return static_cast<std::uint32_t>(bytes[off]) |
-           (static_cast<std::uint32_t>(bytes[off + 1]) << 8) |
-           (static_cast<std::uint32_t>(bytes[off + 2]) << 16) |
-           (static_cast<std::uint32_t>(bytes[off + 3]) << 24);
-  }
-  void put_u32(std::size_t off, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) bytes[off + i] = static_cast<unsigned char>(v >> (8 * i));
-  }
+  std::uint32_t get_u32(std::size_t off) const { return read_u32le(bytes + off); }
+  void put_u32(std::size_t off, std::uint32_t v) { write_u32le(bytes + off, v); }
   std::int32_t get_i32(std::size_t off) const { return static_cast<std::int32_t>(get_u32(off)); }
   void put_i32(std::size_t off, std::int32_t v) { put_u32(off, static_cast<std::uint32_t>(v)); }
   float get_f32(std::size_t off) const { return std::bit_cast<float>(get_u32(off)); }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "text/endian.h"
 #include "words/que.h"
 
 struct DictionarySystem;
@@ -56,20 +57,10 @@ inline constexpr size_t kLetterEntrySize = 8;  // u32 first line offset, u32 ent
 // The longest word a lookup accepts: its key (LF, word, '*') must fit in one read block.
 inline constexpr size_t kMaxKeyWord = kBlockSize - 3;
 
-inline uint16_t read_u16le(const unsigned char* p) {
-  return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-inline uint32_t read_u32le(const unsigned char* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-         static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-inline void write_u16le(unsigned char* p, uint16_t v) {
-  p[0] = static_cast<unsigned char>(v);
-  p[1] = static_cast<unsigned char>(v >> 8);
-}
-inline void write_u32le(unsigned char* p, uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
-}
+using sl::read_u16le;
+using sl::read_u32le;
+using sl::write_u16le;
+using sl::write_u32le;
 
 // Size in bytes of the index for an alphabet of n letters at a depth (3, else two letters);
 // 0 when n has no index layout (only 26, 32 and 43 have one).
