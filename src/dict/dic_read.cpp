@@ -1,7 +1,8 @@
 // Looking words up in one dictionary and walking the lines after a hit.
 //
 // File mode reads the text in blocks into the handle's buffer: buffer[0..fill) holds the text
-// bytes from file offset `buffer_pos` on, with a NUL behind them. A lookup scans only the
+// bytes from file offset `buffer_pos` on, with a NUL behind them. The blocks are copied from
+// the image of the text that the opening read, so a lookup costs no call to the system. A lookup scans only the
 // key's group; the walk after a hit reads on up to the end of the text region, never into the
 // index. A line that does not fit in one block cannot be held: the walk drops it and goes on.
 // In-memory mode holds the whole text and ends the current line by replacing its LF with a NUL
@@ -25,13 +26,20 @@ void note_remaining(DicHandle* h) {
   h->remaining = static_cast<int32_t>(h->index_offset - data_end(h));
 }
 
-// Appends `count` text bytes at the end of the data. False on a read error or a short read
-// (the file shrank since it was opened).
+// Appends `count` text bytes at the end of the data, from the image of the text when the
+// handle holds one. False on a read error or a short read (the file shrank since it was
+// opened).
 bool read_more(DicHandle* h, uint32_t count) {
-  long long got = read_at(h->file, data_end(h), h->buffer + h->buffer_fill, count);
-  if (got != static_cast<long long>(count)) {
-    if (got < 0) note_errno();
-    return false;
+  if (h->image != nullptr) {
+    uint32_t from = data_end(h);
+    if (from < h->text_offset || count > h->index_offset - from) return false;
+    std::memcpy(h->buffer + h->buffer_fill, h->image + (from - h->text_offset), count);
+  } else {
+    long long got = read_at(h->file, data_end(h), h->buffer + h->buffer_fill, count);
+    if (got != static_cast<long long>(count)) {
+      if (got < 0) note_errno();
+      return false;
+    }
   }
   h->buffer_fill += count;
   h->buffer[h->buffer_fill] = 0;

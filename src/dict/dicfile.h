@@ -152,6 +152,8 @@ struct DicHandle : QueItem {
   uint32_t buffer_fill;     // file mode: bytes of data in the buffer
   uint32_t text_length;     // in memory: bytes of text in the buffer
   DicHandle** buffer_user;  // shared buffer: the system's slot naming the handle using it
+  char* image;              // file mode: the text region as read at opening, owned; the
+                            // blocks are copied from it (read from the file when null)
 };
 
 extern "C" {

@@ -188,28 +188,45 @@ TEST(DictLookup, OverlongLinesNeverHang) {
   }
 }
 
-TEST(DictLookup, ReadFailureAfterTheFileShrankIsReported) {
+// File mode copies its blocks from the text read at opening: a file that shrinks afterwards
+// changes no result (the dictionary system notices the change by its time stamp). A handle
+// that could not hold the text reads its blocks from the file and reports the failed read.
+TEST(DictLookup, FileModeAnswersFromTheTextReadAtOpening) {
   TempDir dir;
   std::vector<std::string> lines = fillers(6000);
   lines.push_back("bab*last");
   std::string path = build_dic(dir, "s.dic", lines);
   DicHandle* file = dicopen(path.c_str(), 0);
-  DicHandle* memory = dicopen(path.c_str(), 1);
   ASSERT_NE(file, nullptr);
-  ASSERT_NE(memory, nullptr);
+  EXPECT_NE(file->image, nullptr);
+  DicHandle* from_file = nullptr;  // the same, made to read its blocks from the file
+  for (long nth = 1; nth < 10 && from_file == nullptr; ++nth) {
+    sl::set_failing_allocation(nth);
+    DicHandle* d = dicopen(path.c_str(), 0);
+    sl::set_failing_allocation(0);
+    if (d != nullptr && d->image == nullptr) from_file = d;
+    else dicclose(d);
+  }
+  ASSERT_NE(from_file, nullptr);
+  const std::vector<std::string> all = walk(file, "baa0000", 0);
+  EXPECT_EQ(walk(from_file, "baa0000", 0), all);
+
   ASSERT_NE(dicfind(file, "baa0000", 0), nullptr);
+  ASSERT_NE(dicfind(from_file, "baa0000", 0), nullptr);
   ASSERT_EQ(truncate(path.c_str(), kHeaderSize + 3000), 0);
+  EXPECT_EQ(walk(file, "baa0000", 0), all);
+  EXPECT_STREQ(dicfind(file, "bab", 0), "bab*last");
+
   char* line = nullptr;
-  for (int steps = 0; steps < 100 && (line = dicnext(file)) != nullptr; ++steps) {
+  for (int steps = 0; steps < 100 && (line = dicnext(from_file)) != nullptr; ++steps) {
   }
   EXPECT_EQ(line, nullptr);
   EXPECT_EQ(sl_dict_dic_errno(), 195);
-  EXPECT_EQ(dicnext(file), nullptr);
-  EXPECT_EQ(dicfind(file, "bab", 0), nullptr);
+  EXPECT_EQ(dicnext(from_file), nullptr);
+  EXPECT_EQ(dicfind(from_file, "bab", 0), nullptr);
   EXPECT_EQ(sl_dict_dic_errno(), 195);
-  EXPECT_STREQ(dicfind(memory, "bab", 0), "bab*last");
   dicclose(file);
-  dicclose(memory);
+  dicclose(from_file);
 }
 
 TEST(DictLookup, BufferAllocationFailureIsReported) {
