@@ -18,6 +18,6 @@ function(sl_dictionary target)
                      DEPENDS mkdic ${_paths}
                      COMMENT "Building the dictionary ${target}")
 endfunction()
-sl_dictionary(basedeen.dic SOURCES basedeen.txt lexicon.txt FLAGS -l DEEN -k C)
-sl_dictionary(baseen.dig SOURCES baseen.txt FLAGS -l EN)
+sl_dictionary(basedeen.dic SOURCES basedeen.txt lexicon.txt FLAGS -l DEEN -k C -d 3)
+sl_dictionary(baseen.dig SOURCES baseen.txt FLAGS -l EN -d 3)
 add_custom_target(dictionaries ALL DEPENDS ${SL_RUNTIME_DIR}/basedeen.dic ${SL_RUNTIME_DIR}/baseen.dig)

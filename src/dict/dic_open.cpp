@@ -2,6 +2,7 @@
 #include <climits>
 #include <cstring>
 
+#include "dict/dic_image.h"
 #include "dict/dic_internal.h"
 #include "dict/dicfile.h"
 #include "dict/dicsys.h"
@@ -19,7 +20,7 @@ void discard(DicHandle* h) {
   sl_misc_free(h->build_index);
   sl_misc_free(h->letters);
   sl_misc_free(h->path);
-  sl_misc_free(h->image);
+  free_image(h->image);
   if (h->owns_buffer) sl_misc_free(h->buffer);
   if (h->buffer_user != nullptr && *h->buffer_user == h) *h->buffer_user = nullptr;
   sl_misc_free(h);
@@ -57,19 +58,10 @@ bool offsets_in_text(const DicHandle* h, const uint32_t* cells, size_t count, si
 // File mode: the text region is read once, so that a lookup copies its blocks from memory
 // instead of asking the file. Without the memory for it the blocks are read from the file.
 // Returns 0 or the error code of a failed read.
-uint16_t read_image(DicHandle* h) {
-  uint32_t length = h->index_offset - h->text_offset;
-  if (length == 0) return 0;
-  char* image = static_cast<char*>(sl_misc_malloc(length));
-  if (image == nullptr) return 0;
-  long long read = read_at(h->file, h->text_offset, image, length);
-  if (read != static_cast<long long>(length)) {
-    if (read < 0) note_errno();
-    sl_misc_free(image);
-    return kErrFormat;
-  }
-  h->image = image;
-  return 0;
+uint16_t read_text_image(DicHandle* h) {
+  uint16_t code = 0;
+  h->image = read_image(h->file, h->text_offset, h->index_offset - h->text_offset, &code);
+  return code;
 }
 
 }  // namespace
@@ -186,7 +178,7 @@ DicHandle* dicopen(const char* path, int16_t mode) {
     }
   }
   if (!h->in_memory) {
-    if (uint16_t code = read_image(h)) return fail(h, code);
+    if (uint16_t code = read_text_image(h)) return fail(h, code);
   }
   h->mode = static_cast<uint8_t>(mode);
   return h;

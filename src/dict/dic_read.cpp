@@ -9,6 +9,7 @@
 // that is put back before the next step.
 #include <cstring>
 
+#include "dict/dic_image.h"
 #include "dict/dic_internal.h"
 #include "dict/dicfile.h"
 #include "text/sl_misc.h"
@@ -31,9 +32,7 @@ void note_remaining(DicHandle* h) {
 // opened).
 bool read_more(DicHandle* h, uint32_t count) {
   if (h->image != nullptr) {
-    uint32_t from = data_end(h);
-    if (from < h->text_offset || count > h->index_offset - from) return false;
-    std::memcpy(h->buffer + h->buffer_fill, h->image + (from - h->text_offset), count);
+    if (!copy_from_image(*h->image, data_end(h), h->buffer + h->buffer_fill, count)) return false;
   } else {
     long long got = read_at(h->file, data_end(h), h->buffer + h->buffer_fill, count);
     if (got != static_cast<long long>(count)) {
@@ -189,6 +188,19 @@ char* find_in_file(DicHandle* h, const char* key, size_t key_length, uint32_t st
                    uint32_t length) {
   uint32_t region_end = start + length;
   if (region_end > h->index_offset || region_end < start) region_end = h->index_offset;
+  // The image's line index tells where the first line holding the key begins, or that none
+  // does; the blocks are read from there, so the lines and the walk after them are what a scan
+  // of the whole region gives.
+  if (h->image != nullptr) {
+    uint32_t at = image_find(*h->image, key, key_length, start, region_end);
+    if (at == kNotInImage) {
+      h->buffer_pos = region_end;
+      end_walk(h);
+      note_remaining(h);
+      return nullptr;
+    }
+    h->buffer_pos = at;
+  }
   const uint32_t block = static_cast<uint32_t>(h->block_size);
   bool need_read = true;
   for (;;) {
