@@ -11,8 +11,10 @@ struct DicImage {
   char* text;               // the bytes of the text region
   uint32_t offset;          // file offset of text[0]
   uint32_t length;          // bytes of text
-  uint32_t* bucket_start;   // 65537 entries: where each bucket's LFs begin in line_start
-  uint32_t* line_start;     // offsets (in text) of every LF, grouped by the two bytes after it
+  uint32_t buckets;         // a power of two
+  uint32_t* bucket_start;   // buckets + 1 entries: where each bucket's LFs begin in line_start
+  uint32_t* line_start;     // offsets (in text) of every LF, grouped by the bucket of the two
+                            // bytes after it
 };
 
 namespace detail {
@@ -29,7 +31,7 @@ inline constexpr uint32_t kNotInImage = 0xFFFFFFFF;
 
 // File offset of the first LF in [start, end) at which the key (a LF and what follows it)
 // stands wholly before `end`; kNotInImage when there is none. A key the index cannot look for
-// gives `start`, so that the caller scans the whole range.
+// (one byte behind its LF) gives `start`, so that the caller scans the whole range.
 uint32_t image_find(const DicImage& image, const char* key, size_t key_length, uint32_t start,
                     uint32_t end);
 

@@ -3,7 +3,7 @@
 commonness tier and the familiar-word list (see README in this folder for how to get them).
 
 usage: lexicon.py [--wordnet DIR] [--word-lists DIR] --familiar INDEX_JS
-                  [--hand FILE] [--out DIR]
+                  [--hand FILE] [--reviewed FILE] [--out DIR]
 
 Writes into DIR (default: the repository's data folder):
   lexicon.txt    class entries of every single-word lemma and its forms, "form*Class..."
@@ -26,8 +26,6 @@ import sources  # noqa: E402
 
 DATA = os.path.normpath(os.path.join(HERE, '..', '..', 'data'))
 TIER_ATTESTED = 3  # a regular form counts as English when the large word list holds it
-
-
 HAND_PARTS = {'N': 'n', 'V': 'v', 'A': 'a', 'D': 'r'}
 PLAIN = re.compile(r"^[a-z]+(?: [a-z]+)?$")
 
@@ -149,12 +147,13 @@ class Lexicon:
         form, then the participle, third person and "ing" form behind their digits),
         "child*Nchild3children" and "good*Abetter2best"."""
         lines = []
+        rules = {F.VERB_PAST: F.ed_forms, F.VERB_PARTICIPLE: F.ed_forms,
+                 F.VERB_THIRD: lambda w: F.s_forms(w, verb=True), F.VERB_ING: F.ing_forms}
         for lemma in self.lemmas['v']:
-            if ' ' in lemma:
-                continue
             v = self.paradigms.verb(lemma)
-            lines.append('%s*V[i]%s2%s3%s4%s' % (lemma, v[F.VERB_PAST][0], v[F.VERB_PARTICIPLE][0],
-                                                 v[F.VERB_THIRD][0], v[F.VERB_ING][0]))
+            # Every slot is filled: by the rule where the lists know no form that is no other word.
+            made = [(v[slot] or rule(lemma))[0] for slot, rule in rules.items()]
+            lines.append('%s*V[i]%s2%s3%s4%s' % (lemma, made[0], made[1], made[2], made[3]))
         for lemma in self.lemmas['n']:
             plurals = self.paradigms.irregular['n'].get(lemma)
             if plurals and choose.LEMMA.match(plurals[0]):
