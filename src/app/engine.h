@@ -144,6 +144,10 @@ class CEngine : public WordHost {
   // Loads a project named as the input; reports a failed load. The load's code.
   std::int16_t OpenInputProject(const char* name);
   std::int16_t name_too_long(const char* name);  // reports the name; 2
+  std::int16_t too_many_names(const char* name);  // reports the name; 2
+  // Keeps the refused switch or words, with the reason the result code gives, for the message
+  // that ends a refused start-up.
+  void NoteBadArgument(const char* text, std::int16_t result);
   std::int16_t SetDicList(const char* head, const char* list);
   std::int16_t SetNameList(const char* list, char* target);
 
@@ -267,6 +271,7 @@ class CEngine : public WordHost {
   char* OutputToAnsiTrg(const char* src, char* dst);
 
   // ---- Help, messages and run logs -------------------------------------------------------------
+  // Pages a help file on the error stream; page breaks ask for a key only when m_bPagerWaits.
   std::int16_t ShowHelpFile(const char* path);
   void ShowMessage(const char* text);
   std::int16_t AskYesNo(const char* question);
@@ -331,6 +336,10 @@ class CEngine : public WordHost {
   std::uint32_t m_nFilePosition{};
   void* m_pKernelWork{};
   std::int16_t m_nOptionResult{};
+  char m_szBadArgument[sl::kOptionLineSize + 16]{};  // the refused switch and the reason
+  // The help pager breaks pages with "Press any key..." (set at start-up only when someone at
+  // a terminal reads the output and can answer).
+  std::int16_t m_bPagerWaits = 1;
   std::int16_t m_nProjectError{};
   unsigned char m_ProjectHeader[sl::kProjectHeaderSize]{};
   unsigned char* m_pProjectBody{};

@@ -14,6 +14,7 @@ A case is an object of the JSON list in CASES.json:
   stdout_has  texts standard output must contain
   out       {name: bytes} files expected after the run, exactly
   out_has   {name: [texts]} texts a file must contain
+  absent    names of files that must not exist after the run
   stderr_has  texts the error stream must contain
   utf8      true: stdin and stdout are UTF-8 text, converted to and from the internal code page
             (850) with the system's iconv, as a user pipes a UTF-8 text through brantel
@@ -94,6 +95,9 @@ def main(argv):
             for text in texts:
                 if as_bytes(text) not in got:
                     failures.append('%s holds %r, lacks %r' % (file_name, got, as_bytes(text)))
+        for file_name in case.get('absent', []):
+            if os.path.exists(os.path.join(tmp, file_name)):
+                failures.append('%s exists, expected none' % file_name)
     for failure in failures:
         print(failure)
     if failures:
