@@ -103,12 +103,13 @@ std::int16_t CKernel::ComposeOutput(QUE* queue, char* output, std::int16_t mode)
     }
 
     if (w->kind == 'D') {
-      const char ch = w->text[0];
+      // A delimiter writes its whole text: the finder's double hyphen holds "--".
+      const std::size_t length = strnlen(w->text, sizeof w->text);
       if (w->subkind == ' ') {
-        const char pair_text[2] = {' ', ch};
-        ComposeAppend(output, pair_text, ch != 0 ? 2 : 1);
-      } else if (w->subkind != '*' && w->subkind != '^' && w->subkind != '|' && ch != 0) {
-        ComposeAppend(output, &ch, 1);
+        ComposeAppend(output, " ");
+        ComposeAppend(output, w->text, length);
+      } else if (w->subkind != '*' && w->subkind != '^' && w->subkind != '|') {
+        ComposeAppend(output, w->text, length);
       }
       in_word* next = next_word(w);
       if (w->marker != 0 && is_word(next)) next->subkind = ' ';
