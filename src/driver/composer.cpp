@@ -7,6 +7,7 @@
 #include "driver/kernel.h"
 #include "text/chrclass.h"
 #include "text/codepage.h"
+#include "words/written_form.h"
 
 namespace {
 
@@ -165,9 +166,11 @@ std::int16_t CKernel::ComposeOutput(QUE* queue, char* output, std::int16_t mode)
       const bool translated =
           w->state > 1 && !transl.empty() &&
           sl_codr_is_spec_char(static_cast<unsigned char>(transl[0]), pair) == 0;
+      // Found, but its translation cannot stand glued to the word's prefix or hyphen.
+      const bool source_form = translated && writes_source_form(w, prev != w ? prev : nullptr);
       if (w->state > 1 && transl.empty()) {
         // An empty translation writes nothing and is not counted.
-      } else if (translated) {
+      } else if (translated && !source_form) {
         awaiting_first = false;
         if (!glued && transl[0] != ',' && transl[0] != ':') ComposeAppend(output, " ");
         if (!outprefix.empty()) ComposeAppend(output, outprefix.c_str());
@@ -200,7 +203,7 @@ std::int16_t CKernel::ComposeOutput(QUE* queue, char* output, std::int16_t mode)
         }
       } else {
         const unsigned char c = w->wclass;
-        if (c != 'H' && c != '#' && w->text[0] != '_') {
+        if (!source_form && c != 'H' && c != '#' && w->text[0] != '_') {
           SetNotFoundCount(GetNotFoundCount() + 1);
           m_nSentenceFlag = 1;
         }
