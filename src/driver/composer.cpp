@@ -215,7 +215,12 @@ std::int16_t CKernel::ComposeOutput(QUE* queue, char* output, std::int16_t mode)
           // The split-off prefix is part of the source word: never drop it.
           ComposeAppend(output, w->prefix, strnlen(w->prefix, sizeof w->prefix));
         }
-        ComposeAppend(output, w->text, strnlen(w->text, sizeof w->text));
+        // A token longer than a record holds is written whole.
+        const char* whole = LongText(w);
+        if (whole != nullptr)
+          ComposeAppend(output, whole);
+        else
+          ComposeAppend(output, w->text, strnlen(w->text, sizeof w->text));
       }
     }
 

@@ -22,7 +22,12 @@ std::string transliterated(const char* text) {
 }  // namespace
 
 void CKernel::PutOutput(const char* text) {
-  if (text == nullptr) return;
+  if (text == nullptr || text[0] == 0) return;
+  if (m_bBreakPending != 0) {
+    m_bBreakPending = 0;
+    if (text[0] != '\n') PutOutput("\n");
+  }
+  m_cLastOutput = text[std::strlen(text) - 1];
   if (GetEchoOutput() != 0 && m_bOutputIsTerminal == 0) sl::platform::console_write(stderr, text);
   if (m_bOutputToFile != 0) {
     PutOutputFile(text);
@@ -79,7 +84,9 @@ std::int16_t CKernel::OutputAnsiText(const char* text) {
 std::int16_t CKernel::OutputSentence(std::int16_t, std::int16_t with_end, const char* end_string,
                                      std::int16_t line_count) {
   EchoSource(with_end, line_count);
-  if (GetLineLayout() != 0) line_count = PutOutputText(m_pOutputSentence, end_string, line_count);
+  // A sentence longer than the output buffer is laid out whole, spill and buffer together.
+  if (GetLineLayout() != 0)
+    line_count = PutOutputText(TakeComposedSentence().c_str(), end_string, line_count);
   OutputTranslation(end_string, line_count);
   return 2;
 }
@@ -117,9 +124,18 @@ void CKernel::WriteTranslation(std::string text) {
 }
 
 void CKernel::SpillOutputSentence(char* output) {
-  std::string piece = output;
+  m_SentenceSpill += output;
   output[0] = 0;
-  WriteTranslation(std::move(piece));
+}
+
+std::string CKernel::TakeComposedSentence() {
+  std::string text = std::move(m_SentenceSpill);
+  m_SentenceSpill.clear();
+  if (m_pOutputSentence != nullptr) {
+    text += m_pOutputSentence;
+    m_pOutputSentence[0] = 0;
+  }
+  return text;
 }
 
 void CKernel::OutputTranslation(const char* end_string, std::int16_t line_count) {
@@ -140,9 +156,8 @@ void CKernel::OutputTranslation(const char* end_string, std::int16_t line_count)
     m_bPrefixWritten = 0;
     return;
   }
-  std::string translation = m_pOutputSentence;
+  std::string translation = TakeComposedSentence();
   translation += end_string;
-  m_pOutputSentence[0] = 0;
   WriteTranslation(std::move(translation));
   m_bPrefixWritten = 0;
 }
