@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/handles.h"
-#include "app/terminal_tables.h"
+#include "text/unicode_tables.h"
 #include "platform/platform.h"
 #include "text/findbuf.h"
 #include "text/listfile.h"
@@ -211,7 +211,7 @@ void CEngine::UseTerminalCodePage() {
   bool russian = GetRuScreen() != 0 || GetRuMessages() != 0 ||
                  IsRuLanguage(GetSourceLanguage(source)) != 0 ||
                  IsRuLanguage(GetTargetLanguage(target)) != 0;
-  sl::platform::set_terminal_code_page(russian ? sl::kTerminalCp866 : sl::kTerminalCp850);
+  sl::platform::set_terminal_code_page(russian ? sl::kUnicodeCp866 : sl::kUnicodeCp850);
 }
 
 std::int16_t CEngine::SetDirectories(const char* program_path) {

@@ -32,6 +32,7 @@ inline constexpr std::size_t kArgsLineSize = 512;     // joined command line, NU
 inline constexpr std::size_t kOptionLineSize = 268;   // one option-file line or switch token
 inline constexpr std::size_t kKernelTextSize = 2049;  // sentence, output sentence, line, prefix
 inline constexpr std::size_t kKernelShortSize = 512;  // saved prefix, end string
+inline constexpr std::int16_t kCodePageUtf8 = 7;       // input and output code page UTF-8
 inline constexpr int kDicListEntries = 12;            // entries per dictionary list
 inline constexpr int kDicListUsed = 10;               // entries a list may use
 inline constexpr int kDicLists = 5;                   // base list, set A (1, 2), set B (3, 4)
@@ -263,6 +264,9 @@ class CEngine : public WordHost {
   char* AnsiToIsoTrg(const char* src, char* dst);
   char* OemToIsoSrc(const char* src, char* dst);
   char* OemToIsoTrg(const char* src, char* dst);
+  // The routers of the input and output code pages. dst holds strlen(src) + 1 bytes, except
+  // that output in the UTF-8 code page (kCodePageUtf8) takes up to three bytes a character.
+  // UTF-8 input counts its characters without an equivalent in m_nUnconvertedChars.
   char* ConvertInput(const char* src, char* dst);
   char* ConvertOutput(const char* src, char* dst);
   char* ConvertOutputTrg(const char* src, char* dst);
@@ -337,6 +341,8 @@ class CEngine : public WordHost {
   void* m_pKernelWork{};
   std::int16_t m_nOptionResult{};
   char m_szBadArgument[sl::kOptionLineSize + 16]{};  // the refused switch and the reason
+  // Characters of UTF-8 input without an equivalent in the internal code page, read as '?'.
+  std::uint32_t m_nUnconvertedChars{};
   // The help pager breaks pages with "Press any key..." (set at start-up only when someone at
   // a terminal reads the output and can answer).
   std::int16_t m_bPagerWaits = 1;

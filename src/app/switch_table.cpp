@@ -115,6 +115,8 @@ constexpr CodePageRow kCodePageForms[] = {
     {"iso", 4},
     {"qwerty", 5},
     {"html", 6},
+    {"utf8", sl::kCodePageUtf8},
+    {"utf-8", sl::kCodePageUtf8},
 };
 // clang-format on
 

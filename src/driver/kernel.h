@@ -142,6 +142,9 @@ class CKernel : public CEngine {
   in_word* QueueWord(QUE* queue, unsigned char category, const char* text);
   // The whole source text of a word whose record holds it cut, else null.
   const char* LongText(const in_word* w) const;
+  // Writes text through PutOutput in the output code page, converted as source text or as
+  // target text, and first transliterated into Latin letters when `latin` and the switch say so.
+  void PutConverted(const char* text, bool target, bool latin);
   // Writes a piece of a translation in the output code page; the first piece of a sentence loses
   // its leading blank and gets the line's leading part (blanks and list marker) in front.
   void WriteTranslation(std::string text);

@@ -45,6 +45,7 @@ std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* outp
   m_szPendingControls[0] = 0;
   m_cLastOutput = 0;
   m_bBreakPending = 0;
+  m_nUnconvertedChars = 0;
   if (GetUseLogs() != 0) OpenLogFiles();
   if (m_bOutputToFile != 0 && OpenOutput(output_name) == -1) {
     CloseLogFiles();
@@ -82,6 +83,7 @@ std::size_t CKernel::ReadLine(std::FILE* in, bool console) {
   m_bPieceContinuesLine = continues_line;
   m_bCarryRestOfLine = false;
   m_bLongToken = false;
+  const bool utf8 = GetInputCodePage() == sl::kCodePageUtf8;
 
   auto get = [&]() -> int {
     if (!m_LineCarry.empty()) {
@@ -89,7 +91,8 @@ std::size_t CKernel::ReadLine(std::FILE* in, bool console) {
       m_LineCarry.erase(0, 1);
       return c;
     }
-    int c = console ? sl::platform::console_read_char() : std::getc(in);
+    // UTF-8 input is read as bytes; the terminal layer would convert it a second time.
+    int c = console && !utf8 ? sl::platform::console_read_char() : std::getc(console ? stdin : in);
     if (c != EOF) ++m_nFilePosition;
     return c;
   };
@@ -195,7 +198,8 @@ void CKernel::TranslateReadLine(std::size_t content, std::int16_t mode) {
   std::string converted(length + 1, '\0');
   ConvertInput(m_pLineBuffer, converted.data());
   std::memcpy(m_pLineBuffer, converted.data(), length + 1);
-  TranslateText(m_pLineBuffer, static_cast<std::int16_t>(length), mode);
+  // A UTF-8 line gets shorter in the internal code page.
+  TranslateText(m_pLineBuffer, static_cast<std::int16_t>(std::strlen(m_pLineBuffer)), mode);
 }
 
 std::int16_t CKernel::TranslateFile(std::int16_t mode) {
@@ -310,6 +314,12 @@ std::int16_t CKernel::Finish(const char* input_name, const char* output_name) {
     OutputSentence(0, 0, closing, pending);
     m_nPendingLines = 0;
     m_bContinuation = 0;
+  }
+  if (m_nUnconvertedChars != 0) {
+    // Never silent: the user learns that the text holds characters written as '?'.
+    ShowMessage(("Characters read as \"?\" (not UTF-8, or without an equivalent in the internal "
+                 "code page): " + std::to_string(m_nUnconvertedChars)).c_str());
+    m_nUnconvertedChars = 0;
   }
   if (GetRunState() == 3 && GetSpareWord8() != 0) return 0;
   m_pSettings->SetTimeScale(1.0);

@@ -227,6 +227,12 @@ const std::vector<Case>& cases() {
        }},
       {{"-FI:ansi", "-FI:latin"}, true, [](CEngine& e) { EXPECT_EQ(e.GetInputCodePage(), 0); }},
       {{"-FO=Mac"}, true, [](CEngine& e) { EXPECT_EQ(e.GetOutputCodePage(), 2); }},
+      {{"-FI:UTF8", "-FO:utf-8"},
+       true,
+       [](CEngine& e) {
+         EXPECT_EQ(e.GetInputCodePage(), 7);
+         EXPECT_EQ(e.GetOutputCodePage(), 7);
+       }},
       {{"-F", "-FL"},
        true,
        [](CEngine& e) {

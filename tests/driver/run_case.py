@@ -23,7 +23,9 @@ A case is an object of the JSON list in CASES.json:
   max_width   every line of standard output is at most this long
   utf8      true: stdin and stdout are UTF-8 text, converted to and from the internal code page
             (850) with the system's iconv, as a user pipes a UTF-8 text through brantel
-Texts are JSON strings whose characters stand for the bytes 0-255 (internal code page).
+  bytes     "utf-8": the texts of stdin, stdout, files and stderr are UTF-8 text
+Texts are JSON strings whose characters stand for the bytes 0-255 (internal code page), or
+UTF-8 text where the case says so.
 The run gets a fresh folder as its current folder; SLBIN, SLLIB and SLTMP are unset unless the case
 builds a dictionary.
 """
@@ -35,8 +37,11 @@ import sys
 import tempfile
 
 
+ENCODING = 'latin-1'
+
+
 def as_bytes(text):
-    return text.encode('latin-1')
+    return text.encode(ENCODING)
 
 
 def iconv(data, source, target):
@@ -49,6 +54,8 @@ def main(argv):
     with open(cases_path, encoding='utf-8') as f:
         cases = {c['name']: c for c in json.load(f)}
     case = cases[name]
+    global ENCODING
+    ENCODING = case.get('bytes', 'latin-1')
     failures = []
     with tempfile.TemporaryDirectory() as tmp:
         env = dict(os.environ)
