@@ -125,6 +125,7 @@ std::int16_t CKernel::PutOutputText(const char* sentence, const char* end_string
     std::size_t room = entry_size - 2 - at;
     const bool fresh = !(i == 0 && m_bContinuation != 0);
     std::size_t n = fill_line(s, e.text + at, room, col, limit, width, false, fresh);
+    if (n == 0 && !fresh) at = 0;  // the line ends after the sentence before, without a blank
     e.text[at + n] = '\n';
     e.text[at + n + 1] = 0;
     m_nOutputColumn = static_cast<std::int16_t>(col);
