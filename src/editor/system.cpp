@@ -17,6 +17,7 @@ namespace {
 
 std::string reason(int error) {
   if (error == EFBIG) return "the file changed while it was read";
+  if (error == EINVAL) return "it is not a regular file";
   return std::strerror(error);
 }
 

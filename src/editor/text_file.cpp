@@ -15,12 +15,35 @@
 namespace tessaly {
 namespace {
 
+// Opens a regular file for reading. Anything else fails without waiting: a pipe would block and
+// a device may never end (errno EISDIR for a folder, EINVAL for the others).
+std::FILE* open_regular(const char* name) {
+  int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  int error = 0;
+  if (::fstat(fd, &st) != 0) {
+    error = errno;
+  } else if (S_ISDIR(st.st_mode)) {
+    error = EISDIR;
+  } else if (!S_ISREG(st.st_mode)) {
+    error = EINVAL;
+  }
+  std::FILE* f = error == 0 ? ::fdopen(fd, "rb") : nullptr;
+  if (f == nullptr) {
+    if (error == 0) error = errno;
+    ::close(fd);
+    errno = error;
+  }
+  return f;
+}
+
 // Feeds every character of the file, read as text, to sink (a callable taking char and
 // returning false to stop). False, with errno set, when the file cannot be opened or a read
 // fails, or when sink stopped.
 template <typename Sink>
 bool read_as_text(const char* name, Sink sink) {
-  std::FILE* f = std::fopen(name, "rb");
+  std::FILE* f = open_regular(name);
   if (f == nullptr) return false;
   char chunk[16384];
   bool pending_cr = false;  // a CR at a chunk's end waits for the next byte
@@ -76,10 +99,13 @@ bool close_keeping_errno(int fd, bool ok) {
 }
 
 // Devices, pipes and the like cannot be replaced by renaming: they are written directly.
+// A pipe without a reader fails at once (ENXIO) instead of waiting for one.
 bool write_in_place(const char* name, const std::string& bytes) {
-  int fd = ::open(name, O_WRONLY | O_TRUNC | O_CLOEXEC);
+  int fd = ::open(name, O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
-  bool ok = write_all(fd, bytes);
+  int flags = ::fcntl(fd, F_GETFL);
+  bool ok = flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+  ok = ok && write_all(fd, bytes);
   return close_keeping_errno(fd, ok);
 }
 

@@ -146,13 +146,14 @@ bool txt_equal(const char* a, const char* b);
 bool write_text_file(const char* name, const char* text);
 
 // Number of characters the file yields read as text (CR LF counts as one line feed); -1 when
-// it cannot be opened or a read fails (errno tells why).
+// it cannot be opened or a read fails (errno tells why). Only regular files are read: anything
+// else fails at once (EISDIR for a folder, EINVAL for a pipe or device), so nothing waits.
 long text_file_length(const char* name);
 
 // Reads the whole file as text (CR LF becomes a line feed, a lone CR stays) into the buffer of
-// size bytes and terminates it. 1 on success; 0 when the file cannot be opened or read or holds
-// more than size - 1 characters (errno tells why: EFBIG for the last); the buffer then holds an
-// empty text. size 0 gives 0 and leaves the buffer alone.
+// size bytes and terminates it. 1 on success; 0 when the file cannot be opened or read as
+// text_file_length, or holds more than size - 1 characters (errno EFBIG); the buffer then holds
+// an empty text. size 0 gives 0 and leaves the buffer alone.
 int read_text_file(const char* name, char* buffer, std::size_t size);
 
 // ---- Searching ------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "editor/editor.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -175,7 +176,8 @@ TEST_F(EditorTest, AFileThatCannotBeOpenedLeavesTextAndNameAlone) {
   dir.write("shown.txt", "shown");
   open("shown.txt");
   dir.write("nul.txt", std::string("a\0b", 3));
-  for (std::string bad : {"missing.txt", "", "nul.txt"}) {
+  ASSERT_EQ(::mkfifo(dir.path("pipe.txt").c_str(), 0600), 0);
+  for (std::string bad : {"missing.txt", "", "nul.txt", "pipe.txt"}) {
     host.messages.clear();
     open(bad);  // "" is the folder itself
     EXPECT_EQ(host.text, "shown") << bad;

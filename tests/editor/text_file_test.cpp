@@ -64,6 +64,20 @@ TEST(TextFile, UnreadableFilesGiveMinusOneAndAnEmptyText) {
   }
 }
 
+TEST(TextFile, PipesAndDevicesAreRefusedWithoutWaiting) {
+  ScratchFolder dir;
+  std::string fifo = dir.path("pipe.txt");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& name : {fifo, std::string("/dev/zero")}) {
+    errno = 0;
+    EXPECT_EQ(text_file_length(name.c_str()), -1) << name;
+    EXPECT_EQ(errno, EINVAL) << name;
+  }
+  // Writing to a pipe nobody reads fails at once too.
+  EXPECT_FALSE(write_text_file(fifo.c_str(), "x"));
+  EXPECT_EQ(errno, ENXIO);
+}
+
 TEST(TextFile, ATextLongerThanTheBufferIsAFailedRead) {
   ScratchFolder dir;
   std::string name = dir.write("t.txt", "abcdef");
