@@ -90,6 +90,9 @@ def save_prompts(s):
     s.type('draft')
     s.key('alt+f', 'e')  # File, N&ew
     s.answer_prompt('Escape')  # closing the question stops New
+    s.key('ctrl+o')
+    s.answer_prompt(None)  # so does its close box
+    s.no_window('^Open$')
     s.key('ctrl+n')
     s.answer_prompt('n')
     expect('files', os.listdir(s.work), [])

@@ -164,17 +164,22 @@ class Session:
                 self.key('Return')
             self.type(line)
 
-    def frame_close(self):
-        subprocess.run([self.closer, self.main], env=self.env, check=True, timeout=TIMEOUT)
+    def frame_close(self, window=None):
+        """Closes a window (the main one by default) the way a window manager's close box does."""
+        subprocess.run([self.closer, window or self.main], env=self.env, check=True,
+                       timeout=TIMEOUT)
 
     # ---- Dialogs -----------------------------------------------------------------------------
 
     def answer_prompt(self, key, shot=None):
-        """Answers the "Save?" question with a key (y, n or Escape); shot names a screenshot
-        of the question."""
+        """Answers the "Save?" question with a key (y, n or Escape), or closes it from its frame
+        (key None); shot names a screenshot of the question."""
         box = self.wait_window(r'^Save\?$')
         self._shot(shot)
-        self.key(key)
+        if key is None:
+            self.frame_close(box)
+        else:
+            self.key(key)
         self.wait_gone(box)
 
     def choose(self, title, name):
