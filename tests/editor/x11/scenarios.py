@@ -22,6 +22,13 @@ def titled(s, name):
     return 'MERVADON ' + s.path(name)
 
 
+def open_file(s, name):
+    """Opens a file of the work folder with Ctrl+O (nothing changed, so no question)."""
+    s.key('ctrl+o')
+    s.choose('Open', name)
+    s.wait_title(titled(s, name))
+
+
 def new_open_save(s):
     s.start()
     expect('first title', s.title(), UNTITLED)
@@ -33,9 +40,7 @@ def new_open_save(s):
 
     s.key('ctrl+n')  # nothing changed since the save: no question
     s.wait_title(UNTITLED)
-    s.key('ctrl+o')
-    s.choose('Open', 'first.txt')
-    s.wait_title(titled(s, 'first.txt'))
+    open_file(s, 'first.txt')
     s.key('ctrl+End')
     s.type('!')
     s.key('ctrl+s')
@@ -53,9 +58,7 @@ def new_open_save(s):
 def lf_file_saved_as_crlf(s):
     s.write('lf.txt', b'one\ntwo\n')
     s.start()
-    s.key('ctrl+o')
-    s.choose('Open', 'lf.txt')
-    s.wait_title(titled(s, 'lf.txt'))
+    open_file(s, 'lf.txt')
     s.screenshot('-opened')
     s.key('ctrl+s')
     s.wait('the save', lambda: s.read('lf.txt') == b'one\r\ntwo\r\n')
@@ -165,9 +168,7 @@ def read_only_folder(s):
     with open(target, 'rb') as f:
         before = f.read()
     s.start()
-    s.key('ctrl+o')
-    s.choose('Open', 'locked.txt')
-    s.wait_title(titled(s, 'locked.txt'))
+    open_file(s, 'locked.txt')
     s.type('new ')
     s.key('ctrl+s')
     s.dismiss('Save')
@@ -182,9 +183,7 @@ def unreadable_file(s):
     s.write('good.txt', b'good\r\n')
     os.mkfifo(s.path('pipe.txt'))
     s.start()
-    s.key('ctrl+o')
-    s.choose('Open', 'good.txt')
-    s.wait_title(titled(s, 'good.txt'))
+    open_file(s, 'good.txt')
     s.key('ctrl+o')
     chooser = s.wait_window('^Open$')
     s.type('pipe.txt')
@@ -220,9 +219,7 @@ def build(s):
 def windows_latin(s):
     s.write('latin.txt', b'caf\xe9 \x80\r\n')
     s.start()
-    s.key('ctrl+o')
-    s.choose('Open', 'latin.txt')
-    s.wait_title(titled(s, 'latin.txt'))
+    open_file(s, 'latin.txt')
     s.screenshot('-opened')
     s.key('ctrl+End')
     s.type('na\u00efve')
