@@ -75,11 +75,16 @@ class Session:
         return self
 
     def close(self):
-        """Ends whatever still runs and removes the folders."""
+        """Ends whatever still runs (the X server gently, so it removes its socket) and removes
+        the folders."""
         for p in (self.proc, self.xvfb):
             if p is not None and p.poll() is None:
-                p.kill()
-                p.wait()
+                p.terminate()
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
         shutil.rmtree(self.root, ignore_errors=True)
 
     def exit_status(self):
