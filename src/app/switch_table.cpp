@@ -265,6 +265,7 @@ std::int16_t CEngine::SetOption(const char* text) {
     case 'D': {
       if (rest < 2) return 4;
       const char* folder = value_at(after + 1);
+      if (folder[0] == 0) return 4;
       return SetDictionaryDir(folder) != nullptr ? 0 : name_too_long(folder);
     }
     case 'E':
@@ -325,6 +326,7 @@ std::int16_t CEngine::SetOption(const char* text) {
       if (sub == '+')
         return set_name(s.SetPrefixListName(value_at(after + 2)), value_at(after + 2));
       const char* name = value_at(after + 1);
+      if (name[0] == 0) return 4;
       if (!s.SetInputName(name)) return name_too_long(name);
       m_bInputFromFile = 1;
       if (name[0] == '-') return 0;
@@ -337,6 +339,7 @@ std::int16_t CEngine::SetOption(const char* text) {
     case 'J': {
       if (rest < 2) return 4;
       const char* name = value_at(after + 1);
+      if (name[0] == 0) return 4;
       return set_name(s.SetUserDicName(name), name);
     }
     case 'L':
@@ -375,6 +378,7 @@ std::int16_t CEngine::SetOption(const char* text) {
         s.SetProjectSave(0);
       } else {
         const char* name = value_at(after + 1);
+        if (name[0] == 0) return 4;  // "-O:" names no file
         if (!s.SetOutputName(name)) return name_too_long(name);
         m_bOutputToFile = 1;
       }

@@ -341,6 +341,7 @@ const std::vector<Case>& cases() {
        [](CEngine& e) { EXPECT_STREQ(e.GetSettings()->GetUserDicName(), "user.dic"); }},
       {{"-J"}, false, nullptr},
       {{"-O"}, false, nullptr},
+      {{"-O:"}, false, nullptr, "Bad argument: -O: (missing name)"},
       {{"-I"}, false, nullptr},
       {{"-O-"}, true, [](CEngine& e) { EXPECT_EQ(e.GetProjectSave(), 0); }},
       {{"-O-", "-O+"}, true, [](CEngine& e) { EXPECT_EQ(e.GetProjectSave(), 1); }},
