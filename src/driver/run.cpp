@@ -115,9 +115,9 @@ std::size_t CKernel::ReadLine(std::FILE* in, bool console) {
     }
     if (c == 0) c = ' ';
     if (n == cap) {
-      // Cut in front of the last white space, so that no word is cut; the rest, white space
-      // first, goes on as the next line.
-      // The piece keeps room for the blank and line feed that end a cut piece.
+      // Cut in front of the last white space, so that no word is cut and the piece keeps room
+      // for the blank and line feed that end a cut piece; the rest, white space first, goes on
+      // as the next line.
       std::size_t word = n;  // start of the word the buffer ends in
       while (word > 0 && !is_white(static_cast<unsigned char>(buf[word - 1]))) --word;
       std::size_t cut = word;
@@ -250,19 +250,27 @@ std::int16_t CKernel::TranslateFile(std::int16_t mode) {
     const std::size_t length = ReadLine(in, false);
     const std::uint32_t position = m_nFilePosition - static_cast<std::uint32_t>(m_LineCarry.size());
     if (m_bLongToken) {
+      // The limits hold for a token read whole as for a line.
+      if (m_bLongTokenStartsLine) SetLineCount(GetLineCount() + 1);
       m_pSettings->SetSpareWord22(position);
       if (end_offset > 0 && position > static_cast<std::uint32_t>(end_offset)) {
         const std::uint32_t start = position - static_cast<std::uint32_t>(m_LongToken.size());
         const std::uint32_t end = static_cast<std::uint32_t>(end_offset);
         m_LongToken.resize(end > start ? end - start : 0);
         m_bInputAtEnd = 1;
+      } else if (m_bLongTokenStartsLine && skip_lines != 0 && last_line != 0 &&
+                 GetLineCount() > static_cast<std::uint32_t>(last_line)) {
+        if (last_char > 0 && static_cast<std::size_t>(last_char) < m_LongToken.size())
+          m_LongToken.resize(static_cast<std::size_t>(last_char));
+        m_bInputAtEnd = 1;
+        m_LineCarry.clear();
       }
       PassLongToken(mode);
       continue;
     }
     if (length == 0) break;
     std::size_t content = length - 1;
-    SetLineCount(GetLineCount() + 1);
+    if (!m_bPieceContinuesLine) SetLineCount(GetLineCount() + 1);  // a cut line counts once
 
     m_pSettings->SetSpareWord22(position);
     if (end_offset > 0 && position > static_cast<std::uint32_t>(end_offset)) {
@@ -291,13 +299,14 @@ std::int16_t CKernel::TranslateConsole() {
   for (;;) {
     const std::size_t length = ReadLine(stdin, true);
     if (m_bLongToken) {
+      if (m_bLongTokenStartsLine) SetLineCount(GetLineCount() + 1);
       PassLongToken(0);
       if (m_bInputAtEnd != 0) break;
       continue;
     }
     if (length == 0) break;
     std::size_t content = length - 1;
-    SetLineCount(GetLineCount() + 1);
+    if (!m_bPieceContinuesLine) SetLineCount(GetLineCount() + 1);
     TranslateReadLine(content, 0);
     if (m_bInputAtEnd != 0) break;
   }

@@ -8,6 +8,7 @@ A case is an object of the JSON list in CASES.json:
   stdin     bytes fed to standard input (default: none, the input is empty)
   stdin_parts  [[text, count], ...]: standard input built from repeated texts (long inputs)
   files     {name: bytes} written into the case's folder before the run
+  file_parts  {name: [[text, count], ...]}: files built from repeated texts
   dict      entry lines of a base dictionary built with mkdic into the case's folder, which then
             is the dictionary folder (SLLIB); without it the shipped files next to brantel are used
   status    expected exit status (default 0)
@@ -64,6 +65,9 @@ def main(argv):
         for file_name, text in case.get('files', {}).items():
             with open(os.path.join(tmp, file_name), 'wb') as f:
                 f.write(as_bytes(text))
+        for file_name, parts in case.get('file_parts', {}).items():
+            with open(os.path.join(tmp, file_name), 'wb') as f:
+                f.write(b''.join(as_bytes(text) * count for text, count in parts))
         if 'dict' in case:
             source = os.path.join(tmp, 'basedeen.txt')
             with open(source, 'wb') as f:
