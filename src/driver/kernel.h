@@ -156,8 +156,8 @@ class CKernel : public CEngine {
   bool TakeControlByte(unsigned char c);
   void GiveControlBytes(in_word* record);
   // Reads one line into the line buffer: CR, LF or CR LF end it, a NUL byte becomes a blank, a
-  // line too long for the buffer or a line-table entry is cut behind its last blank and the rest
-  // comes as the next line. A token too long for the buffer is read whole into m_LongToken
+  // line too long for the buffer or a line-table entry is cut in front of its last white space
+  // and the rest comes as the next line (m_bCarryRestOfLine). A token too long for the buffer is read whole into m_LongToken
   // instead (m_bLongToken set, nothing in the buffer). The text's length plus one (room for the
   // LF the caller adds), 0 when the input has ended. `console` reads standard input through the
   // terminal layer.
