@@ -176,7 +176,8 @@ class Generator(unittest.TestCase):
         cases = [
             ('dog', 'dog*N dog'),                  # a noun
             ('dogs', 'dogs*n dog'),                # plural: the generator adds the ending
-            ("dog's", "dog's*N dog's"),            # possessive as written
+            ("dog's", "dog's*N dog"),              # possessive: the generator adds 's
+            ("children's", "children's*N children"),
             ('walk', 'walk*Z walk'),               # noun and verb
             ('walks', 'walks*Z walks'),            # plural noun and third person
             ('walked', 'walked*h walked'),         # past form, also the participle

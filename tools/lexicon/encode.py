@@ -7,6 +7,7 @@ translation that makes the generator write the form wanted:
   plural nouns        "dogs*n dog": class n marks the plural, the generator adds the ending;
                       where its rule would spell the plural otherwise, the plural follows as a
                       stored form: "knives*n knife3knives"
+  possessives         "dog's*N dog", "children's*N children": the generator adds the "'s"
   everything else     the form itself: "walked*e walked", "went*h went", "walking*G walking"
 
 The functions below model the generator's rules closely enough to tell when a form would not
@@ -30,10 +31,13 @@ def participle_kept(text):
     return text.endswith(('ed', 'one', 'd', 't', 'n'))
 
 
-def entry(form, cls, text, base, plural_only, verbs):
+def entry(form, cls, text, base, plural_only, verbs, possessive=False):
     """The line of a surface form of class `cls` whose translation is `text` (a form) with the
     base `base`. `verbs` holds the verbs of the English dictionary: a past form with the
-    translation of one of them would be looked up there and come back as its past."""
+    translation of one of them would be looked up there and come back as its past. A
+    possessive's translation goes without its "'s", which the generator writes back."""
+    if cls == 'N' and possessive and text.endswith("'s"):
+        return '%s*N %s' % (form, text[:-2])
     if cls == 'N' and plural_only and ' ' not in base:
         stored = '' if generated_plural(base) == text else '3' + text
         return '%s*n %s%s' % (form, base, stored)
