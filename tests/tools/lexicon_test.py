@@ -275,6 +275,9 @@ class Encoding(unittest.TestCase):
         self.assertEqual(encode.entry('sung', 'E', 'sung', 'sing', False, verbs), 'sung*V sung')
         self.assertEqual(encode.entry('found', 'h', 'found', 'find', False, verbs),
                          'found*V found')
+        # The generator writes the 's of a noun or adjective back itself.
+        self.assertEqual(encode.entry("men's", 'N', "men's", "men's", False, verbs),
+                         "men's*N men")
 
 
 if __name__ == '__main__':

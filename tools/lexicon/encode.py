@@ -31,13 +31,13 @@ def participle_kept(text):
     return text.endswith(('ed', 'one', 'd', 't', 'n'))
 
 
-def entry(form, cls, text, base, plural_only, verbs, possessive=False):
+def entry(form, cls, text, base, plural_only, verbs):
     """The line of a surface form of class `cls` whose translation is `text` (a form) with the
     base `base`. `verbs` holds the verbs of the English dictionary: a past form with the
-    translation of one of them would be looked up there and come back as its past. A
-    possessive's translation goes without its "'s", which the generator writes back."""
-    if cls == 'N' and possessive and text.endswith("'s"):
-        return '%s*N %s' % (form, text[:-2])
+    translation of one of them would be looked up there and come back as its past. The
+    translation of a noun or adjective in "'s" goes without it: the generator writes it back."""
+    if cls in ('N', 'A') and form.endswith("'s") and text.endswith("'s"):
+        return '%s*%s %s' % (form, cls, text[:-2])
     if cls == 'N' and plural_only and ' ' not in base:
         stored = '' if generated_plural(base) == text else '3' + text
         return '%s*n %s%s' % (form, base, stored)

@@ -136,9 +136,7 @@ class Lexicon:
             readings = [r for r in readings if r.part in kept]
             text, base = self.target(form, readings)
             plural_only = all(r.slot == F.NOUN_PLURAL for r in readings if r.part == 'n')
-            possessive = all(r.slot in (F.NOUN_POSSESSIVE, F.NOUN_PLURAL_POSSESSIVE)
-                             for r in readings)
-            line = encode.entry(form, cls, text, base, plural_only, self.verbs, possessive)
+            line = encode.entry(form, cls, text, base, plural_only, self.verbs)
             if form in accented:
                 line = encode.with_accent(line, accented)
             lines.append(line)
