@@ -87,7 +87,6 @@ bool ends_with(const char* text, const char* tail) {
 }
 
 unsigned char ascii_upper(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
-unsigned char ascii_lower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
 
 // Append `rest` to the translation, inside the record's own buffer.
 void append_stored_forms(in_word* w, const char* rest) {
@@ -309,17 +308,23 @@ void er_set_egram(in_word* w, uint8_t cls) {
   if (w == nullptr) return;
   const uint32_t* g = w->egram;
   if (in(cls, "#Nn")) {
-    unsigned char first = static_cast<unsigned char>(w->text[0]);
-    w->text[0] = static_cast<char>((g[3] & 0x10000) != 0 ? ascii_upper(first) : ascii_lower(first));
+    // Code N names a word always written with a capital. Any other noun keeps the case the
+    // source gave it: a capital in an English sentence is the writer's ("General Public
+    // License"), and the output composer copies it onto the translation.
+    if ((g[3] & 0x10000) != 0) {
+      const auto first = static_cast<unsigned char>(w->text[0]);
+      w->text[0] = static_cast<char>(ascii_upper(first));
+    }
+    // The entry's own number wins over a guess from the word's ending ("ideas" is plural).
     if ((g[4] & 0x8000000) != 0) {
       w->N = 0;
+    } else if (cls == 'n' || (g[1] & 0x80) != 0 || (g[4] & 0x10000000) != 0) {
+      w->wclass = 'n';
+      w->N = 1;
     } else if (ends_with(w->text, "cs") || ends_with(w->text, "as") || ends_with(w->text, "is") ||
                ends_with(w->text, "ss") || ends_with(w->text, "us")) {
       w->N = 0;
     } else if (ends_with(w->text, "s")) {
-      w->N = 1;
-    } else if (cls == 'n' || (g[1] & 0x80) != 0 || (g[4] & 0x10000000) != 0) {
-      w->wclass = 'n';
       w->N = 1;
     } else if ((g[1] & 0x40) != 0) {
       w->N = 0;

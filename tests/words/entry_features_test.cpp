@@ -200,6 +200,9 @@ TEST(Features, ErSetEgram) {
           {'N', "", {}, {.P = 3, .hashno = 0}, "dog"},
           {'N', "P", {}, {.N = 1, .P = 3, .hashno = 0, .wclass = 'n'}, "dog"},
           {'n', "", {}, {.N = 1, .P = 3, .hashno = 0, .wclass = 'n'}, "dog"},
+          // The entry's number wins over the guess from the ending.
+          {'n', "", {}, {.N = 1, .P = 3, .hashno = 0, .wclass = 'n'}, "ideas"},
+          {'N', "P", {}, {.N = 1, .P = 3, .hashno = 0, .wclass = 'n'}, "topics"},
           {'N', "S", {.N = 1}, {.P = 3, .hashno = 0}, "dog"},
           {'P', "", {}, {}, "of"},
           {'P', "", {}, {.Tf = 1}, "in"},
@@ -218,13 +221,16 @@ TEST(Features, ErSetEgram) {
       });
 }
 
-TEST(Features, ErSetEgramSetsCapital) {
+TEST(Features, ErSetEgramCapitalOnlyWithCodeN) {
   struct Case {
     const char* code;
     const char* text;
     const char* want;
   } cases[] = {{"N", "paris", "Paris"},
-               {"", "Paris", "paris"},
+               // Without code N the source's own case stays.
+               {"", "Paris", "Paris"},
+               {"P", "Licenses", "Licenses"},
+               {"", "dog", "dog"},
                {"N",
                 "\x85"
                 "x",
