@@ -220,10 +220,15 @@ class FormBuilder {
     KeepSource();
   }
 
+  // The "'s" of a possessive source goes back on, unless the translation already carries it.
+  void AddPossessive() {
+    if (!s_.ends_with("'s") && !s_.ends_with("'S")) s_.append("'s");
+  }
+
   bool ThirdPersonSingular() const { return w_->T == 0 && w_->N == 0 && w_->Tf == 0 && w_->P == 3; }
 
   void Adjective() {
-    if (SourceEndsWith("'s")) s_.append("'s");
+    if (SourceEndsWith("'s")) AddPossessive();
     if (w_->prevclass == 'V' || w_->prevclass == 'v') {
       s_.cut_at_first_digit();
       AddIng();
@@ -285,7 +290,7 @@ class FormBuilder {
       }
     }
     AppendTail();
-    if (possessive) s_.append("'s");
+    if (possessive) AddPossessive();
     if (w_->labelcode == 0xA1) {
       s_.append(w_->outprefix, sizeof w_->outprefix);
       w_->outprefix[0] = '\0';

@@ -121,6 +121,11 @@ const FormCase kFormCases[] = {
      }},
     {"AdjectiveWithoutCodeStays", 'A', 'A', 'A', "", "tall", "tall", past},
     {"AdjectiveGenitive", 'A', 'A', 'A', "Peter's", "Peter", "Peter's", nullptr},
+    {"AdjectiveGenitiveAlreadyWritten", 'A', 'A', 'A', "other's", "other's", "other's", nullptr},
+    // Possessive nouns: the "'s" goes back on once.
+    {"NounGenitive", 'N', 'N', 'N', "employee's", "worker", "worker's", nullptr},
+    {"NounGenitiveAlreadyWritten", 'N', 'N', 'N', "employee's", "worker's", "worker's", nullptr},
+    {"NounGenitiveCapitals", 'N', 'N', 'N', "EMPLOYEE'S", "WORKER'S", "WORKER'S", nullptr},
     // Pronoun.
     {"PronounI", 'R', 'R', 0, "", "i", "I", nullptr},
     // Verb whose form the parser marked with a noun before it: three letters go.
