@@ -175,9 +175,9 @@ class Generator(unittest.TestCase):
     def test_class_codes(self):
         cases = [
             ('dog', 'dog*N dog'),                  # a noun
-            ('dogs', 'dogs*n dog'),                # plural: the generator adds the ending
-            ("dog's", "dog's*N dog"),              # possessive: the generator adds 's
-            ("children's", "children's*N children"),
+            ('dogs', 'dogs*n[P]dogs'),             # plural, marked so by its code
+            ("dog's", "dog's*N dog's"),            # possessive
+            ("children's", "children's*N children's"),
             ('walk', 'walk*Z walk'),               # noun and verb
             ('walks', 'walks*Z walks'),            # plural noun and third person
             ('walked', 'walked*h walked'),         # past form, also the participle
@@ -186,12 +186,12 @@ class Generator(unittest.TestCase):
             ('housed', 'housed*h housed'),
             ('fast', 'fast*d fast'),               # adjective and adverb
             ('right', 'right*A right'),            # adjective and noun: the tags favour A
-            ('rights', 'rights*n right'),          # "their rights" keeps its plural
+            ('rights', 'rights*n[P]rights'),       # "their rights" keeps its plural
             ('went', 'went*h went'),               # irregular past only
             ('gone', 'gone*E gone'),               # participle only
-            ('children', 'children*n child3children'),  # irregular plural stored
-            ('oxen', 'oxen*n ox3oxen'),
-            ('women', 'women*n woman3women'),      # -man takes -men where the lists say so
+            ('children', 'children*n[P]children'),  # irregular plural
+            ('oxen', 'oxen*n[P]oxen'),
+            ('women', 'women*n[P]women'),          # -man takes -men where the lists say so
             ('bigger', 'bigger*A bigger'),         # comparison as written
         ]
         for head, expected in cases:
@@ -208,7 +208,8 @@ class Generator(unittest.TestCase):
                                ('purchases', 'purchases*V buys'),
                                ('purchased', 'purchased*h bought'),
                                ('purchasing', 'purchasing*G buying'),
-                               ('error', 'error*N mistake'), ('errors', 'errors*n mistake'),
+                               ('error', 'error*N mistake'),
+                               ('errors', 'errors*n[P]mistakes'),
                                ('slight', 'slight*A small')]:
             with self.subTest(head=head):
                 self.assertEqual(self.line(head), expected)
@@ -233,11 +234,11 @@ class Generator(unittest.TestCase):
     def test_hand_written_entries_win(self):
         self.assertNotIn('automobile', self.by_head)
         # Their forms follow the hand-written translation.
-        self.assertEqual(self.line('automobiles'), 'automobiles*n car')
+        self.assertEqual(self.line('automobiles'), 'automobiles*n[P]cars')
 
     def test_accented_reading(self):
         self.assertEqual(self.line('cafe'), 'cafe*N cafe|^N caf\u00e9')
-        self.assertEqual(self.line('cafes'), 'cafes*n cafe|^n caf\u00e9')
+        self.assertEqual(self.line('cafes'), 'cafes*n[P]cafes|^n[P]caf\u00e9s')
         self.assertIn(b'|^N caf\x82', self.files['lexicon.txt'])  # code page 850
 
     def test_english_forms(self):
@@ -261,23 +262,19 @@ class Generator(unittest.TestCase):
 
 
 class Encoding(unittest.TestCase):
-    """The generator's plural rule that the lines are written for."""
-
-    def test_generated_plural(self):
-        for base, plural in [('city', 'cities'), ('day', 'days'), ('box', 'boxes'),
-                             ('class', 'classes'), ('book', 'books'), ('photo', 'photoes')]:
-            self.assertEqual(encode.generated_plural(base), plural)
+    """Lines whose form the generator's rules would change take another class; every
+    translation is the form to write, so that it stands without the word forms too."""
 
     def test_forms_the_rules_would_change_take_another_class(self):
         verbs = {'walk', 'found'}
-        self.assertEqual(encode.entry('photos', 'N', 'photos', 'photo', True, verbs),
-                         'photos*n photo3photos')
-        self.assertEqual(encode.entry('sung', 'E', 'sung', 'sing', False, verbs), 'sung*V sung')
-        self.assertEqual(encode.entry('found', 'h', 'found', 'find', False, verbs),
-                         'found*V found')
-        # The generator writes the 's of a noun or adjective back itself.
-        self.assertEqual(encode.entry("men's", 'N', "men's", "men's", False, verbs),
-                         "men's*N men")
+        self.assertEqual(encode.entry('sung', 'E', 'sung', False, verbs), 'sung*V sung')
+        self.assertEqual(encode.entry('found', 'h', 'found', False, verbs), 'found*V found')
+
+    def test_plurals_and_possessives_are_written_whole(self):
+        verbs = set()
+        self.assertEqual(encode.entry('photos', 'N', 'photos', True, verbs),
+                         'photos*n[P]photos')
+        self.assertEqual(encode.entry("men's", 'N', "men's", False, verbs), "men's*N men's")
 
 
 if __name__ == '__main__':

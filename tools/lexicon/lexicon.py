@@ -101,18 +101,17 @@ class Lexicon:
         return made[0] + (' ' + tail if tail else '')
 
     def target(self, form, readings):
-        """(text, base): the simpler form and its base when every reading agrees on one,
-        else the form itself and the first reading's lemma."""
-        agreed, base = None, None
+        """The simpler form when every reading agrees on one, else the form itself."""
+        agreed = None
         for r in readings:
             replacement = self.replacement(r.part, r.lemma)
             if replacement is None:
-                return form, readings[0].lemma
+                return form
             made = self.inflect(r.part, replacement, r.slot)
             if made is None or (agreed is not None and made != agreed):
-                return form, readings[0].lemma
-            agreed, base = made, base or replacement
-        return agreed, base
+                return form
+            agreed = made
+        return agreed
 
     def accented(self):
         """{form without accent: form} of the words the lists write with an e acute, the one
@@ -134,9 +133,9 @@ class Lexicon:
             # Readings of a part too rare to enter the class do not veto a replacement either.
             kept = choose.kept_parts(self.wn, readings)
             readings = [r for r in readings if r.part in kept]
-            text, base = self.target(form, readings)
+            text = self.target(form, readings)
             plural_only = all(r.slot == F.NOUN_PLURAL for r in readings if r.part == 'n')
-            line = encode.entry(form, cls, text, base, plural_only, self.verbs)
+            line = encode.entry(form, cls, text, plural_only, self.verbs)
             if form in accented:
                 line = encode.with_accent(line, accented)
             lines.append(line)
