@@ -7,6 +7,7 @@
 #include "driver/kernel.h"
 #include "text/chrclass.h"
 #include "text/codepage.h"
+#include "text/oemcmp.h"
 #include "words/written_form.h"
 
 namespace {
@@ -20,6 +21,22 @@ int count_upper(const char* s) {
 }
 
 bool starts_upper(const char* s) { return isoemupper(static_cast<unsigned char>(s[0])) != 0; }
+
+// Small letters in a word, but for a possessive "'s": "NATO's" is a word in capitals.
+bool has_small_letters(const char* s) {
+  std::size_t n = std::strlen(s);
+  if (n >= 2 && s[n - 2] == '\'' && (s[n - 1] == 's' || s[n - 1] == 'S')) n -= 2;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (isoemlower(static_cast<unsigned char>(s[i]))) return true;
+  }
+  return false;
+}
+
+// A word spelt with capitals inside it and small letters too ("PostScript", "LaTeX", "APIs",
+// "FILEs"): its capitals are its own spelling, not a call for a translation in capitals.
+bool mixed_case(const char* s) {
+  return count_upper(s[0] != 0 ? s + 1 : s) > 0 && has_small_letters(s);
+}
 
 void upper_first(std::string& s, std::size_t at = 0) {
   if (at < s.size()) s[at] = static_cast<char>(tooemupper(static_cast<unsigned char>(s[at])));
@@ -125,7 +142,12 @@ std::int16_t CKernel::ComposeOutput(QUE* queue, char* output, std::int16_t mode)
             (!starts_upper(w->text) || (!transl.empty() && starts_upper(transl.c_str())));
         const bool continued = (w->marker == 'w' || w->marker == 'W') &&
                                (prev->marker == 'w' || prev->marker == 'W') && prev != w;
-        if (continued) {
+        if (mixed_case(w->text) && stroemicmp(transl.c_str(), w->text) == 0) {
+          // A word written unchanged keeps its source spelling.
+          transl = w->text;
+          previous_count = 1;
+          if (awaiting_first && sentence_upper != 0) awaiting_first = false;
+        } else if (continued) {
           if ((prev->transl != nullptr && starts_upper(prev->transl)) || starts_upper(w->text)) {
             upper_first(transl);
             if (previous_count >= 2) upper_all(transl);
@@ -142,11 +164,15 @@ std::int16_t CKernel::ComposeOutput(QUE* queue, char* output, std::int16_t mode)
           }
           int u = count_upper(w->text);
           int n = exception ? 0 : (sentence_upper > u ? sentence_upper : u);
+          // Only a word in capitals asks for capitals; the count of the sentence's first token
+          // may hold the capitals of a part split off ("Multiple-Licensed").
+          if (n > 1 && has_small_letters(w->text)) n = 1;
           if (n < 2) {
+            // The capital goes to the first letter written: the prefix's when there is one.
             std::size_t at = 0;
             if (at < transl.size() && transl[at] == ',') ++at;
             if (at < transl.size() && transl[at] == ' ') ++at;
-            upper_first(transl, at);
+            if (outprefix.empty()) upper_first(transl, at);
           } else {
             upper_all(transl);
           }
@@ -157,6 +183,7 @@ std::int16_t CKernel::ComposeOutput(QUE* queue, char* output, std::int16_t mode)
             if (count_upper(w->prefix) > 1) upper_all(outprefix);
           }
           int u = exception ? 0 : count_upper(w->text);
+          if (u > 1 && has_small_letters(w->text)) u = 1;
           if (starts_upper(w->text)) upper_first(transl);
           if (u > 1) upper_all(transl);
           previous_count = u;

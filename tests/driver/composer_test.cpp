@@ -71,6 +71,45 @@ TEST_F(Composer, FirstWordInCapitalsMakesTheTranslationCapitals) {
   EXPECT_EQ(compose(), " AMERICA");
 }
 
+// A word with capitals inside it is spelt so, not written in capitals: unchanged it keeps its
+// spelling, and a translation of it takes a capital where the source has one.
+TEST_F(Composer, MixedCaseWordsAreNoCallForCapitals) {
+  struct Case {
+    int did;  // upper-case count of the sentence's first token
+    const char* source;
+    const char* transl;
+    const char* want;
+  } cases[] = {
+      {0, "PostScript", "postscript", " PostScript"},
+      {2, "PostScript", "postscript", " PostScript"},
+      {0, "FILEs", "files", " FILEs"},
+      {1, "iPhone", "iphone", " iPhone"},
+      {0, "APIs", "interfaces", " Interfaces"},
+      {2, "Multiple", "multiple", " Multiple"},  // the first token was "Multiple-Licensed"
+      {8, "MULTIPLE", "multiple", " MULTIPLE"},
+      {0, "NATO", "nato", " NATO"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    clrtrans(&queue);
+    initque(&queue);
+    mark(c.did);
+    word(c.source, c.transl);
+    close_mark();
+    EXPECT_EQ(compose(), c.want);
+  }
+}
+
+TEST_F(Composer, FirstWordCapitalGoesToItsPrefix) {
+  mark(1);
+  in_word* w = word("modify", "change", 'V');
+  std::strcpy(w->prefix, "Re");
+  std::strcpy(w->outprefix, "re");
+  word("it", "it", 'O');
+  close_mark();
+  EXPECT_EQ(compose(), " Rechange it");
+}
+
 TEST_F(Composer, LowerCaseSentenceKeepsTheGeneratorsCase) {
   mark(0);
   word("purchase", "buy", 'V');
