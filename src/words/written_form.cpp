@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "text/chrclass.h"
+#include "text/oemcmp.h"
 
 namespace {
 
@@ -20,5 +21,9 @@ bool writes_source_form(const in_word* w, const in_word* prev) {
   const bool after_prefix = w->prefix[0] != 0 && w->outprefix[0] != 0;
   if (!after_prefix && !after_joining_hyphen(prev)) return false;
   const char* t = w->transl;
-  return t[0] != 0 && (std::strchr(t, ' ') != nullptr || !isoemalpha(static_cast<unsigned char>(t[0])));
+  if (t[0] == 0) return false;
+  // The rest after a prefix that translates to itself: the word is the source's own
+  // ("recurse", "unquote"), whatever the prefix list would write for the prefix.
+  if (after_prefix && stroemicmp(t, w->text) == 0) return true;
+  return std::strchr(t, ' ') != nullptr || !isoemalpha(static_cast<unsigned char>(t[0]));
 }

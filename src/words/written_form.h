@@ -7,5 +7,6 @@
 // True when a translated word is written in its source form all the same: the part after a
 // split prefix, or after a hyphen inside the word, translates to several words or to something
 // that does not start with a letter; glued to the prefix or the hyphen that would not be a word
-// ("rehand out", "widely-handed out"). `prev` is the record before w in the sentence, or null.
+// ("rehand out", "widely-handed out"). So is the part after a split prefix that translates to
+// itself ("re" + "curse" is "recurse"). `prev` is the record before w in the sentence, or null.
 bool writes_source_form(const in_word* w, const in_word* prev);
