@@ -6,10 +6,31 @@
 #include "dict/dicsys.h"
 #include "finder/finder.h"
 #include "finder/lookup.h"
+#include "finder/morph_tables.h"
 #include "finder/text_util.h"
 #include "text/oemcmp.h"
 
 using namespace sl::finder;
+
+namespace {
+
+// True when the translation is `word`, in any case. Its text ends at a stored form's digit and
+// where the next alternative or meaning begins.
+bool translates_to(const char* transl, const char* word) {
+  if (transl == nullptr || word == nullptr) return false;
+  char first[kWordBufferSize];
+  size_t n = 0;
+  for (; n + 1 < sizeof first && transl[n] != 0; ++n) {
+    const auto c = static_cast<unsigned char>(transl[n]);
+    if (std::strchr(";#\\|/{[", c) != nullptr || (c >= '0' && c <= '9')) break;
+    if (n > 0 && c >= 'A' && c <= 'Z') break;
+    first[n] = transl[n];
+  }
+  first[n] = 0;
+  return n > 0 && stroemicmp(first, word) == 0;
+}
+
+}  // namespace
 
 CFinder::Step CFinder::StemStage(Lookup& l) {
   in_word* word = l.word;
@@ -63,6 +84,7 @@ CFinder::Step CFinder::StemStage(Lookup& l) {
           result = WordMorphFlexFound(code, rest, head_rest, stem_text);
         else if (IsSynMorphOk(static_cast<unsigned char>(rest[0]), code))
           result = WordMorphFlexFound(code, rest, head_rest, stem_text);
+        if (result != -1 && head_rest[0] != 0 && CutWholeWordEnding()) result = -1;
       }
       if (result != -1) {
         if (!multi) {
@@ -112,6 +134,14 @@ CFinder::Step CFinder::StemStage(Lookup& l) {
   }
 }
 
+bool CFinder::CutWholeWordEnding() const {
+  if (m_nEndingLength <= 0) return false;
+  for (const char* ending : kWholeWordEndings) {
+    if (std::strcmp(m_szEndingToken, ending) == 0) return true;
+  }
+  return false;
+}
+
 bool CFinder::ReadAccepted(Lookup& l, int buffer, unsigned char code, char* key, Step* step) {
   in_word* word = l.word;
   char entry[kEntryBufferSize];
@@ -135,6 +165,9 @@ bool CFinder::ReadAccepted(Lookup& l, int buffer, unsigned char code, char* key,
   word->wclass = MorphCorr(word->prevclass, code, word, m_pEntry[buffer]);
   const char* gram_end = rest[0] != 0 ? GetGram(rest + 1, word, word->wclass, 0) : nullptr;
   if (l.split && word->wclass == 'Z') word->wclass = 'N';
+  // The head word translates to itself: the derived form is the source's own word, which no
+  // reading of the head's entry would spell back ("archiver" through "archive").
+  if (word->state >= 2 && translates_to(word->transl, key)) word->source_form = 1;
   if (LowerFromBase(l, head, base, gram_end, "@", key)) {
     *step = Step::kDone;
   } else {

@@ -183,6 +183,9 @@ class CFinder {
   Step FoundEntry(Lookup& l, char* head, char* base, const char* gram_end);
   Step StemStage(Lookup& l);
   bool ReadAccepted(Lookup& l, int buffer, unsigned char code, char* key, Step* step);
+  // The morphology cut an ending that English puts on a whole word ("s", "'s"): only a head
+  // word equal to the stem is a form of it.
+  bool CutWholeWordEnding() const;
   Step PrefixStage(Lookup& l);
   Step ShortWord(Lookup& l);
   Step Unknown(Lookup& l);

@@ -122,6 +122,11 @@ inline constexpr SynRow kSynTable[] = {
 };
 // clang-format on
 
+// Endings that English puts on a whole word ("dog" + "s", "dog" + "'s"). A word cut by one of
+// them is a form only of the head word that is its stem: read with an ending list that the head
+// word continues ("dirs" as "dire", "BREs" as "breed") it would be no English form at all.
+inline constexpr const char* kWholeWordEndings[] = {"s", "'s"};
+
 // Stem ends after which an inflected form inserts an 'e'.
 inline constexpr const char* kEInsertionEnds[] = {"d", "dn", "tm", "fn", "gn", "dm", "chn"};
 

@@ -96,6 +96,8 @@ struct in_word : QueItem {
   char prefix[kPrefixSize];  // text of a split-off prefix
   char outprefix[kOutprefixSize];  // text the composer puts before the translation
   char pretext[kPretextSize];      // text emitted before the word, then cleared
+  uint8_t source_form;  // 1: written as the source has it (a form the finder derived from a
+                        // word that translates to itself)
 };
 
 // Next record of a word queue (through `next`), or null.

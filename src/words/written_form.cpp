@@ -18,6 +18,7 @@ bool after_joining_hyphen(const in_word* prev) {
 
 bool writes_source_form(const in_word* w, const in_word* prev) {
   if (w == nullptr || w->kind != 'W' || w->state < 2 || w->transl == nullptr) return false;
+  if (w->source_form != 0) return true;
   const bool after_prefix = w->prefix[0] != 0 && w->outprefix[0] != 0;
   if (!after_prefix && !after_joining_hyphen(prev)) return false;
   const char* t = w->transl;

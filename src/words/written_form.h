@@ -8,5 +8,6 @@
 // split prefix, or after a hyphen inside the word, translates to several words or to something
 // that does not start with a letter; glued to the prefix or the hyphen that would not be a word
 // ("rehand out", "widely-handed out"). So is the part after a split prefix that translates to
-// itself ("re" + "curse" is "recurse"). `prev` is the record before w in the sentence, or null.
+// itself ("re" + "curse" is "recurse"), and a word the finder marked with `source_form`.
+// `prev` is the record before w in the sentence, or null.
 bool writes_source_form(const in_word* w, const in_word* prev);

@@ -250,6 +250,7 @@ TEST(FinderMorphology, StemSearchInsideTheLookup) {
     unsigned char cls;
     const char* tbuf;
     const char* lower;  // null: not checked
+    bool source_form = false;
   } cases[] = {
       {"plural noun", {"house*N home"}, {"houses"}, {"houses"}, 'N', "home", "house"},
       {"superlative", {"fast*A quick"}, {"fastest"}, {"fastest"}, 'A', "quick", "fast"},
@@ -278,6 +279,21 @@ TEST(FinderMorphology, StemSearchInsideTheLookup) {
        "monk",
        "lama"},
       {"a word with a full stop", {"z*N zed"}, {"z.b."}, {"z.b."}, '#', "", nullptr},
+      // A plural or possessive ending fits only the head word that is its stem.
+      {"plural s on a longer head word", {"dire*A dire"}, {"dirs"}, {"dirs"}, 'z', "", nullptr},
+      {"plural s on the stem", {"dir*N folder", "dire*A dire"}, {"dirs"}, {"dirs"}, 'N',
+       "folder", "dir"},
+      {"possessive on a longer head word", {"breed*Z breed"}, {"bre's"}, {"bre's"}, 'a', "",
+       nullptr},
+      // Derived from a word that translates to itself: written as the source has it.
+      {"derived form of a word translated to itself",
+       {"archive*Z archive"},
+       {"archiver"},
+       {"archiver"},
+       'N',
+       "archive",
+       "archive",
+       true},
       {"combination of the found word",
        {"house*N home", "house party*N fete"},
        {"houses", "party"},
@@ -297,6 +313,7 @@ TEST(FinderMorphology, StemSearchInsideTheLookup) {
     in_word* w = env.Word(0);
     EXPECT_EQ(w->wclass, c.cls);
     EXPECT_STREQ(w->tbuf, c.tbuf);
+    EXPECT_EQ(w->source_form != 0, c.source_form);
     if (c.lower != nullptr) {
       ASSERT_NE(w->lower, nullptr);
       EXPECT_STREQ(w->lower, c.lower);
