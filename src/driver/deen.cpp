@@ -37,6 +37,8 @@ void CDeEnEngine::Translate(short a, short b) {
   if (parse) {
     ReorderSegments();
     PostGenerate();
+  } else {
+    DropStoredForms();
   }
 }
 

@@ -13,6 +13,18 @@ namespace {
 
 constexpr unsigned char kUnknownClass = 0x89;
 
+// Ends the translation at its first digit, in the record's own buffer.
+void cut_at_first_digit(in_word* w) {
+  if (w->transl == nullptr) return;
+  const char* digit = std::strpbrk(w->transl, "0123456789");
+  if (digit == nullptr) return;
+  size_t n = static_cast<size_t>(digit - w->transl);
+  if (n > sizeof w->tbuf - 1) n = sizeof w->tbuf - 1;
+  std::memmove(w->tbuf, w->transl, n);
+  w->tbuf[n] = 0;
+  w->transl = w->tbuf;
+}
+
 }  // namespace
 
 CGener::CGener(const char* language) {
@@ -104,7 +116,7 @@ void CGener::PostGenerate() {
       w = next;
       continue;
     }
-    if (w->kind == 'W' && w->state >= 2 && w->wclass != '#' && w->wclass != 'H') {
+    if (TakesWordForm(w)) {
       MakeWordForm(w);
       if (WantAlternatives()) {
         for (in_word* alt = w->altchain; alt != nullptr; alt = alt->altchain) MakeWordForm(alt);
@@ -113,6 +125,19 @@ void CGener::PostGenerate() {
     prev = w;
     w = next_word(w);
   }
+}
+
+void CGener::DropStoredForms() {
+  if (!open_ || sentence_ == nullptr) return;
+  for (in_word* w = first_word(sentence_); w != nullptr; w = next_word(w)) {
+    if (!TakesWordForm(w)) continue;
+    cut_at_first_digit(w);
+    for (in_word* alt = w->altchain; alt != nullptr; alt = alt->altchain) cut_at_first_digit(alt);
+  }
+}
+
+bool CGener::TakesWordForm(const in_word* w) {
+  return w->kind == 'W' && w->state >= 2 && w->wclass != '#' && w->wclass != 'H';
 }
 
 void CGener::MakeWordForm(in_word*) {}

@@ -29,6 +29,10 @@ class CGener {
   virtual void Generate(short mode);
   // Drops blank-class records and builds the word forms of every translated word.
   virtual void PostGenerate();
+  // In place of the word forms when they are not built (parsing switched off): every
+  // translation they would have seen ends at its first digit, so that no stored form behind a
+  // digit is written.
+  void DropStoredForms();
 
   // Per-word hooks; here they do nothing (or answer 0).
   virtual void MakeWordForm(in_word* w);
@@ -45,6 +49,9 @@ class CGener {
   // or was transliterated (marker '='), was looked up (class not '?'), and is no
   // passed-through token ('#') unless transliterated.
   static bool Qualifies(const in_word* w);
+  // A word gets its English form when it has a translation and is no number or
+  // passed-through token.
+  static bool TakesWordForm(const in_word* w);
 
   // What OpenGener keeps of the engine: its settings block, dictionary system, sentence queue
   // and the label tables it offers to the word model. Sets the open flag.

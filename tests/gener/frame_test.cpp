@@ -246,6 +246,28 @@ TEST_F(SpyTest, AlternativeRecordsTakeFormsWhenWanted) {
   EXPECT_EQ(gener.calls, (std::vector<std::string>{"form house", "form home"}));
 }
 
+// Without the word forms, stored forms behind digits are cut off all the same; numbers,
+// passed-through tokens and words without a translation keep their digits.
+TEST_F(BaseTest, DroppedStoredFormsLeaveTheBaseForm) {
+  in_word* noun = Add('N', "man3men");
+  in_word* alt = enque_word2r(&host, noun, "fellow3fellows", 1);
+  ASSERT_NE(alt, nullptr);
+  noun->altchain = alt;
+  in_word* verb = Add('V', "go2gone3goes4going");
+  in_word* token = Add('#', "mp3");
+  in_word* number = Add('H', "3");
+  in_word* untranslated = Add('N', "x2");
+  untranslated->state = 1;
+  Close();
+  gener.DropStoredForms();
+  EXPECT_STREQ(noun->transl, "man");
+  EXPECT_STREQ(alt->transl, "fellow");
+  EXPECT_STREQ(verb->transl, "go");
+  EXPECT_STREQ(token->transl, "mp3");
+  EXPECT_STREQ(number->transl, "3");
+  EXPECT_STREQ(untranslated->transl, "x2");
+}
+
 TEST_F(BaseTest, BaseGeneratorLeavesWordsAlone) {
   in_word* w = Add('N', "Nhouse/Vlive");
   w->N = 1;
