@@ -1,11 +1,12 @@
 // When a translated word is written in its source form all the same.
+#include "words/written_form.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "text/sl_misc.h"
 #include "words/wrdque.h"
-#include "words/written_form.h"
 
 namespace {
 
