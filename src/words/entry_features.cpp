@@ -315,16 +315,17 @@ void er_set_egram(in_word* w, uint8_t cls) {
       const auto first = static_cast<unsigned char>(w->text[0]);
       w->text[0] = static_cast<char>(ascii_upper(first));
     }
-    // The entry's own number wins over a guess from the word's ending ("ideas" is plural).
+    const bool plural = cls == 'n' || (g[1] & 0x80) != 0 || (g[4] & 0x10000000) != 0;
     if ((g[4] & 0x8000000) != 0) {
       w->N = 0;
-    } else if (cls == 'n' || (g[1] & 0x80) != 0 || (g[4] & 0x10000000) != 0) {
-      w->wclass = 'n';
-      w->N = 1;
     } else if (ends_with(w->text, "cs") || ends_with(w->text, "as") || ends_with(w->text, "is") ||
                ends_with(w->text, "ss") || ends_with(w->text, "us")) {
-      w->N = 0;
+      // The entry's own plural wins over the guess that such a word is singular ("ideas").
+      w->N = plural ? 1 : 0;
     } else if (ends_with(w->text, "s")) {
+      w->N = 1;
+    } else if (plural) {
+      w->wclass = 'n';
       w->N = 1;
     } else if ((g[1] & 0x40) != 0) {
       w->N = 0;

@@ -201,8 +201,8 @@ TEST(Features, ErSetEgram) {
           {'N', "P", {}, {.N = 1, .P = 3, .hashno = 0, .wclass = 'n'}, "dog"},
           {'n', "", {}, {.N = 1, .P = 3, .hashno = 0, .wclass = 'n'}, "dog"},
           // The entry's number wins over the guess from the ending.
-          {'n', "", {}, {.N = 1, .P = 3, .hashno = 0, .wclass = 'n'}, "ideas"},
-          {'N', "P", {}, {.N = 1, .P = 3, .hashno = 0, .wclass = 'n'}, "topics"},
+          {'n', "", {}, {.N = 1, .P = 3, .hashno = 0}, "ideas"},
+          {'N', "P", {}, {.N = 1, .P = 3, .hashno = 0}, "topics"},
           {'N', "S", {.N = 1}, {.P = 3, .hashno = 0}, "dog"},
           {'P', "", {}, {}, "of"},
           {'P', "", {}, {.Tf = 1}, "in"},
