@@ -63,6 +63,13 @@ struct RuleLoopEnd {
 // scan that gets there (a case that keeps resuming at or before its own match) stops.
 inline constexpr int kMaxRuleApplications = 4 * kMaxParseWords;
 
+// The rule loop passes over rules and start positions that cannot match, judged by what each
+// pattern needs of the sentence (parser/rule_needs.h); what a table does is the same either way.
+// Switching it off serves the tests that prove this. Patterns must be static text: a rule's
+// needs are read once per pattern address.
+void set_rule_shortcut(bool on);
+bool rule_shortcut();
+
 // Runs the table (ended by a record with a null pattern) over the main array. The bound of
 // the start positions is read again before every step, as cases and rebuilds change the count.
 RuleLoopEnd run_rule_loop(CParser& p, const parse_rule* table, const RuleLoop& loop);
