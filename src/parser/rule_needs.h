@@ -41,7 +41,9 @@ struct RuleNeeds {
   CodeMask first;
 
   // Whether the word at a start position can begin a match: what the matcher's first test reads.
-  bool may_start(const in_word* w) const { return w && (!first_restricted || first.has(w->wclass)); }
+  bool may_start(const in_word* w) const {
+    return w && (!first_restricted || first.has(w->wclass));
+  }
 };
 
 // Reads the needs of a pattern. A pattern the matcher cannot read needs nothing.

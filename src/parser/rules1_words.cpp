@@ -1,0 +1,84 @@
+// The words of a match and the small tests and writes the cases of the first pass share.
+#include <algorithm>
+#include <cstring>
+
+#include "parser/rules1.h"
+#include "parser/word_text.h"
+#include "text/chrclass.h"
+#include "text/oemcmp.h"
+#include "text/sl_misc.h"
+
+namespace sl::parser {
+
+CaseWords::CaseWords(const RuleMatch& match)
+    : p(match.parser),
+      rule(match.rule),
+      i(match.first),
+      m(match.last),
+      first(at(i)),
+      second(at(i + 1)),
+      third(at(i + 2)),
+      last(at(m)),
+      penult(at(m - 1)),
+      after(at(m + 1)),
+      before(at(i - 1)),
+      qnext(first ? next_word(first) : nullptr),
+      qnext2(qnext ? next_word(qnext) : nullptr) {}
+
+int CaseWords::first_at(uint8_t c, int k) const {
+  for (; k < m; ++k) {
+    if (is(at(k), c)) return k;
+  }
+  return m;
+}
+
+bool is_one_of(const in_word* w, const char* codes) {
+  return w && w->wclass != 0 && std::strchr(codes, w->wclass) != nullptr;
+}
+
+bool text_is(const in_word* w, const char* t) { return w && stroemicmp(t, w->text) == 0; }
+
+bool text_in(const in_word* w, std::span<const char* const> list) {
+  for (const char* t : list) {
+    if (text_is(w, t)) return true;
+  }
+  return false;
+}
+
+// The length given with the text, never past its end (a cut token keeps its full length).
+bool text_ends(const in_word* w, const char* ending) {
+  if (!w || w->textlen <= 0) return false;
+  const size_t stored = strnlen(w->text, sizeof w->text);
+  const size_t len = std::min(static_cast<size_t>(w->textlen), stored);
+  return isflex(w->text, static_cast<short>(len), ending) != 0;
+}
+
+bool upper_at(const in_word* w, int k) {
+  return w && std::strlen(w->text) > static_cast<size_t>(k) && _isupper(w->text[k]);
+}
+
+bool lower_at(const in_word* w, int k) {
+  return w && std::strlen(w->text) > static_cast<size_t>(k) && _islower(w->text[k]);
+}
+
+bool transl_holds(const in_word* w, char c) {
+  return w && w->transl && std::strchr(w->transl, c) != nullptr;
+}
+
+bool transl_holds(const in_word* w, const char* t) {
+  return w && w->transl && std::strstr(w->transl, t) != nullptr;
+}
+
+void set_translation(in_word* w, const char* t) {
+  if (w) set_transl(w, t);
+}
+
+void empty_translation(in_word* w) {
+  if (w) set_transl(w, "");
+}
+
+void prefix_add(in_word* w, const char* t) {
+  if (w) insfst(w->outprefix, t, sizeof w->outprefix);
+}
+
+}  // namespace sl::parser
