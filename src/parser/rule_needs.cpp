@@ -11,13 +11,14 @@ namespace {
 
 void need_codes(RuleNeeds& n, const char* codes) {
   if (!codes[0] || n.ncodes == RuleNeeds::kMaxCodeNeeds) return;
+  if (!codes[1]) {
+    n.each.add(static_cast<unsigned char>(codes[0]));
+    return;
+  }
   n.codes[n.ncodes++].add_all(codes);
 }
 
-void need_code(RuleNeeds& n, unsigned char c) {
-  const char codes[2] = {static_cast<char>(c), '\0'};
-  need_codes(n, codes);
-}
+void need_code(RuleNeeds& n, unsigned char c) { n.each.add(c); }
 
 void need_text(RuleNeeds& n, const char* text) {
   if (n.ntexts < RuleNeeds::kMaxTextNeeds) n.texts[n.ntexts++] = folded_text_hash(text);
@@ -61,24 +62,80 @@ const char* need_gap_end(CStrLex& lexer, RuleNeeds& n, const char* q) {
   return q + len;
 }
 
-// The codes the first word must have, when the pattern's first element tests it plainly.
-void restrict_first(RuleNeeds& n, const char* pattern) {
-  if (*pattern == '~' || *pattern == '<' || !*pattern) return;
-  RuleElement e;
-  if (!read_element(pattern, e)) return;
+// The test of one word that an element (not a gap) makes, when a cheap one says as much: a code
+// or a set of codes (a set's qualifiers are a further test), a negated one, or a literal's
+// first letter. False when the element restricts nothing cheaply.
+bool word_test(const RuleElement& e, bool negated, RuleNeeds::WordTest& t) {
+  t.codes = CodeMask{};
+  t.kind = negated ? RuleNeeds::WordTest::kNotIn : RuleNeeds::WordTest::kIn;
   if (e.kind == RuleElement::kCode) {
-    n.first.add(e.code);
+    t.codes.add(e.code);
   } else if (e.kind == RuleElement::kSet && !e.any && e.set.codes[0]) {
-    n.first.add_all(e.set.codes);
-  } else if (e.kind == RuleElement::kProperNoun) {
-    n.first.add('N');
+    t.codes.add_all(e.set.codes);
+  } else if (e.kind == RuleElement::kProperNoun && !negated) {
+    t.codes.add('N');
+  } else if (e.kind == RuleElement::kLiteral && !negated) {
+    t.kind = RuleNeeds::WordTest::kLiteral;
+    t.literal_byte = static_cast<unsigned char>(e.text[0]);
+    t.literal_letter = folded(t.literal_byte);
   } else {
-    return;
+    return false;
   }
-  n.first_restricted = true;
+  return true;
+}
+
+// The tests of the leading elements of a pattern, up to its first gap.
+void restrict_start(RuleNeeds& n, const char* pattern) {
+  uint8_t offset = 0;
+  for (const char* p = pattern; *p && n.ntests < RuleNeeds::kMaxWordTests; ++offset) {
+    const bool negated = *p == '~';
+    if (negated) ++p;
+    if (!*p || *p == '<') return;
+    RuleElement e;
+    const char* next = read_element(p, e);
+    if (!next) return;
+    RuleNeeds::WordTest& t = n.tests[n.ntests];
+    if (word_test(e, negated, t)) {
+      t.offset = offset;
+      if (offset == 0 && t.kind == RuleNeeds::WordTest::kIn) {
+        n.first_restricted = true;
+        n.first = t.codes;
+      }
+      ++n.ntests;
+    }
+    p = next;
+  }
 }
 
 }  // namespace
+
+bool RuleNeeds::may_start(in_word* const* words, int i, int n) const {
+  if (i >= n || !words[i]) return false;
+  for (int k = 0; k < ntests; ++k) {
+    const WordTest& t = tests[k];
+    const int at = i + t.offset;
+    const in_word* w = at < n ? words[at] : nullptr;
+    if (!w) return false;
+    switch (t.kind) {
+      case WordTest::kIn:
+        if (!t.codes.has(w->wclass)) return false;
+        break;
+      case WordTest::kNotIn:
+        if (t.codes.has(w->wclass)) return false;
+        break;
+      case WordTest::kLiteral: {
+        const in_word* x = text_target(w);
+        const bool lower_may =
+            x->lower && static_cast<unsigned char>(x->lower[0]) == t.literal_byte;
+        if (folded(static_cast<unsigned char>(x->text[0])) != t.literal_letter && !lower_may) {
+          return false;
+        }
+        break;
+      }
+    }
+  }
+  return true;
+}
 
 RuleNeeds rule_needs(CStrLex& lexer, const char* pattern) {
   RuleNeeds n;
@@ -102,9 +159,11 @@ RuleNeeds rule_needs(CStrLex& lexer, const char* pattern) {
     negated = false;
     p = next;
   }
-  restrict_first(n, pattern);
+  restrict_start(n, pattern);
   return n;
 }
+
+namespace {
 
 // Letters by their upper-case form, other bytes as they are; a table, as summaries hash every
 // word of a sentence many times.
@@ -118,8 +177,16 @@ struct FoldTable {
   }
 };
 
+const FoldTable g_fold;
+
+const FoldTable& fold_table() { return g_fold; }
+
+}  // namespace
+
+unsigned char folded(unsigned char c) { return fold_table().to[c]; }
+
 uint64_t folded_text_hash(const char* text) {
-  static const FoldTable fold;
+  const FoldTable& fold = fold_table();
   uint64_t h = 14695981039346656037ull;
   for (const unsigned char* t = reinterpret_cast<const unsigned char*>(text); *t; ++t) {
     h = (h ^ fold.to[*t]) * 1099511628211ull;
@@ -127,23 +194,38 @@ uint64_t folded_text_hash(const char* text) {
   return h;
 }
 
-void SentenceSummary::build(const CParser& p) {
-  classes_ = CodeMask{};
-  std::memset(texts_, 0, sizeof texts_);
-  for (int k = 0; k < p.count && p.words[k]; ++k) {
-    classes_.add(p.words[k]->wclass);
-    const in_word* t = text_target(p.words[k]);
-    add_text(t->text);
-    if (t->lower) add_text(t->lower);
+void SentenceSummary::build_classes(const CParser& p) {
+  word_codes_ = CodeMask{};
+  int n = 0;
+  for (; n < p.count && n < kMaxParseWords && p.words[n]; ++n) {
+    word_classes_[n] = p.words[n]->wclass;
+    word_codes_.add(word_classes_[n]);
   }
+  word_codes_.each([this](unsigned char c) {
+    for (uint64_t& w : positions_[c]) w = 0;
+  });
+  for (int k = 0; k < n; ++k) {
+    positions_[word_classes_[k]][k / 64] |= uint64_t{1} << (k % 64);
+  }
+  classes_ = word_codes_;
   if (p.classes) {
-    for (int k = 0; k < kClassStringSize && p.classes[k]; ++k) {
-      classes_.add(static_cast<unsigned char>(p.classes[k]));
+    for (int j = 0; j < kClassStringSize && p.classes[j]; ++j) {
+      classes_.add(static_cast<unsigned char>(p.classes[j]));
     }
   }
 }
 
+void SentenceSummary::build_texts(const CParser& p) {
+  std::memset(texts_, 0, sizeof texts_);
+  for (int k = 0; k < p.count && p.words[k]; ++k) {
+    const in_word* t = text_target(p.words[k]);
+    add_text(t->text);
+    if (t->lower) add_text(t->lower);
+  }
+}
+
 bool SentenceSummary::may_match(const RuleNeeds& n) const {
+  if (!classes_.holds_all(n.each)) return false;
   for (int k = 0; k < n.ncodes; ++k) {
     if (!classes_.meets(n.codes[k])) return false;
   }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "parser/rule_needs.h"
 #include "parser/rules1.h"
 #include "parser/word_text.h"
 #include "text/chrclass.h"
@@ -36,7 +37,14 @@ bool is_one_of(const in_word* w, const char* codes) {
   return w && w->wclass != 0 && std::strchr(codes, w->wclass) != nullptr;
 }
 
-bool text_is(const in_word* w, const char* t) { return w && stroemicmp(t, w->text) == 0; }
+// The first letters are compared first: most texts differ there, and the full comparison is slow.
+bool text_is(const in_word* w, const char* t) {
+  if (!w) return false;
+  if (folded(static_cast<unsigned char>(w->text[0])) != folded(static_cast<unsigned char>(t[0]))) {
+    return false;
+  }
+  return stroemicmp(t, w->text) == 0;
+}
 
 bool text_in(const in_word* w, std::span<const char* const> list) {
   for (const char* t : list) {
