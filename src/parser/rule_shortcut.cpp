@@ -106,6 +106,11 @@ RuleShortcut::RuleShortcut(CParser& p, const parse_rule* table, bool on) : p_(p)
   if (!on || !table) return;
   TableNeeds& t = needs_of(p, table);
   if (t.state().in_use) return;
+  // Rows that hold another pattern than when they were read (tables built on the fly) are read
+  // again before the candidates are made.
+  for (size_t row = 0; row < t.size(); ++row) {
+    if (!t.current(row)) t.read(p, row);
+  }
   table_ = &t;
   st_ = &t.state();
   st_->in_use = true;

@@ -97,10 +97,6 @@ class RuleShortcut {
     if (!table_) return nullptr;
     const size_t row = static_cast<size_t>(rule - table_->table());
     if (row >= table_->size()) return nullptr;
-    if (!table_->current(row)) {
-      table_->read(p_, row);
-      classes_stale_ = true;  // the candidates were made with the old pattern
-    }
     if (classes_stale_ || texts_stale_) refresh();
     const RuleNeeds& n = table_->at(row);
     if (table_->idle(row)) {
