@@ -150,6 +150,7 @@ TEST(Rules1Pass, WordsWithMembers) {
   EXPECT_EQ(h.p.ParseRules1(), 1);
   EXPECT_EQ(records(h.s.q), before);
   h.s.expect_tail();
+  unfold_wrd_groups(&h.s.q);  // the member of a member joins the queue too, to be freed with it
 }
 
 }  // namespace
