@@ -195,22 +195,31 @@ uint64_t folded_text_hash(const char* text) {
 }
 
 void SentenceSummary::build_classes(const CParser& p) {
+  // Only the position sets of the codes read last time hold bits, in the words that held entries.
+  word_codes_.each([this](unsigned char c) {
+    for (int w = 0; w < position_words_; ++w) positions_[c][w] = 0;
+  });
   word_codes_ = CodeMask{};
   int n = 0;
   for (; n < p.count && n < kMaxParseWords && p.words[n]; ++n) {
-    word_classes_[n] = p.words[n]->wclass;
-    word_codes_.add(word_classes_[n]);
+    const uint8_t c = p.words[n]->wclass;
+    word_classes_[n] = c;
+    word_codes_.add(c);
+    positions_[c][n / 64] |= uint64_t{1} << (n % 64);
   }
-  word_codes_.each([this](unsigned char c) {
-    for (uint64_t& w : positions_[c]) w = 0;
-  });
-  for (int k = 0; k < n; ++k) {
-    positions_[word_classes_[k]][k / 64] |= uint64_t{1} << (k % 64);
-  }
+  position_words_ = (n + 63) / 64;
   classes_ = word_codes_;
   if (p.classes) {
-    for (int j = 0; j < kClassStringSize && p.classes[j]; ++j) {
-      classes_.add(static_cast<unsigned char>(p.classes[j]));
+    // The class string holds the words' classes but where a case wrote a class into a record
+    // since the last rebuild, and past the count.
+    int k = 0;
+    for (; k < n && p.classes[k]; ++k) {
+      if (static_cast<uint8_t>(p.classes[k]) != word_classes_[k]) {
+        classes_.add(static_cast<unsigned char>(p.classes[k]));
+      }
+    }
+    for (; k < kClassStringSize && p.classes[k]; ++k) {
+      classes_.add(static_cast<unsigned char>(p.classes[k]));
     }
   }
 }

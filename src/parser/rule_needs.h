@@ -23,6 +23,11 @@ struct CodeMask {
     for (; *codes; ++codes) add(static_cast<unsigned char>(*codes));
   }
   bool has(unsigned char c) const { return (bits[c >> 6] >> (c & 63)) & 1; }
+  CodeMask operator&(const CodeMask& o) const {
+    CodeMask m;
+    for (int w = 0; w < 4; ++w) m.bits[w] = bits[w] & o.bits[w];
+    return m;
+  }
   bool operator==(const CodeMask& o) const {
     return bits[0] == o.bits[0] && bits[1] == o.bits[1] && bits[2] == o.bits[2] &&
            bits[3] == o.bits[3];
@@ -107,6 +112,8 @@ class SentenceSummary {
   // The entries whose word had class c when the classes were read: bit k % 64 of word k / 64.
   static constexpr int kPositionWords = (kMaxParseWords + 63) / 64;
   const uint64_t* positions(unsigned char c) const { return positions_[c]; }
+  // Words of the position sets that hold entries of the array.
+  int position_words() const { return position_words_; }
 
  private:
   static constexpr int kTextBits = 2048;
@@ -114,10 +121,11 @@ class SentenceSummary {
 
   CodeMask classes_;
   CodeMask word_codes_;
-  // Not cleared beforehand: each read writes the entries below the count and the position sets of
-  // the codes it found, and nothing else is read.
+  // Entries below the count are written by each read, and only they are read. The position sets
+  // start empty; each read empties the sets it filled before.
   uint8_t word_classes_[kMaxParseWords];
-  uint64_t positions_[256][kPositionWords];
+  uint64_t positions_[256][kPositionWords] = {};
+  int position_words_ = 0;
   uint64_t texts_[kTextBits / 64];
 };
 

@@ -1,5 +1,6 @@
 #include "parser/rule_shortcut.h"
 
+#include <cstring>
 #include <list>
 #include <string_view>
 #include <unordered_map>
@@ -125,17 +126,23 @@ RuleShortcut::~RuleShortcut() {
 uint64_t RuleShortcut::fingerprint() const {
   // Rotate and add: cheap, and a word that changes place changes the result.
   uint64_t h = static_cast<uint64_t>(p_.count);
-  auto mix = [&h](uint64_t v) { h = std::rotl(h, 7) + v; };
-  for (int k = 0; k < p_.count && k < kMaxParseWords; ++k) {
+  const int n = p_.count < kMaxParseWords ? p_.count : kMaxParseWords;
+  for (int k = 0; k < n; ++k) {
     const in_word* w = p_.words[k];
-    mix(reinterpret_cast<uintptr_t>(w));
     if (!w) break;
-    mix(reinterpret_cast<uintptr_t>(w->grouphead) + w->wclass);
+    h = std::rotl(h, 7) + (reinterpret_cast<uintptr_t>(w) ^
+                           (reinterpret_cast<uintptr_t>(w->grouphead) << 1) ^ w->wclass);
   }
   if (p_.classes) {
-    for (int k = 0; k < kClassStringSize && p_.classes[k]; ++k) {
-      mix(static_cast<unsigned char>(p_.classes[k]));
+    // Eight bytes at a time, up to the NUL.
+    const size_t length = strnlen(p_.classes, kClassStringSize);
+    size_t k = 0;
+    for (; k + 8 <= length; k += 8) {
+      uint64_t chunk;
+      std::memcpy(&chunk, p_.classes + k, 8);
+      h = std::rotl(h, 7) + chunk;
     }
+    for (; k < length; ++k) h = std::rotl(h, 7) + static_cast<unsigned char>(p_.classes[k]);
   }
   return h;
 }
@@ -154,17 +161,40 @@ void RuleShortcut::refresh() {
   classes_stale_ = texts_stale_ = false;
 }
 
-RuleShortcut::Starts RuleShortcut::starts(const RuleNeeds& n) const {
-  Starts mask{};
-  if (!n.first_restricted) {
-    mask.fill(~uint64_t{0});
-    return mask;
-  }
-  st_->summary.word_classes().each([&](unsigned char c) {
-    if (!n.first.has(c)) return;
-    const uint64_t* at = st_->summary.positions(c);
-    for (size_t w = 0; w < mask.size(); ++w) mask[w] |= at[w];
+// The entries whose word has one of the codes, moved down by `offset` entries: bit k is set when
+// entry k + offset has such a word.
+void entries_of(const SentenceSummary& s, const CodeMask& codes, int offset,
+                RuleShortcut::Starts& out) {
+  const int words = s.position_words();
+  out.fill(0);
+  (codes & s.word_classes()).each([&](unsigned char c) {
+    const uint64_t* at = s.positions(c);
+    for (int w = 0; w < words; ++w) out[static_cast<size_t>(w)] |= at[w];
   });
+  if (offset == 0) return;
+  // offset < 64: each word takes the low bits of the next one.
+  for (int w = 0; w < words; ++w) {
+    const uint64_t next = w + 1 < words ? out[static_cast<size_t>(w) + 1] : 0;
+    out[static_cast<size_t>(w)] = (out[static_cast<size_t>(w)] >> offset) | (next << (64 - offset));
+  }
+}
+
+RuleShortcut::Starts RuleShortcut::starts(const RuleNeeds& n) const {
+  Starts mask;
+  mask.fill(~uint64_t{0});
+  const SentenceSummary& s = st_->summary;
+  const int words = s.position_words();
+  for (int k = 0; k < n.ntests; ++k) {
+    const RuleNeeds::WordTest& t = n.tests[k];
+    if (t.kind == RuleNeeds::WordTest::kLiteral) continue;
+    Starts at;
+    entries_of(s, t.codes, t.offset, at);
+    for (int w = 0; w < words; ++w) {
+      const size_t i = static_cast<size_t>(w);
+      mask[i] &= t.kind == RuleNeeds::WordTest::kIn ? at[i] : ~at[i];
+    }
+  }
+  for (size_t w = static_cast<size_t>(words); w < mask.size(); ++w) mask[w] = 0;
   return mask;
 }
 
