@@ -35,11 +35,12 @@ RuleStep first_z_noun(const CaseWords& c) {  // 27
   return c.rebuilt();
 }
 
+// The hyphen or slash between the nouns stays in the sentence, so the last noun takes no "-" in
+// front as well.
 RuleStep hyphenated_pair(const CaseWords& c) {  // 33
   in_word* w = c.first_of('N', c.i);
   if (has_sem(w, 30) && has_sem(c.last, 30)) {
     to(w, 'a');
-    prefix_add(c.last, "-");
     c.last->labelcode = '1';
     c.rebuild();
   }

@@ -57,26 +57,18 @@ RuleStep hyphen_participle(const CaseWords& c) {  // 42
   return c.rebuilt();
 }
 
-// The words before the hyphen go in front of the last word (first's text, then the hyphen's)
-// and leave their own places, so that "royalty-free" is written once.
-void hyphen_prefix(const CaseWords& c) {
-  if (!c.last || !c.penult || !c.first) return;
-  prefix_add(c.last, c.penult->text);
-  prefix_add(c.last, c.first->text);
-  to(c.first, ' ');
-  to(c.penult, ' ');
-}
-
+// A number or unknown word, a hyphen and a word: the last word is the class of the whole. The
+// words before it stay in the sentence as they are, and nothing of them is put in front of the
+// last word as well: that would write them twice, or lose them where the word is written as in
+// the source.
 RuleStep number_hyphen_adjective(const CaseWords& c) {  // 45
   to(c.last, 'A');
-  hyphen_prefix(c);
   return c.rebuilt();
 }
 
 RuleStep number_hyphen_noun(const CaseWords& c) {  // 46
   const bool adjective = transl_holds(c.last, 'A') && (is(c.after, 'N') || is(c.after, 'Z'));
   to(c.last, adjective ? 'A' : 'N');
-  hyphen_prefix(c);
   return c.rebuilt();
 }
 

@@ -221,7 +221,7 @@ TEST(Rules1aCases, WordsFoundInsideTheMatch) {
           {"27 first Z", 412, "* \x94 Z *", "", "*\x94N*", ""},
           {"27 no match", 412, "* \x94 V *", "", "*\x94V*", ""},
           {"33 hyphenated pair", 559, "* N - N *", "1:s0.30 3:s0.30", "*a-N*",
-           "3:pre=- 3:labelcode=1"},
+           "3:pre= 3:labelcode=1"},
           {"33 without the bits", 559, "* N - N *", "", "*N-N*", ""},
           {"37 gerund before verb", 478, "* T Z V *", "", "*TAV*", ""},
           {"37 noun mark", 478, "* T Z V *", "2:g4.4", "*TNV*", ""},
