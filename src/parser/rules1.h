@@ -120,6 +120,8 @@ inline uint8_t number_of(const in_word* w) { return w ? w->N : 0; }
 
 // The word's source text equals `t` without regard to case.
 bool text_is(const in_word* w, const char* t);
+// The class the word's translation text offers first: 'A' or 'N', or 0 for neither.
+uint8_t offered_class(const in_word* w);
 // The word's source text is one of the texts of a list.
 bool text_in(const in_word* w, std::span<const char* const> list);
 // The word's source text ends in `ending`.

@@ -46,6 +46,14 @@ bool text_is(const in_word* w, const char* t) {
   return stroemicmp(t, w->text) == 0;
 }
 
+uint8_t offered_class(const in_word* w) {
+  if (!w || !w->transl) return 0;
+  for (const char* t = w->transl; *t; ++t) {
+    if (*t == 'A' || *t == 'N') return static_cast<uint8_t>(*t);
+  }
+  return 0;
+}
+
 bool text_in(const in_word* w, std::span<const char* const> list) {
   for (const char* t : list) {
     if (text_is(w, t)) return true;

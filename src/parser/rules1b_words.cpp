@@ -8,15 +8,6 @@
 namespace sl::parser {
 namespace {
 
-// The class an entry offers first in the translation text: 'A' or 'N', or 0 for neither.
-uint8_t offered_class(const in_word* w) {
-  if (!w || !w->transl) return 0;
-  for (const char* t = w->transl; *t; ++t) {
-    if (*t == 'A' || *t == 'N') return static_cast<uint8_t>(*t);
-  }
-  return 0;
-}
-
 RuleStep adjective_before_nouns(const CaseWords& c) {  // 5
   if (has_egram(c.penult, 4, 3)) {
     to(c.penult, 'A');

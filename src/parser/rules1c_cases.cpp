@@ -12,15 +12,6 @@ bool head_class_is(const in_word* w, const char* codes) {
   return w && w->class2 != 0 && std::strchr(codes, w->class2) != nullptr;
 }
 
-// The class an entry offers first in its translation text: 'A' or 'N', or 0 for neither.
-uint8_t offered(const in_word* w) {
-  if (!w || !w->transl) return 0;
-  for (const char* t = w->transl; *t; ++t) {
-    if (*t == 'A' || *t == 'N') return static_cast<uint8_t>(*t);
-  }
-  return 0;
-}
-
 RuleStep nothing(const CaseWords& c) {  // 1, 2, 3, 48, 51
   return c.next();
 }
@@ -71,7 +62,7 @@ RuleStep object_or_verb(const CaseWords& c) {  // 11
 
 RuleStep z_as_offered(const CaseWords& c) {  // 13
   in_word* w = c.first_of('Z', c.i);
-  const uint8_t k = offered(w);
+  const uint8_t k = offered_class(w);
   to(w, k && w->N == 0 ? k : 'N');
   return c.rebuilt();
 }
