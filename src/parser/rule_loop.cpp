@@ -50,7 +50,7 @@ RuleLoopEnd run_rule_loop(CParser& p, const parse_rule* table, const RuleLoop& l
         continue;
       }
       if (++applied > kMaxRuleApplications) break;
-      const uint64_t before = needs ? shortcut.fingerprint_for(rule) : 0;
+      const uint64_t before = needs ? shortcut.fingerprint_before() : 0;
       RuleStep step = RuleStep::no_case();
       if (rule->action != 0 && loop.cases) {
         const int count_before = p.count;
@@ -58,7 +58,7 @@ RuleLoopEnd run_rule_loop(CParser& p, const parse_rule* table, const RuleLoop& l
         if (p.count > count_before) shortcut.array_grew();
       }
       if (needs && step.kind != RuleStep::kNoCase && step.kind != RuleStep::kCodes &&
-          shortcut.changed_since(rule, before)) {
+          shortcut.changed_since(before)) {
         acted = true;
       }
       switch (step.kind) {
@@ -67,7 +67,7 @@ RuleLoopEnd run_rule_loop(CParser& p, const parse_rule* table, const RuleLoop& l
           p.ApplyAction(p.words, p.classes, static_cast<int16_t>(i), static_cast<int16_t>(m),
                         rule->pattern, rule->codes);
           if (loop.rebuild_after_codes && p.changed) p.BuildMainArray();
-          if (needs && shortcut.changed_since(rule, before)) acted = true;
+          if (needs && shortcut.changed_since(before)) acted = true;
           i = loop.codes_resume_at_next ? i + 1 : m + 1 - step.value;
           break;
         case RuleStep::kAfterLast:

@@ -169,25 +169,32 @@ class RuleShortcut {
   }
 
   // What a match reads of the words: their records, classes and group heads, the class string
-  // and the count. Taken before and after a case or the codes of a rule whose pattern other rows
-  // repeat, it tells whether they changed the sentence; for other rules a change is assumed.
-  uint64_t fingerprint_for(const parse_rule* rule) const {
-    return slot_of(rule) >= 0 ? fingerprint() : 0;
+  // and the count. Taken before and after a case or the codes, it tells whether they changed
+  // the sentence: most cases test and change nothing, and what the shortcut read stays good.
+  // The value taken after one match serves as the one before the next while nothing else ran.
+  uint64_t fingerprint_before() {
+    if (!fingerprint_known_) last_fingerprint_ = fingerprint();
+    fingerprint_known_ = true;
+    return last_fingerprint_;
   }
-  // After a case or the codes: whether the sentence (may have) changed.
-  bool changed_since(const parse_rule* rule, uint64_t before) {
+  // After a case or the codes: whether the sentence changed.
+  bool changed_since(uint64_t before) {
     if (!table_) return true;
-    if (slot_of(rule) >= 0 && fingerprint() == before) return false;
+    last_fingerprint_ = fingerprint();
+    fingerprint_known_ = true;
+    if (last_fingerprint_ == before) return false;
     classes_stale_ = true;
     generation_ = next_generation();
     return true;
   }
   void array_rebuilt() {
     classes_stale_ = true;
+    fingerprint_known_ = false;
     generation_ = next_generation();
   }
   void array_grew() {
     texts_stale_ = true;
+    fingerprint_known_ = false;
     generation_ = next_generation();
   }
 
@@ -207,6 +214,8 @@ class RuleShortcut {
   bool classes_stale_ = true;
   bool texts_stale_ = true;
   uint64_t generation_ = 0;
+  uint64_t last_fingerprint_ = 0;
+  bool fingerprint_known_ = false;
 };
 
 }  // namespace sl::parser
