@@ -124,7 +124,7 @@ bool text_is(const in_word* w, const char* t);
 uint8_t offered_class(const in_word* w);
 // The word's source text is one of the texts of a list.
 bool text_in(const in_word* w, std::span<const char* const> list);
-// The word's source text ends in `ending`.
+// The word's source text ends in `ending`, ASCII letters without regard to case.
 bool text_ends(const in_word* w, const char* ending);
 // Character k of the source text is an ASCII capital (or small) letter.
 bool upper_at(const in_word* w, int k);

@@ -61,12 +61,13 @@ bool text_in(const in_word* w, std::span<const char* const> list) {
   return false;
 }
 
-// The length given with the text, never past its end (a cut token keeps its full length).
+// Without regard to case: a heading in capitals ends as its words do. The length given with the
+// text, never past its end (a cut token keeps its full length).
 bool text_ends(const in_word* w, const char* ending) {
   if (!w || w->textlen <= 0) return false;
   const size_t stored = strnlen(w->text, sizeof w->text);
   const size_t len = std::min(static_cast<size_t>(w->textlen), stored);
-  return isflex(w->text, static_cast<short>(len), ending) != 0;
+  return isiflex(w->text, static_cast<short>(len), ending) != 0;
 }
 
 bool upper_at(const in_word* w, int k) {

@@ -294,11 +294,10 @@ RuleStep comma_in_question(const CaseWords& c) {  // 64
   return c.next();
 }
 
+// A noun-or-verb before "do" or "does" is the noun. The "do" stays: in a sentence that is right
+// as it stands ("the license does not ...") taking it out would lose the negation.
 RuleStep drop_do(const CaseWords& c) {  // 67
-  if (text_is(c.last, "do") || text_is(c.last, "does")) {
-    to(c.first, 'N');
-    to(c.last, ' ');
-  }
+  if (text_is(c.last, "do") || text_is(c.last, "does")) to(c.first, 'N');
   return c.rebuilt();
 }
 

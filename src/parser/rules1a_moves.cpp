@@ -30,17 +30,16 @@ RuleStep speaking(const CaseWords& c) {  // 18
   return c.next();
 }
 
-// "salt-free": "free" moves in front of the noun and the hyphen leaves the sentence. The word
-// itself carries "free", so the noun takes no "free" in front as well.
+// "salt-free": "free" is the adjective of the whole. The words stay where they are: moving
+// "free" in front of the noun ("free salt") would turn the meaning round, and putting "free" in
+// front of the noun as well would write it twice.
 RuleStep free_of(const CaseWords& c) {  // 24
   if (!c.first || !c.last) return c.next();
   to(c.last, 'A');
   c.first->Tf = 1;
   c.first->marker = 'f';
   c.first->C = 2;
-  to(c.penult, ' ');
-  move_words(c, c.i, c.m, 1);
-  return c.next();
+  return c.rebuilt();
 }
 
 RuleStep adjective_phrase_first(const CaseWords& c) {  // 55

@@ -17,15 +17,12 @@ RuleStep tag_question(const CaseWords& c) {  // 20
   return c.next();
 }
 
-// "child-like" becomes "like child": the hyphen and "like" leave the sentence, as their text is
-// now in front of the noun.
+// "child-like": the words stay as they are. Putting "like" in front of the noun while the
+// hyphen and "like" stay would write it twice; taking them out gives "a like child smile".
 RuleStep noun_like(const CaseWords& c) {  // 22
   if (c.first) {
     c.first->marker = 'f';
     c.first->C = 2;
-    prefix_add(c.first, "like ");
-    to(c.penult, ' ');
-    to(c.last, ' ');
   }
   return c.rebuilt();
 }
@@ -119,9 +116,12 @@ RuleStep relative_who(const CaseWords& c) {  // 178
   return c.rebuilt();
 }
 
+// "which" becomes "that" only in a clause that defines the noun: after a comma the clause adds
+// to it, and "that" cannot stand there.
 RuleStep relative_that(const CaseWords& c) {  // 179
   if (has_egram(c.first, 1, 10) && egram_field(c.first, 1, 8, 9) == 1) return c.next();
-  if (is(c.first, 'N') && text_is(c.penult, "which") && verb_like(c.last)) {
+  const bool after_comma = is(c.at(c.m - 2), ',');
+  if (is(c.first, 'N') && text_is(c.penult, "which") && verb_like(c.last) && !after_comma) {
     set_translation(c.penult, "that");
   }
   return c.rebuilt();
