@@ -40,7 +40,8 @@ RuleLoopEnd run_rule_loop(CParser& p, const parse_rule* table, const RuleLoop& l
         i = shortcut.next_start(*needs, starts, i, bound, acted);
         if (i >= bound) break;
       }
-      int m = needs ? shortcut.recall(rule, i) : -1;
+      // A pattern of class tests only matched where they all hold.
+      int m = needs ? (needs->exact ? i + needs->length - 1 : shortcut.recall(rule, i)) : -1;
       if (m < 0) {
         m = p.MatchPattern(p.words, p.classes, static_cast<int16_t>(i), p.count, rule->pattern);
         if (needs) shortcut.remember(rule, i, m);

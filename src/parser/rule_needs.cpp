@@ -84,10 +84,13 @@ bool word_test(const RuleElement& e, bool negated, RuleNeeds::WordTest& t) {
   return true;
 }
 
-// The tests of the leading elements of a pattern, up to its first gap.
+// The tests of the leading elements of a pattern, up to its first gap. The tests are exact when
+// they cover every element and each says all its element asks.
 void restrict_start(RuleNeeds& n, const char* pattern) {
   uint8_t offset = 0;
-  for (const char* p = pattern; *p && n.ntests < RuleNeeds::kMaxWordTests; ++offset) {
+  bool exact = true;
+  const char* p = pattern;
+  for (; *p && n.ntests < RuleNeeds::kMaxWordTests; ++offset) {
     const bool negated = *p == '~';
     if (negated) ++p;
     if (!*p || *p == '<') return;
@@ -102,9 +105,16 @@ void restrict_start(RuleNeeds& n, const char* pattern) {
         n.first = t.codes;
       }
       ++n.ntests;
+      const bool codes_only =
+          e.kind == RuleElement::kCode || (e.kind == RuleElement::kSet && e.set.nquals == 0);
+      if (!codes_only) exact = false;
+    } else {
+      exact = false;
     }
     p = next;
   }
+  n.exact = exact && !*p && offset > 0;
+  n.length = offset;
 }
 
 }  // namespace

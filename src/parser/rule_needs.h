@@ -73,6 +73,10 @@ struct RuleNeeds {
     CodeMask codes;                // kIn, kNotIn: the word's class is (not) one of these
   };
   static constexpr int kMaxWordTests = 6;
+  // The tests are the whole pattern: every element is a class code or a set of codes (negated or
+  // not), one word each. Where they hold, the match ends `length` - 1 entries after the start.
+  bool exact = false;
+  int length = 0;
   // The first test when it asks the word at the start position for a code of a set.
   bool first_restricted = false;
   CodeMask first;

@@ -1,6 +1,8 @@
 // The words of a match and the small tests and writes the cases of the first pass share.
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
+#include <vector>
 
 #include "parser/rule_needs.h"
 #include "parser/rules1.h"
@@ -54,7 +56,20 @@ uint8_t offered_class(const in_word* w) {
   return 0;
 }
 
+// Long lists are looked up by the folded hash of the text first (the prepositions' and verbs'
+// lists run to a hundred words and are asked at every verb and noun); a hit is then compared.
 bool text_in(const in_word* w, std::span<const char* const> list) {
+  if (!w) return false;
+  constexpr size_t kHashedFrom = 8;
+  if (list.size() >= kHashedFrom) {
+    static std::unordered_map<const void*, std::vector<uint64_t>> hashed;
+    std::vector<uint64_t>& hashes = hashed[list.data()];
+    if (hashes.empty()) {
+      for (const char* t : list) hashes.push_back(folded_text_hash(t));
+      std::sort(hashes.begin(), hashes.end());
+    }
+    if (!std::binary_search(hashes.begin(), hashes.end(), folded_text_hash(w->text))) return false;
+  }
   for (const char* t : list) {
     if (text_is(w, t)) return true;
   }
