@@ -26,14 +26,17 @@ void CKernel::PutOutput(const char* text) {
   if (GetEchoOutput() != 0 && m_bOutputIsTerminal == 0) sl::platform::console_write(stderr, text);
   if (m_bOutputToFile != 0) {
     PutOutputFile(text);
-  } else {
-    sl::platform::console_write(stdout, text);
+  } else if (m_bOutputFailed == 0 && sl::platform::console_write(stdout, text) == EOF) {
+    OutputFailed();
   }
 }
 
 void CKernel::PutOutputFile(const char* text) {
-  if (text == nullptr || text[0] == 0 || m_pOutputFile == nullptr) return;
-  std::fputs(text, m_pOutputFile);
+  if (text == nullptr || text[0] == 0 || m_pOutputFile == nullptr || m_bOutputFailed != 0) return;
+  if (std::fputs(text, m_pOutputFile) < 0) {
+    OutputFailed();
+    return;
+  }
   SetOutputLineCount(GetOutputLineCount() + 1);
 }
 

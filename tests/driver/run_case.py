@@ -6,13 +6,16 @@ A case is an object of the JSON list in CASES.json:
   name      the case's name
   args      command-line arguments; {tmp} stands for the case's folder, {src} for the source tree
   stdin     bytes fed to standard input (default: none, the input is empty)
+  stdin_from  a path (in the case's folder unless absolute, "." the folder itself) opened as
+            standard input in place of stdin
+  stdout_to   a path opened for appending as standard output; stdout then holds nothing
   files     {name: bytes} written into the case's folder before the run
   dict      entry lines of a base dictionary built with mkdic into the case's folder, which then
             is the dictionary folder (SLLIB); without it the shipped files next to brantel are used
   status    expected exit status (default 0)
   stdout    expected standard output, exactly
   stdout_has  texts standard output must contain
-  out       {name: bytes} files expected after the run, exactly
+  out       {name: bytes} files expected after the run, exactly (null: the file must not exist)
   out_has   {name: [texts]} texts a file must contain
   stderr_has  texts the error stream must contain
   utf8      true: stdin and stdout are UTF-8 text, converted to and from the internal code page
@@ -68,8 +71,25 @@ def main(argv):
             stdin = iconv(case.get('stdin', '').encode('utf-8'), 'UTF-8', 'CP850')
         else:
             stdin = as_bytes(case['stdin']) if 'stdin' in case else b''
-        run = subprocess.run([brantel] + args, cwd=tmp, env=env, input=stdin,
-                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+        streams = {'stdout': subprocess.PIPE, 'input': stdin}
+        opened = []
+        if 'stdin_from' in case:
+            fd = os.open(os.path.join(tmp, case['stdin_from']), os.O_RDONLY)
+            opened.append(fd)
+            streams['stdin'] = fd
+            del streams['input']
+        if 'stdout_to' in case:
+            fd = os.open(os.path.join(tmp, case['stdout_to']), os.O_WRONLY | os.O_APPEND)
+            opened.append(fd)
+            streams['stdout'] = fd
+        try:
+            run = subprocess.run([brantel] + args, cwd=tmp, env=env, stderr=subprocess.PIPE,
+                                 timeout=60, **streams)
+        finally:
+            for fd in opened:
+                os.close(fd)
+        if run.stdout is None:
+            run.stdout = b''
         if utf8:
             run.stdout = iconv(run.stdout, 'CP850', 'UTF-8').decode('utf-8').encode('latin-1',
                                                                                      'replace')
@@ -86,8 +106,9 @@ def main(argv):
         for file_name, text in case.get('out', {}).items():
             path = os.path.join(tmp, file_name)
             got = open(path, 'rb').read() if os.path.exists(path) else None
-            if got != as_bytes(text):
-                failures.append('%s holds %r, expected %r' % (file_name, got, as_bytes(text)))
+            want = as_bytes(text) if text is not None else None
+            if got != want:
+                failures.append('%s holds %r, expected %r' % (file_name, got, want))
         for file_name, texts in case.get('out_has', {}).items():
             path = os.path.join(tmp, file_name)
             got = open(path, 'rb').read() if os.path.exists(path) else b''
