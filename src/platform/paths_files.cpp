@@ -83,7 +83,8 @@ std::FILE* open_stream(const char* path, const char* mode) {
 namespace {
 
 bool same_identity(bool got_a, const struct stat& a, bool got_b, const struct stat& b) {
-  return got_a && got_b && a.st_dev == b.st_dev && a.st_ino == b.st_ino && !S_ISCHR(a.st_mode);
+  return got_a && got_b && a.st_dev == b.st_dev && a.st_ino == b.st_ino && !S_ISCHR(a.st_mode) &&
+         !S_ISSOCK(a.st_mode);
 }
 
 bool stat_stream(std::FILE* stream, struct stat* st) {

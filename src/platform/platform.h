@@ -34,9 +34,9 @@ std::string program_folder(const char* argv0);
 // fopen, except that a folder is never opened (EISDIR); null with errno set on failure.
 std::FILE* open_stream(const char* path, const char* mode);
 
-// True when both name one existing file (same device and inode) that is not a character device:
-// a terminal or /dev/null may well be read and written at once. The stream forms compare an open
-// stream's file.
+// True when both name one existing file (same device and inode) that is neither a character
+// device nor a socket: a terminal, /dev/null or a socket may well be read and written at once.
+// The stream forms compare an open stream's file.
 bool same_file(const char* a, const char* b);
 bool same_file(std::FILE* stream, const char* path);
 bool same_file(std::FILE* a, std::FILE* b);

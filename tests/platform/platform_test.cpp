@@ -1,6 +1,8 @@
 #include "platform/platform.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -103,6 +105,12 @@ TEST(PlatformFiles, SameFileComparesDeviceAndInodeNotNames) {
   EXPECT_FALSE(platform::same_file(f, b.c_str()));
   EXPECT_TRUE(platform::same_file(f, g));
   EXPECT_FALSE(platform::same_file(f, stderr));
+  int pair[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+  std::FILE* s = ::fdopen(pair[0], "r+");
+  EXPECT_FALSE(platform::same_file(s, s));
+  std::fclose(s);
+  ::close(pair[1]);
   std::fclose(f);
   std::fclose(g);
 }
