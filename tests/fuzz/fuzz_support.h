@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -102,6 +103,13 @@ inline void use_scratch_files(CKernel& engine) {
   engine.m_bInputFromFile = 1;
   engine.m_bOutputToFile = 1;
   engine.SetOutputMode('N');
+}
+
+// Runs the console translator over args, reading text from in.txt and writing out.txt of the
+// scratch folder whatever the arguments name (use_scratch_files).
+inline int run_on_text(const char* text, const std::vector<std::string>& args) {
+  write_file("in.txt", reinterpret_cast<const std::uint8_t*>(text), std::strlen(text));
+  return run_brantel(args, use_scratch_files);
 }
 
 }  // namespace sl::fuzz

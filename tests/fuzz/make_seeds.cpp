@@ -70,6 +70,12 @@ void text_seeds(const fs::path& folder) {
   write_seed(folder, "sample.txt", read_file(kData / "sample.txt"));
   for (std::size_t i = 0; i < std::size(kTexts); ++i)
     write_seed(folder, "text" + std::to_string(i), kTexts[i]);
+  // Lines and words longer than the line buffer, a line-table entry and a stored word.
+  std::string words;
+  for (int i = 0; words.size() < 5000; ++i) words += "zq" + std::to_string(i) + " ";
+  write_seed(folder, "long_line", words + "end.\n");
+  write_seed(folder, "long_word", "A " + std::string(400, 'w') + " word.\n");
+  write_seed(folder, "no_blanks", "{~-F\n" + std::string(6000, 'x') + "\n");
 }
 
 void option_seeds(const fs::path& folder) {
