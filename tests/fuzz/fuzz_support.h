@@ -32,9 +32,9 @@ inline std::string make_scratch() {
     std::error_code ignored;
     std::filesystem::remove_all(removed_at_exit, ignored);
   });
-  // The run reads the data folder of the build; nothing may wait for a key or a console line.
-  ::setenv("SLBIN", SL_BIN_DIR, 1);
-  ::setenv("SLLIB", SL_BIN_DIR, 1);
+  // The run reads the fuzz data folder; nothing may wait for a key or a console line.
+  ::setenv("SLBIN", SL_FUZZ_DATA_DIR, 1);
+  ::setenv("SLLIB", SL_FUZZ_DATA_DIR, 1);
   ::unsetenv("SLTMP");
   int null_fd = ::open("/dev/null", O_RDONLY);
   if (null_fd < 0 || ::dup2(null_fd, STDIN_FILENO) < 0) std::abort();
