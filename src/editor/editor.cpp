@@ -1,0 +1,182 @@
+// The menu commands and the save prompt.
+#include "editor/editor.h"
+
+#include "editor/text_util.h"
+
+namespace tessaly {
+namespace {
+
+constexpr char kPromptCaption[] = "Save?";
+constexpr char kNewPrompt[] = "Do you wish to Save current?";
+constexpr char kOpenPrompt[] = "Do you wish to save current?";
+constexpr char kExitPrompt[] = "Do you wish to Save before Exit?";
+constexpr char kAboutText[] = "Text Editor\ntessaly edits the texts to translate.";
+
+}  // namespace
+
+void strip_cr(std::string_view source, std::string& destination) {
+  destination.clear();
+  destination.reserve(source.size());
+  for (char c : source) {
+    if (c != '\r') destination += c;
+  }
+}
+
+void lf_to_crlf(std::string_view source, std::string& destination) {
+  destination.clear();
+  destination.reserve(source.size() * 2);
+  for (char c : source) {
+    if (c == '\n') {
+      destination += "\r\n";
+    } else if (c != '\r') {
+      destination += c;
+    }
+  }
+}
+
+void Editor::editor_command(int id) {
+  switch (id) {
+    case kCmdNew:
+      new_file();
+      break;
+    case kCmdOpen:
+      open_file();
+      break;
+    case kCmdSave:
+      save_file();
+      break;
+    case kCmdSaveAs:
+      save_file_as();
+      break;
+    case kCmdExit:
+      exit_editor();
+      break;
+    case kCmdBuild:
+      build();
+      break;
+    case kCmdAbout:
+      about();
+      break;
+    default:
+      break;
+  }
+}
+
+void Editor::update_title() { host_.set_title(kTitlePrefix + file_name_); }
+
+bool Editor::save_prompt(const char* text) {
+  if (!modified_) return true;
+  switch (host_.ask_yes_no(kPromptCaption, text)) {
+    case Answer::kYes:
+      return save_file();
+    case Answer::kNo:
+      return true;
+    case Answer::kClosed:
+      return false;
+  }
+  return false;
+}
+
+bool Editor::save_file() {
+  if (txt_equal(file_name_.c_str(), kUntitled)) return save_file_as();
+  return save_to(file_name_);
+}
+
+bool Editor::save_file_as() {
+  std::string chosen;
+  if (!host_.choose_save_file(chosen)) {
+    update_title();
+    return false;
+  }
+  // That name is the mark of a text never saved: ask again.
+  if (txt_equal(chosen.c_str(), kUntitled)) return save_file_as();
+  return save_to(chosen);
+}
+
+bool Editor::save_to(std::string name) {
+  std::string text;
+  strip_cr(host_.edit_text(), text);
+  if (txt_find(name.c_str(), ".txt") == -1) name += ".txt";
+
+  // A text that came as Windows Latin goes back as Windows Latin while every character fits.
+  Encoding encoding = encoding_;
+  std::string bytes;
+  if (encoding == Encoding::kWindowsLatin && !utf8_to_windows_latin(text, bytes)) {
+    encoding = Encoding::kUtf8;
+  }
+  if (encoding == Encoding::kUtf8) bytes = text;
+
+  std::string error;
+  if (!host_.write_file(name, bytes, error)) {
+    host_.show_message("Save", "Cannot save " + name + ":\n" + error, MessageIcon::kError);
+    return false;
+  }
+  if (encoding != encoding_) {
+    host_.show_message("Save",
+                       name +
+                           " is saved as UTF-8: the text holds characters that Windows "
+                           "Latin (code page 1252) cannot hold.",
+                       MessageIcon::kInformation);
+  }
+  file_name_ = name;
+  encoding_ = encoding;
+  modified_ = false;
+  update_title();
+  return true;
+}
+
+void Editor::new_file() {
+  if (!save_prompt(kNewPrompt)) return;
+  file_name_ = kUntitled;
+  encoding_ = Encoding::kUtf8;
+  update_title();
+  host_.set_edit_text("");
+  modified_ = false;
+}
+
+void Editor::open_file() {
+  if (!save_prompt(kOpenPrompt)) return;
+  std::string name;
+  if (!host_.choose_open_file(name)) return;
+
+  // Nothing changes until the whole file is read.
+  std::string bytes, error;
+  if (!host_.read_file(name, bytes, error)) {
+    host_.show_message("Open", "Cannot open " + name + ":\n" + error, MessageIcon::kError);
+    return;
+  }
+  // The edit control holds C strings: a NUL would cut the text short.
+  if (bytes.find('\0') != std::string::npos) {
+    host_.show_message("Open", "Cannot open " + name + ":\nit holds NUL bytes, so it is no text.",
+                       MessageIcon::kError);
+    return;
+  }
+  std::string text;
+  strip_cr(bytes, text);
+  Encoding encoding = detect_encoding(text);
+  if (encoding == Encoding::kWindowsLatin) text = windows_latin_to_utf8(text);
+
+  file_name_ = name;
+  encoding_ = encoding;
+  update_title();
+  host_.set_edit_text(text);
+  modified_ = false;
+}
+
+void Editor::exit_editor() {
+  if (save_prompt(kExitPrompt)) host_.close_window();
+}
+
+void Editor::build() {
+  // The program gets the file as saved; without a save there is nothing to hand over.
+  if (!save_file()) return;
+  std::string error;
+  if (!host_.start_program(kBuildProgram, file_name_, error)) {
+    host_.show_message("Build", std::string("Cannot start ") + kBuildProgram + ":\n" + error,
+                       MessageIcon::kError);
+  }
+}
+
+void Editor::about() { host_.show_message("About", kAboutText, MessageIcon::kInformation); }
+
+}  // namespace tessaly

@@ -1,0 +1,132 @@
+// The editor's commands: New, Open, Save, Save As, Exit, Build and About, with their save
+// prompts, as plain code over Host, the few things they need from the window system and the
+// operating system. The window layer implements Host and calls editor_command for each menu
+// command; the unit tests implement it with a script.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "editor/encoding.h"
+
+namespace tessaly {
+
+// Menu command ids.
+inline constexpr int kCmdNew = 40001;
+inline constexpr int kCmdOpen = 40002;
+inline constexpr int kCmdSave = 40003;
+inline constexpr int kCmdSaveAs = 40004;
+inline constexpr int kCmdExit = 40005;
+inline constexpr int kCmdBuild = 40006;
+inline constexpr int kCmdAbout = 40007;
+
+// The menu bar: one row per entry in order; a row without item is a separator.
+struct MenuRow {
+  const char* menu;
+  const char* item;
+  int id;
+};
+
+// clang-format off
+inline constexpr MenuRow kEditorMenu[] = {
+    {"File",     "N&ew",      kCmdNew},
+    {"File",     nullptr,     0},
+    {"File",     "Open",      kCmdOpen},
+    {"File",     "Save",      kCmdSave},
+    {"File",     "Save As..", kCmdSaveAs},
+    {"File",     nullptr,     0},
+    {"File",     "E&xit",     kCmdExit},
+    {"Assemble", "Build",     kCmdBuild},
+    {"Help",     "About",     kCmdAbout},
+};
+// clang-format on
+
+inline constexpr char kUntitled[] = "Untitled.txt";
+inline constexpr char kTitlePrefix[] = "MERVADON ";
+inline constexpr char kBuildProgram[] = "mervadon";
+
+// The answer to a yes/no question; kClosed when the box was closed without an answer.
+enum class Answer { kYes, kNo, kClosed };
+
+enum class MessageIcon { kInformation, kError };
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // A question box with Yes and No.
+  virtual Answer ask_yes_no(const std::string& caption, const std::string& text) = 0;
+  // A message box with one button.
+  virtual void show_message(const std::string& caption, const std::string& text,
+                            MessageIcon icon) = 0;
+  // The open and save dialogs: true with the chosen name, false when cancelled.
+  virtual bool choose_open_file(std::string& name) = 0;
+  virtual bool choose_save_file(std::string& name) = 0;
+
+  // Starts the program found on the search path with the one argument and does not wait for
+  // it; false with the reason when it cannot be started.
+  virtual bool start_program(const std::string& program, const std::string& argument,
+                             std::string& error) = 0;
+  // Reads the whole file as text (CR LF becomes a line feed); false with the reason.
+  virtual bool read_file(const std::string& name, std::string& text, std::string& error) = 0;
+  // Replaces the file by the text, written as text (a line feed becomes CR LF); false with the
+  // reason, the old file then unchanged.
+  virtual bool write_file(const std::string& name, const std::string& text, std::string& error) = 0;
+
+  // The edit control's text: UTF-8 with line feeds.
+  virtual std::string edit_text() = 0;
+  virtual void set_edit_text(const std::string& text) = 0;
+  virtual void set_title(const std::string& title) = 0;
+  // Closes the main window, which ends the program.
+  virtual void close_window() = 0;
+};
+
+class Editor {
+ public:
+  explicit Editor(Host& host) : host_(host) {}
+
+  // Sets the first title; called once the window is shown.
+  void start() { update_title(); }
+
+  // Runs one menu command; ids outside the menu do nothing. The window's close box runs Exit.
+  void editor_command(int id);
+
+  // Called for every change of the edit text.
+  void text_changed() { modified_ = true; }
+
+  // The window's title becomes "MERVADON " and the file name.
+  void update_title();
+  // Saves under the file name, through save_file_as while it is "Untitled.txt". True when the
+  // file was written; false when cancelled or failed (the failure shown, the text still marked
+  // modified).
+  bool save_file();
+  // Asks for a name and saves under it; the file name changes only when the save succeeds.
+  bool save_file_as();
+
+  const std::string& file_name() const { return file_name_; }
+  bool modified() const { return modified_; }
+  Encoding encoding() const { return encoding_; }
+
+ private:
+  // When modified, asks whether to save first. True when the command may go on: answered No,
+  // or Yes and the save succeeded.
+  bool save_prompt(const char* text);
+  bool save_to(std::string name);
+  void new_file();
+  void open_file();
+  void exit_editor();
+  void build();
+  void about();
+
+  Host& host_;
+  std::string file_name_ = kUntitled;
+  bool modified_ = false;
+  Encoding encoding_ = Encoding::kUtf8;
+};
+
+// Copies every character except carriage returns.
+void strip_cr(std::string_view source, std::string& destination);
+// Copies with each line feed made CR LF and each carriage return dropped.
+void lf_to_crlf(std::string_view source, std::string& destination);
+
+}  // namespace tessaly

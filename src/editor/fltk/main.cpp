@@ -1,0 +1,18 @@
+// tessaly: a small windowed editor for the texts to translate.
+#include <FL/Fl.H>
+
+#include <csignal>
+
+#include "editor/fltk/main_window.h"
+
+int main() {
+  // Build starts a program and never waits for it: let the system reap it.
+  std::signal(SIGCHLD, SIG_IGN);
+  // Always FLTK's own file dialog, the same on every machine.
+  Fl::option(Fl::OPTION_FNFC_USES_GTK, false);
+
+  tessaly::MainWindow window(tessaly::create_editor_font());
+  window.show();
+  Fl::run();
+  return 0;
+}

@@ -1,0 +1,191 @@
+// The window, its menu bar and edit control, and the FLTK message boxes and file dialogs.
+#include "editor/fltk/main_window.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Native_File_Chooser.H>
+#include <FL/fl_ask.H>
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "editor/system.h"
+
+namespace tessaly {
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+constexpr int kMenuHeight = 25;
+
+// The usual keys of the commands, beside the menus' underlined letters.
+struct ShortcutRow {
+  int id;
+  int key;
+};
+constexpr ShortcutRow kShortcuts[] = {
+    {kCmdNew, FL_CTRL + 'n'},
+    {kCmdOpen, FL_CTRL + 'o'},
+    {kCmdSave, FL_CTRL + 's'},
+    {kCmdExit, FL_CTRL + 'q'},
+};
+
+int shortcut_of(int id) {
+  for (const ShortcutRow& row : kShortcuts) {
+    if (row.id == id) return row.key;
+  }
+  return 0;
+}
+
+// Open and Save dialogs: the filters "*.trt" and "*.*", the first one chosen. A dialog starts
+// in the folder the last one ended in (folder, updated), at first in the current folder.
+bool choose_file(Fl_Native_File_Chooser::Type type, const char* title, std::string& folder,
+                 std::string& name) {
+  Fl_Native_File_Chooser chooser;
+  chooser.type(type);
+  chooser.title(title);
+  chooser.filter("trt\t*.trt\nTXT\t*.*");
+  chooser.filter_value(0);
+  if (!folder.empty()) chooser.directory(folder.c_str());
+  if (chooser.show() != 0 || chooser.filename() == nullptr || *chooser.filename() == '\0') {
+    return false;
+  }
+  name = chooser.filename();
+  std::size_t slash = name.rfind('/');
+  if (slash != std::string::npos) folder = name.substr(0, slash + 1);
+  return true;
+}
+
+}  // namespace
+
+EditorFont create_editor_font() { return EditorFont{FL_COURIER, 15}; }
+
+MainWindow::MainWindow(EditorFont font)
+    : editor_(*this),
+      window_(std::make_unique<Fl_Double_Window>(kWidth, kHeight, "MERVADON")),
+      buffer_(std::make_unique<Fl_Text_Buffer>()) {
+  window_->xclass("CODEVIEW");
+  window_->color(FL_LIGHT2);
+  window_->callback(window_closing, this);
+  menu_ = new Fl_Menu_Bar(0, 0, kWidth, kMenuHeight);
+  build_menu();
+  edit_ = new Fl_Text_Editor(0, kMenuHeight, kWidth, kHeight - kMenuHeight);
+  edit_->box(FL_DOWN_BOX);
+  edit_->buffer(buffer_.get());
+  edit_->textfont(font.face);
+  edit_->textsize(font.size);
+  buffer_->add_modify_callback(text_modified, this);
+  window_->resizable(edit_);
+  window_->end();
+}
+
+MainWindow::~MainWindow() {
+  buffer_->remove_modify_callback(text_modified, this);
+  edit_->buffer(nullptr);
+}
+
+void MainWindow::build_menu() {
+  int last = -1;
+  for (const MenuRow& row : kEditorMenu) {
+    if (row.item == nullptr) {
+      if (last >= 0) menu_->mode(last, menu_->mode(last) | FL_MENU_DIVIDER);
+      continue;
+    }
+    // "&File": Alt and the first letter open the menu.
+    std::string path = std::string("&") + row.menu + "/" + row.item;
+    menu_->add(path.c_str(), shortcut_of(row.id), menu_picked,
+               reinterpret_cast<void*>(static_cast<std::intptr_t>(row.id)));
+    last = menu_->find_index(path.c_str());
+  }
+  menu_->user_data(this);
+}
+
+void MainWindow::show() {
+  window_->show();
+  edit_->take_focus();
+  editor_.start();
+}
+
+void MainWindow::window_closing(Fl_Widget*, void* self) {
+  // FLTK closes a window on Escape; only the frame's close runs Exit (and its prompt).
+  if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
+  static_cast<MainWindow*>(self)->editor_.editor_command(kCmdExit);
+}
+
+void MainWindow::menu_picked(Fl_Widget* widget, void* id) {
+  auto* self = static_cast<MainWindow*>(widget->user_data());
+  self->editor_.editor_command(static_cast<int>(reinterpret_cast<std::intptr_t>(id)));
+}
+
+void MainWindow::text_modified(int, int inserted, int deleted, int, const char*, void* self) {
+  if (inserted != 0 || deleted != 0) static_cast<MainWindow*>(self)->editor_.text_changed();
+}
+
+void MainWindow::focus_text() {
+  if (window_->shown()) edit_->take_focus();
+}
+
+Answer MainWindow::ask_yes_no(const std::string& caption, const std::string& text) {
+  fl_message_title(caption.c_str());
+  // No first button: closing the box (Escape, the close box) answers 0.
+  int answer = fl_choice("%s", nullptr, "&Yes", "&No", text.c_str());
+  focus_text();
+  switch (answer) {
+    case 1:
+      return Answer::kYes;
+    case 2:
+      return Answer::kNo;
+    default:
+      return Answer::kClosed;
+  }
+}
+
+void MainWindow::show_message(const std::string& caption, const std::string& text,
+                              MessageIcon icon) {
+  fl_message_title(caption.c_str());
+  if (icon == MessageIcon::kError) {
+    fl_alert("%s", text.c_str());
+  } else {
+    fl_message("%s", text.c_str());
+  }
+  focus_text();
+}
+
+bool MainWindow::choose_open_file(std::string& name) {
+  bool chosen = choose_file(Fl_Native_File_Chooser::BROWSE_FILE, "Open", folder_, name);
+  focus_text();
+  return chosen;
+}
+
+bool MainWindow::choose_save_file(std::string& name) {
+  bool chosen = choose_file(Fl_Native_File_Chooser::BROWSE_SAVE_FILE, "Save As", folder_, name);
+  focus_text();
+  return chosen;
+}
+
+bool MainWindow::start_program(const std::string& program, const std::string& argument,
+                               std::string& error) {
+  return tessaly::start_program(program, argument, error);
+}
+
+bool MainWindow::read_file(const std::string& name, std::string& text, std::string& error) {
+  return read_text(name, text, error);
+}
+
+bool MainWindow::write_file(const std::string& name, const std::string& text, std::string& error) {
+  return write_text(name, text, error);
+}
+
+std::string MainWindow::edit_text() {
+  char* text = buffer_->text();
+  std::string copy = text != nullptr ? text : "";
+  std::free(text);
+  return copy;
+}
+
+void MainWindow::set_edit_text(const std::string& text) { buffer_->text(text.c_str()); }
+
+void MainWindow::set_title(const std::string& title) { window_->copy_label(title.c_str()); }
+
+void MainWindow::close_window() { window_->hide(); }
+
+}  // namespace tessaly

@@ -1,0 +1,62 @@
+// The editor's window on FLTK: one top-level window with the menu bar and a multi-line text
+// editor filling the rest, and the dialogs, as the editor's Host.
+#pragma once
+
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Text_Buffer.H>
+#include <FL/Fl_Text_Editor.H>
+
+#include <memory>
+#include <string>
+
+#include "editor/editor.h"
+
+namespace tessaly {
+
+// The font of the edit control: a fixed-width face of about 15 pixels.
+struct EditorFont {
+  Fl_Font face;
+  Fl_Fontsize size;
+};
+EditorFont create_editor_font();
+
+class MainWindow : public Host {
+ public:
+  explicit MainWindow(EditorFont font);
+  ~MainWindow() override;
+
+  // Shows the window and sets its first title.
+  void show();
+
+  Answer ask_yes_no(const std::string& caption, const std::string& text) override;
+  void show_message(const std::string& caption, const std::string& text, MessageIcon icon) override;
+  bool choose_open_file(std::string& name) override;
+  bool choose_save_file(std::string& name) override;
+  bool start_program(const std::string& program, const std::string& argument,
+                     std::string& error) override;
+  bool read_file(const std::string& name, std::string& text, std::string& error) override;
+  bool write_file(const std::string& name, const std::string& text, std::string& error) override;
+  std::string edit_text() override;
+  void set_edit_text(const std::string& text) override;
+  void set_title(const std::string& title) override;
+  void close_window() override;
+
+ private:
+  static void window_closing(Fl_Widget* widget, void* self);
+  static void menu_picked(Fl_Widget* widget, void* id);
+  static void text_modified(int pos, int inserted, int deleted, int restyled,
+                            const char* deleted_text, void* self);
+  void build_menu();
+  // Gives the keyboard back to the edit control once a dialog is gone.
+  void focus_text();
+
+  Editor editor_;
+  std::unique_ptr<Fl_Double_Window> window_;
+  Fl_Menu_Bar* menu_ = nullptr;     // owned by the window
+  Fl_Text_Editor* edit_ = nullptr;  // owned by the window
+  std::unique_ptr<Fl_Text_Buffer> buffer_;
+  std::string folder_;  // where the last file dialog ended
+};
+
+}  // namespace tessaly

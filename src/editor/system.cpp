@@ -1,0 +1,89 @@
+// Text files through the text-utility library, and program start without a shell.
+#include "editor/system.h"
+
+#include <signal.h>
+#include <spawn.h>
+
+#include <cerrno>
+#include <cstring>
+#include <new>
+
+#include "editor/text_util.h"
+
+extern char** environ;
+
+namespace tessaly {
+namespace {
+
+std::string reason(int error) {
+  if (error == EFBIG) return "the file changed while it was read";
+  if (error == EINVAL) return "it is not a regular file";
+  return std::strerror(error);
+}
+
+}  // namespace
+
+bool read_text(const std::string& name, std::string& text, std::string& error) {
+  long length = text_file_length(name.c_str());
+  if (length < 0) {
+    error = reason(errno);
+    return false;
+  }
+  std::string buffer;
+  try {
+    buffer.assign(static_cast<std::size_t>(length) + 20, '\0');
+  } catch (const std::bad_alloc&) {
+    error = "not enough memory for the text";
+    return false;
+  }
+  if (read_text_file(name.c_str(), buffer.data(), buffer.size()) == 0) {
+    error = reason(errno);
+    return false;
+  }
+  // The text ends at the terminator, unless a NUL byte of the file comes first: then the text
+  // is as long as measured, NUL included, so the caller sees it.
+  std::size_t end = std::strlen(buffer.c_str());
+  if (end < static_cast<std::size_t>(length)) end = static_cast<std::size_t>(length);
+  buffer.resize(end);
+  text = std::move(buffer);
+  return true;
+}
+
+bool write_text(const std::string& name, const std::string& text, std::string& error) {
+  if (text.find('\0') != std::string::npos) {
+    error = "the text holds a NUL byte";
+    return false;
+  }
+  if (!write_text_file(name.c_str(), text.c_str())) {
+    error = reason(errno);
+    return false;
+  }
+  return true;
+}
+
+bool start_program(const std::string& program, const std::string& argument, std::string& error) {
+  // The child starts with default signal handling and nothing blocked, whatever we changed.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t defaults, none;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGCHLD);
+  sigaddset(&defaults, SIGPIPE);
+  sigemptyset(&none);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+  std::string arg0 = program, arg1 = argument;
+  char* argv[] = {arg0.data(), arg1.data(), nullptr};
+  pid_t pid;
+  int rc = posix_spawnp(&pid, program.c_str(), nullptr, &attr, argv, environ);
+  posix_spawnattr_destroy(&attr);
+  if (rc != 0) {
+    error = std::strerror(rc);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tessaly

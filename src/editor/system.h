@@ -1,0 +1,22 @@
+// The operating-system side of Host: text files and starting a program. The window layer and
+// the unit tests' host both use these.
+#pragma once
+
+#include <string>
+
+namespace tessaly {
+
+// Reads the whole file as text (CR LF becomes a line feed). False with the reason when it
+// cannot be opened or read. The text may hold NUL bytes when the file does.
+bool read_text(const std::string& name, std::string& text, std::string& error);
+
+// Replaces the file by the text written as text (a line feed becomes CR LF), never leaving half
+// a file. False with the reason; the old file is then unchanged.
+bool write_text(const std::string& name, const std::string& text, std::string& error);
+
+// Starts the program found on PATH with argv { program, argument }: no shell, so any name
+// arrives whole as one argument. Does not wait. False with the reason when it cannot start
+// (not found, not executable).
+bool start_program(const std::string& program, const std::string& argument, std::string& error);
+
+}  // namespace tessaly

@@ -1,0 +1,243 @@
+// Text files read and written as text (CR LF on the disk, a line feed in memory), and 4-byte
+// values in binary files.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "editor/text_util.h"
+
+namespace tessaly {
+namespace {
+
+// Opens a regular file for reading. Anything else fails without waiting: a pipe would block and
+// a device may never end (errno EISDIR for a folder, EINVAL for the others).
+std::FILE* open_regular(const char* name) {
+  int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  int error = 0;
+  if (::fstat(fd, &st) != 0) {
+    error = errno;
+  } else if (S_ISDIR(st.st_mode)) {
+    error = EISDIR;
+  } else if (!S_ISREG(st.st_mode)) {
+    error = EINVAL;
+  }
+  std::FILE* f = error == 0 ? ::fdopen(fd, "rb") : nullptr;
+  if (f == nullptr) {
+    if (error == 0) error = errno;
+    ::close(fd);
+    errno = error;
+  }
+  return f;
+}
+
+// Feeds every character of the file, read as text, to sink (a callable taking char and
+// returning false to stop). False, with errno set, when the file cannot be opened or a read
+// fails, or when sink stopped.
+template <typename Sink>
+bool read_as_text(const char* name, Sink sink) {
+  std::FILE* f = open_regular(name);
+  if (f == nullptr) return false;
+  char chunk[16384];
+  bool pending_cr = false;  // a CR at a chunk's end waits for the next byte
+  bool ok = true;
+  std::size_t got;
+  while (ok && (got = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+    for (std::size_t i = 0; ok && i < got; ++i) {
+      char c = chunk[i];
+      if (pending_cr) {
+        pending_cr = false;
+        if (c != '\n' && !sink('\r')) ok = false;
+      }
+      if (!ok) break;
+      if (c == '\r') {
+        pending_cr = true;
+      } else if (!sink(c)) {
+        ok = false;
+      }
+    }
+  }
+  if (ok && pending_cr && !sink('\r')) ok = false;
+  if (ok && std::ferror(f)) {
+    if (errno == 0) errno = EIO;
+    ok = false;
+  }
+  int saved = errno;
+  std::fclose(f);
+  errno = saved;
+  return ok;
+}
+
+// Writes all bytes to the descriptor; false with errno set when any write fails.
+bool write_all(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Closes the descriptor keeping the errno of an earlier failure; false when close fails.
+bool close_keeping_errno(int fd, bool ok) {
+  int saved = errno;
+  bool closed = ::close(fd) == 0;
+  if (!ok) errno = saved;
+  return ok && closed;
+}
+
+// Devices, pipes and the like cannot be replaced by renaming: they are written directly.
+// A pipe without a reader fails at once (ENXIO) instead of waiting for one.
+bool write_in_place(const char* name, const std::string& bytes) {
+  int fd = ::open(name, O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = ::fcntl(fd, F_GETFL);
+  bool ok = flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+  ok = ok && write_all(fd, bytes);
+  return close_keeping_errno(fd, ok);
+}
+
+// The current file-creation mask, read without changing it for good.
+mode_t current_umask() {
+  mode_t mask = ::umask(022);
+  ::umask(mask);
+  return mask;
+}
+
+void sync_folder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+// Writes the bytes to a temporary file beside target and renames it over target. old is the
+// target's status when it exists, else null.
+bool replace_file(const std::string& target, const std::string& bytes, const struct stat* old) {
+  std::size_t slash = target.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+  std::string temp = (slash == std::string::npos ? "" : folder) + ".tessaly-XXXXXX";
+  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = write_all(fd, bytes);
+  if (ok && old != nullptr) {
+    // Keep owner and group where allowed (only a privileged user may give the file away).
+    if (::fchown(fd, old->st_uid, old->st_gid) != 0) errno = 0;
+    ok = ::fchmod(fd, old->st_mode & 07777) == 0;
+  } else if (ok) {
+    ok = ::fchmod(fd, 0666 & ~current_umask()) == 0;
+  }
+  if (ok) ok = ::fsync(fd) == 0;
+  ok = close_keeping_errno(fd, ok);
+  if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    int saved = errno;
+    ::unlink(temp.c_str());
+    errno = saved;
+    return false;
+  }
+  sync_folder(folder);
+  return true;
+}
+
+}  // namespace
+
+bool write_text_file(const char* name, const char* text) {
+  std::string bytes;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p == '\n') bytes += '\r';
+    bytes += *p;
+  }
+  struct stat st;
+  if (::stat(name, &st) == 0) {
+    if (!S_ISREG(st.st_mode)) {
+      if (S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+        return false;
+      }
+      return write_in_place(name, bytes);
+    }
+    // Replace the file a link names, not the link.
+    char* real = ::realpath(name, nullptr);
+    if (real == nullptr) return false;
+    std::string target = real;
+    std::free(real);
+    return replace_file(target, bytes, &st);
+  }
+  if (errno != ENOENT) return false;
+  struct stat link;
+  if (::lstat(name, &link) == 0 && S_ISLNK(link.st_mode)) {
+    // A link to a file not yet there: create that file through the link.
+    int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = write_all(fd, bytes);
+    return close_keeping_errno(fd, ok);
+  }
+  return replace_file(name, bytes, nullptr);
+}
+
+long text_file_length(const char* name) {
+  long count = 0;
+  bool ok = read_as_text(name, [&count](char) {
+    ++count;
+    return true;
+  });
+  return ok ? count : -1;
+}
+
+int read_text_file(const char* name, char* buffer, std::size_t size) {
+  if (size == 0) return 0;
+  std::size_t used = 0;
+  bool full = false;
+  bool ok = read_as_text(name, [&](char c) {
+    if (used + 1 >= size) {
+      full = true;
+      return false;
+    }
+    buffer[used++] = c;
+    return true;
+  });
+  if (full) errno = EFBIG;
+  buffer[ok ? used : 0] = '\0';
+  return ok ? 1 : 0;
+}
+
+int save_value(const char* name, std::int32_t value) {
+  std::FILE* f = std::fopen(name, "wb");
+  if (f == nullptr) return 0;
+  std::uint32_t v = static_cast<std::uint32_t>(value);
+  unsigned char bytes[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
+                            static_cast<unsigned char>(v >> 16),
+                            static_cast<unsigned char>(v >> 24)};
+  bool ok = std::fwrite(bytes, 1, sizeof bytes, f) == sizeof bytes;
+  ok = std::fclose(f) == 0 && ok;
+  return ok ? 1 : 0;
+}
+
+int load_value(const char* name, std::int32_t& slot) {
+  std::FILE* f = std::fopen(name, "rb");
+  if (f == nullptr) return 0;
+  unsigned char b[4];
+  bool ok = std::fread(b, 1, sizeof b, f) == sizeof b;
+  std::fclose(f);
+  if (!ok) return 0;
+  slot = static_cast<std::int32_t>(
+      static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+      static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24);
+  return 1;
+}
+
+}  // namespace tessaly

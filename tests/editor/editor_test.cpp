@@ -1,0 +1,352 @@
+// The menu commands and save prompts, driven through a scripted host on real files.
+#include "editor/editor.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "editor/fake_host.h"
+#include "support/scratch_folder.h"
+
+namespace tessaly {
+namespace {
+
+using sl::testing::ScratchFolder;
+using testing::FakeHost;
+
+constexpr char kSaveCurrent[] = "Save?: Do you wish to Save current?";
+constexpr char kOpenPrompt[] = "Save?: Do you wish to save current?";
+constexpr char kExitPrompt[] = "Save?: Do you wish to Save before Exit?";
+
+// An editor over a fake host, with a scratch folder for its files.
+class EditorTest : public ::testing::Test {
+ protected:
+  EditorTest() : editor(host) { editor.start(); }
+
+  // Types into the edit control: the text changes and the editor hears of it.
+  void type(const std::string& more) {
+    host.text += more;
+    editor.text_changed();
+  }
+
+  // Opens the named file of the scratch folder through the Open command.
+  void open(const std::string& name) {
+    host.open_choices.push_back(dir.path(name));
+    editor.editor_command(kCmdOpen);
+  }
+
+  ScratchFolder dir;
+  FakeHost host;
+  Editor editor;
+};
+
+TEST_F(EditorTest, StartsUntitled) {
+  EXPECT_EQ(host.title, "MERVADON Untitled.txt");
+  EXPECT_FALSE(editor.modified());
+}
+
+TEST_F(EditorTest, NewWithoutChangesAsksNothing) {
+  host.text = "shown";
+  editor.editor_command(kCmdNew);
+  EXPECT_TRUE(host.questions.empty());
+  EXPECT_EQ(host.text, "");
+}
+
+TEST_F(EditorTest, NewAfterAChangeAsksAndNoDiscardsTheText) {
+  type("draft");
+  host.answers = {Answer::kNo};
+  editor.editor_command(kCmdNew);
+  EXPECT_EQ(host.questions, std::vector<std::string>{kSaveCurrent});
+  EXPECT_EQ(host.text, "");
+  EXPECT_EQ(editor.file_name(), "Untitled.txt");
+  EXPECT_FALSE(editor.modified());
+}
+
+TEST_F(EditorTest, ClosingThePromptStopsTheCommand) {
+  dir.write("b.txt", "kept\r\n");
+  open("b.txt");
+  type("more");
+  for (int id : {kCmdNew, kCmdOpen, kCmdExit}) {
+    host.answers = {Answer::kClosed};
+    editor.editor_command(id);
+    EXPECT_EQ(host.text, "kept\nmore") << id;
+    EXPECT_EQ(editor.file_name(), dir.path("b.txt")) << id;
+    EXPECT_TRUE(editor.modified()) << id;
+    EXPECT_FALSE(host.closed) << id;
+  }
+  EXPECT_TRUE(host.open_choices.empty());
+}
+
+TEST_F(EditorTest, YesSavesFirstAndACancelledOrFailedSaveStopsTheCommand) {
+  type("draft");
+  // Untitled: Yes goes through the save dialog; cancelling it keeps everything.
+  host.answers = {Answer::kYes};
+  host.save_choices = {std::nullopt};
+  editor.editor_command(kCmdNew);
+  EXPECT_EQ(host.text, "draft");
+  EXPECT_TRUE(editor.modified());
+
+  // A save that fails keeps everything as well.
+  ASSERT_EQ(::symlink("/dev/full", dir.path("full.txt").c_str()), 0);
+  host.answers = {Answer::kYes};
+  host.save_choices = {dir.path("full.txt")};
+  editor.editor_command(kCmdExit);
+  EXPECT_FALSE(host.closed);
+  EXPECT_EQ(host.text, "draft");
+  EXPECT_TRUE(editor.modified());
+  EXPECT_EQ(editor.file_name(), "Untitled.txt");
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].find("No space left on device"), std::string::npos);
+
+  // A save that works lets the command go on.
+  host.answers = {Answer::kYes};
+  host.save_choices = {dir.path("kept.txt")};
+  editor.editor_command(kCmdNew);
+  EXPECT_EQ(ScratchFolder::read(dir.path("kept.txt")), "draft");
+  EXPECT_EQ(host.text, "");
+  EXPECT_EQ(editor.file_name(), "Untitled.txt");
+}
+
+TEST_F(EditorTest, OpenShowsLfLinesAndSaveWritesCrLf) {
+  dir.write("lf.txt", "one\ntwo\n");
+  open("lf.txt");
+  EXPECT_TRUE(host.questions.empty());
+  EXPECT_EQ(host.text, "one\ntwo\n");
+  EXPECT_EQ(host.title, "MERVADON " + dir.path("lf.txt"));
+  EXPECT_FALSE(editor.modified());
+  editor.editor_command(kCmdSave);
+  EXPECT_EQ(ScratchFolder::read(dir.path("lf.txt")), "one\r\ntwo\r\n");
+}
+
+TEST_F(EditorTest, OpenAfterAChangeAsksItsOwnQuestion) {
+  dir.write("x.txt", "x");
+  type("draft");
+  host.answers = {Answer::kNo};
+  open("x.txt");
+  EXPECT_EQ(host.questions, std::vector<std::string>{kOpenPrompt});
+  EXPECT_EQ(host.text, "x");
+}
+
+TEST_F(EditorTest, OpeningAndSavingAnUneditedFileKeepsItsBytes) {
+  // clang-format off
+  const char* files[] = {
+      "plain\r\nlines\r\n",
+      "caf\xC3\xA9 \xE2\x82\xAC\r\n",           // UTF-8
+      "caf\xE9 \x80 \x81\x8D\x8F\x90\x9D\r\n",  // Windows Latin, unassigned bytes too
+      "\xEF\xBB\xBFwith mark\r\n",
+      "no line end",
+  };
+  // clang-format on
+  for (const char* bytes : files) {
+    dir.write("t.txt", bytes);
+    open("t.txt");
+    editor.editor_command(kCmdSave);
+    EXPECT_EQ(ScratchFolder::read(dir.path("t.txt")), bytes);
+  }
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(EditorTest, WindowsLatinIsShownAsUtf8AndSavedBack) {
+  dir.write("w.txt", "caf\xE9\r\n");
+  open("w.txt");
+  EXPECT_EQ(editor.encoding(), Encoding::kWindowsLatin);
+  EXPECT_EQ(host.text, "caf\xC3\xA9\n");
+  type("na\xC3\xAFve\n");
+  editor.editor_command(kCmdSave);
+  EXPECT_EQ(ScratchFolder::read(dir.path("w.txt")), "caf\xE9\r\nna\xEFve\r\n");
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(EditorTest, ATextWindowsLatinCannotHoldIsSavedAsUtf8WithANote) {
+  dir.write("w.txt", "caf\xE9\r\n");
+  open("w.txt");
+  type("\xD0\x96\n");  // Cyrillic Zhe
+  editor.editor_command(kCmdSave);
+  EXPECT_EQ(ScratchFolder::read(dir.path("w.txt")), "caf\xC3\xA9\r\n\xD0\x96\r\n");
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].find("saved as UTF-8"), std::string::npos);
+  EXPECT_EQ(editor.encoding(), Encoding::kUtf8);
+  EXPECT_FALSE(editor.modified());
+}
+
+TEST_F(EditorTest, AFileThatCannotBeOpenedLeavesTextAndNameAlone) {
+  dir.write("shown.txt", "shown");
+  open("shown.txt");
+  dir.write("nul.txt", std::string("a\0b", 3));
+  ASSERT_EQ(::mkfifo(dir.path("pipe.txt").c_str(), 0600), 0);
+  for (std::string bad : {"missing.txt", "", "nul.txt", "pipe.txt"}) {
+    host.messages.clear();
+    open(bad);  // "" is the folder itself
+    EXPECT_EQ(host.text, "shown") << bad;
+    EXPECT_EQ(editor.file_name(), dir.path("shown.txt")) << bad;
+    EXPECT_EQ(host.title, "MERVADON " + dir.path("shown.txt")) << bad;
+    ASSERT_EQ(host.messages.size(), 1u) << bad;
+    EXPECT_EQ(host.messages[0].rfind("Open: Cannot open " + dir.path(bad), 0), 0u)
+        << host.messages[0];
+  }
+}
+
+TEST_F(EditorTest, CancelledOpenChangesNothing) {
+  host.text = "shown";
+  host.open_choices = {std::nullopt};
+  editor.editor_command(kCmdOpen);
+  EXPECT_EQ(host.text, "shown");
+  EXPECT_EQ(editor.file_name(), "Untitled.txt");
+}
+
+TEST_F(EditorTest, SaveAppendsTxtOnlyWhenTheNameHoldsNoTxt) {
+  // clang-format off
+  struct Case { const char* chosen; const char* written; } const cases[] = {
+      {"notes",         "notes.txt"},
+      {"notes.trt",     "notes.trt.txt"},   // both extensions
+      {"a.txt.bak",     "a.txt.bak"},       // ".txt" anywhere keeps the name
+      {"notes.TXT",     "notes.TXT.txt"},   // case matters
+      {"plain.txt",     "plain.txt"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    type("x");
+    host.save_choices = {dir.path(c.chosen)};
+    editor.editor_command(kCmdSaveAs);
+    EXPECT_EQ(editor.file_name(), dir.path(c.written));
+    EXPECT_EQ(host.title, "MERVADON " + dir.path(c.written));
+    EXPECT_EQ(::access(dir.path(c.written).c_str(), F_OK), 0) << c.written;
+    EXPECT_FALSE(editor.modified());
+  }
+}
+
+TEST_F(EditorTest, SavingUntitledAsksForANameAndCancelSavesNothing) {
+  // A relative "Untitled.txt" would land in the current folder.
+  std::string previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir.folder());
+  type("draft");
+  host.save_choices = {std::nullopt};
+  host.title = "";
+  editor.editor_command(kCmdSave);
+  EXPECT_EQ(host.title, "MERVADON Untitled.txt");  // set again
+  EXPECT_NE(::access("Untitled.txt", F_OK), 0);
+  EXPECT_TRUE(editor.modified());
+
+  // Choosing "Untitled.txt" itself asks again.
+  host.save_choices = {std::string("Untitled.txt"), dir.path("named.txt")};
+  editor.editor_command(kCmdSave);
+  EXPECT_EQ(ScratchFolder::read(dir.path("named.txt")), "draft");
+  EXPECT_NE(::access("Untitled.txt", F_OK), 0);
+  std::filesystem::current_path(previous);
+}
+
+TEST_F(EditorTest, AFailedSaveAsKeepsTheOldNameAndTheModifiedFlag) {
+  dir.write("a.txt", "old");
+  open("a.txt");
+  type(" new");
+  ASSERT_EQ(::symlink("/dev/full", dir.path("full.txt").c_str()), 0);
+  host.save_choices = {dir.path("full.txt")};
+  editor.editor_command(kCmdSaveAs);
+  EXPECT_EQ(editor.file_name(), dir.path("a.txt"));
+  EXPECT_TRUE(editor.modified());
+  EXPECT_EQ(host.text, "old new");
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].rfind("Save: Cannot save " + dir.path("full.txt"), 0), 0u);
+}
+
+TEST_F(EditorTest, LongNamesAreNotCut) {
+  std::string folder = dir.folder();
+  for (int i = 0; i < 4; ++i) {
+    folder += std::string(60, 'a' + i) + "/";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+  }
+  std::string name = folder + std::string(200, 'n') + ".txt";
+  type("long");
+  host.save_choices = {name};
+  editor.editor_command(kCmdSaveAs);
+  EXPECT_EQ(editor.file_name(), name);
+  EXPECT_EQ(ScratchFolder::read(name), "long");
+}
+
+TEST_F(EditorTest, ExitAsksOnlyWhenModified) {
+  editor.editor_command(kCmdExit);
+  EXPECT_TRUE(host.questions.empty());
+  EXPECT_TRUE(host.closed);
+
+  FakeHost second;
+  Editor changed(second);
+  second.text = "draft";
+  changed.text_changed();
+  second.answers = {Answer::kNo};
+  changed.editor_command(kCmdExit);
+  EXPECT_EQ(second.questions, std::vector<std::string>{kExitPrompt});
+  EXPECT_TRUE(second.closed);
+}
+
+TEST_F(EditorTest, BuildSavesAndStartsTheProgramWithTheFileName) {
+  type("text");
+  host.save_choices = {dir.path("my text.txt")};
+  editor.editor_command(kCmdBuild);
+  EXPECT_EQ(ScratchFolder::read(dir.path("my text.txt")), "text");
+  EXPECT_EQ(host.started, std::vector<std::string>{"mervadon " + dir.path("my text.txt")});
+}
+
+TEST_F(EditorTest, BuildStartsNothingWithoutASave) {
+  type("text");
+  host.save_choices = {std::nullopt};
+  editor.editor_command(kCmdBuild);
+  EXPECT_TRUE(host.started.empty());
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(EditorTest, AFailedStartIsReported) {
+  dir.write("a.txt", "a");
+  open("a.txt");
+  host.start_error = "No such file or directory";
+  editor.editor_command(kCmdBuild);
+  EXPECT_EQ(host.messages,
+            std::vector<std::string>{"Build: Cannot start mervadon:\nNo such file or directory"});
+}
+
+TEST_F(EditorTest, AboutAndUnknownIds) {
+  editor.editor_command(kCmdAbout);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].rfind("About: Text Editor\n", 0), 0u);
+  for (int id : {0, 40000, 40008, -1}) editor.editor_command(id);
+  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_TRUE(host.questions.empty());
+  EXPECT_FALSE(host.closed);
+}
+
+TEST(EditorMenu, HoldsEveryCommandOnceInOrder) {
+  int next = kCmdNew;
+  int separators = 0;
+  for (const MenuRow& row : kEditorMenu) {
+    if (row.item == nullptr) {
+      ++separators;
+      continue;
+    }
+    EXPECT_EQ(row.id, next++) << row.item;
+  }
+  EXPECT_EQ(next, kCmdAbout + 1);
+  EXPECT_EQ(separators, 2);
+}
+
+TEST(EditorLineEnds, StripCrAndLfToCrLf) {
+  // clang-format off
+  struct Case { const char* in; const char* stripped; const char* crlf; } const cases[] = {
+      {"a\r\nb",    "a\nb",    "a\r\nb"},
+      {"a\nb\n",    "a\nb\n",  "a\r\nb\r\n"},
+      {"a\rb",      "ab",      "ab"},
+      {"",          "",        ""},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    std::string out;
+    strip_cr(c.in, out);
+    EXPECT_EQ(out, c.stripped);
+    lf_to_crlf(c.in, out);
+    EXPECT_EQ(out, c.crlf);
+  }
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,89 @@
+// Text files and program start as the window uses them.
+#include "editor/system.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "support/scratch_folder.h"
+
+namespace tessaly {
+namespace {
+
+using sl::testing::ScratchFolder;
+
+// Puts a folder first on PATH for the life of the object.
+class PathFirst {
+ public:
+  explicit PathFirst(const std::string& folder) : saved_(std::getenv("PATH")) {
+    std::string path = folder + ":" + saved_;
+    ::setenv("PATH", path.c_str(), 1);
+  }
+  ~PathFirst() { ::setenv("PATH", saved_.c_str(), 1); }
+
+ private:
+  std::string saved_;
+};
+
+// The file's bytes once it has appeared (a started program runs on its own), else "".
+std::string wait_for(const std::string& name) {
+  for (int i = 0; i < 500; ++i) {
+    std::string bytes = ScratchFolder::read(name);
+    if (!bytes.empty() && bytes.back() == '\n') return bytes;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return "";
+}
+
+TEST(System, StartsTheProgramOnThePathWithOneWholeArgument) {
+  ScratchFolder dir;
+  std::string script = dir.write(
+      "mervadon", "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" > \"$(dirname \"$0\")/args\"\n");
+  ASSERT_EQ(::chmod(script.c_str(), 0755), 0);
+  PathFirst path(dir.folder());
+  std::string error;
+  std::string name = "/some folder/it's a \"text\" $HOME; *.txt";
+  ASSERT_TRUE(start_program("mervadon", name, error)) << error;
+  EXPECT_EQ(wait_for(dir.path("args")), "1|" + name + "\n");
+}
+
+TEST(System, AProgramThatCannotStartIsReported) {
+  ScratchFolder dir;
+  dir.write("mervadon", "#!/bin/sh\n");  // not executable
+  PathFirst path(dir.folder());
+  std::string error;
+  EXPECT_FALSE(start_program("mervadon", "x", error));
+  EXPECT_EQ(error, "Permission denied");
+  EXPECT_FALSE(start_program("no-such-program-anywhere", "x", error));
+  EXPECT_EQ(error, "No such file or directory");
+}
+
+TEST(System, ReadKeepsNulBytesVisibleAndReportsFailures) {
+  ScratchFolder dir;
+  std::string text, error;
+  ASSERT_TRUE(read_text(dir.write("nul.txt", std::string("a\0b\r\n", 5)), text, error));
+  EXPECT_EQ(text, std::string("a\0b\n", 4));
+  ASSERT_TRUE(read_text(dir.write("crlf.txt", "a\r\nb"), text, error));
+  EXPECT_EQ(text, "a\nb");
+  EXPECT_FALSE(read_text(dir.path("missing.txt"), text, error));
+  EXPECT_EQ(error, "No such file or directory");
+  EXPECT_FALSE(read_text(dir.folder(), text, error));
+  EXPECT_EQ(error, "Is a directory");
+}
+
+TEST(System, WriteRefusesATextItCannotWriteWhole) {
+  ScratchFolder dir;
+  std::string error;
+  EXPECT_FALSE(write_text(dir.path("t.txt"), std::string("a\0b", 3), error));
+  EXPECT_NE(::access(dir.path("t.txt").c_str(), F_OK), 0);
+  ASSERT_TRUE(write_text(dir.path("t.txt"), "a\nb", error));
+  EXPECT_EQ(ScratchFolder::read(dir.path("t.txt")), "a\r\nb");
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,186 @@
+// Text files read and written as text, and values in binary files.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "editor/text_util.h"
+#include "support/scratch_folder.h"
+
+namespace tessaly {
+namespace {
+
+using sl::testing::ScratchFolder;
+
+std::string read_back(const std::string& name) {
+  long n = text_file_length(name.c_str());
+  if (n < 0) return "<unreadable>";
+  std::string buffer(static_cast<std::size_t>(n) + 20, '#');
+  if (read_text_file(name.c_str(), buffer.data(), buffer.size()) != 1) return "<failed>";
+  return buffer.c_str();
+}
+
+TEST(TextFile, ReadsAsTextWithOneLineFeedPerLineEnd) {
+  ScratchFolder dir;
+  // clang-format off
+  struct Case { const char* bytes; long length; const char* text; } const cases[] = {
+      {"",                 0, ""},
+      {"one\r\ntwo\r\n",   8, "one\ntwo\n"},
+      {"one\ntwo",         7, "one\ntwo"},
+      {"a\rb",             3, "a\rb"},         // a lone CR stays
+      {"a\r",              2, "a\r"},
+      {"a\r\r\nb",         4, "a\r\nb"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    std::string name = dir.write("t.txt", c.bytes);
+    EXPECT_EQ(text_file_length(name.c_str()), c.length) << c.bytes;
+    EXPECT_EQ(read_back(name), c.text) << c.bytes;
+  }
+}
+
+TEST(TextFile, LineEndsAcrossReadChunksStayWhole) {
+  ScratchFolder dir;
+  std::string bytes;
+  for (int i = 0; i < 5000; ++i) bytes += "abc\r\n";  // CR LF pairs straddle every chunk edge
+  std::string name = dir.write("big.txt", bytes);
+  EXPECT_EQ(text_file_length(name.c_str()), 5000 * 4);
+  std::string expected;
+  for (int i = 0; i < 5000; ++i) expected += "abc\n";
+  EXPECT_EQ(read_back(name), expected);
+}
+
+TEST(TextFile, UnreadableFilesGiveMinusOneAndAnEmptyText) {
+  ScratchFolder dir;
+  for (std::string name : {dir.path("missing.txt"), dir.folder()}) {
+    EXPECT_EQ(text_file_length(name.c_str()), -1) << name;
+    char buffer[8] = "keep";
+    EXPECT_EQ(read_text_file(name.c_str(), buffer, sizeof buffer), 0) << name;
+    EXPECT_STREQ(buffer, "") << name;
+  }
+}
+
+TEST(TextFile, PipesAndDevicesAreRefusedWithoutWaiting) {
+  ScratchFolder dir;
+  std::string fifo = dir.path("pipe.txt");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& name : {fifo, std::string("/dev/zero")}) {
+    errno = 0;
+    EXPECT_EQ(text_file_length(name.c_str()), -1) << name;
+    EXPECT_EQ(errno, EINVAL) << name;
+  }
+  // Writing to a pipe nobody reads fails at once too.
+  EXPECT_FALSE(write_text_file(fifo.c_str(), "x"));
+  EXPECT_EQ(errno, ENXIO);
+}
+
+TEST(TextFile, ATextLongerThanTheBufferIsAFailedRead) {
+  ScratchFolder dir;
+  std::string name = dir.write("t.txt", "abcdef");
+  char buffer[8];
+  std::memset(buffer, '#', sizeof buffer);
+  errno = 0;
+  EXPECT_EQ(read_text_file(name.c_str(), buffer, 6), 0);
+  EXPECT_EQ(errno, EFBIG);
+  EXPECT_STREQ(buffer, "");
+  EXPECT_EQ(buffer[6], '#');
+  EXPECT_EQ(read_text_file(name.c_str(), buffer, 7), 1);
+  EXPECT_STREQ(buffer, "abcdef");
+}
+
+TEST(TextFile, WritesEveryLineFeedAsCrLfAndReplacesTheOldFile) {
+  ScratchFolder dir;
+  std::string name = dir.write("out.txt", "a much longer old content\r\n");
+  ASSERT_TRUE(write_text_file(name.c_str(), "one\ntwo\n"));
+  EXPECT_EQ(ScratchFolder::read(name), "one\r\ntwo\r\n");
+  ASSERT_TRUE(write_text_file(name.c_str(), ""));
+  EXPECT_EQ(ScratchFolder::read(name), "");
+  // Nothing but the file is left in the folder.
+  int entries = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.folder()))
+    entries += !e.path().empty();
+  EXPECT_EQ(entries, 1);
+}
+
+TEST(TextFile, WriteKeepsPermissionsAndFollowsLinks) {
+  ScratchFolder dir;
+  std::string real = dir.write("real.txt", "old");
+  ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
+  std::string link = dir.path("link.txt");
+  ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
+  ASSERT_TRUE(write_text_file(link.c_str(), "new\n"));
+  EXPECT_EQ(ScratchFolder::read(real), "new\r\n");
+  struct stat st;
+  ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  ASSERT_EQ(::stat(real.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(TextFile, AFullDiskIsReportedAndNothingIsReplaced) {
+  ScratchFolder dir;
+  std::string link = dir.path("full.txt");
+  ASSERT_EQ(::symlink("/dev/full", link.c_str()), 0);
+  errno = 0;
+  EXPECT_FALSE(write_text_file(link.c_str(), "text\n"));
+  EXPECT_EQ(errno, ENOSPC);
+  struct stat st;
+  ASSERT_EQ(::stat("/dev/full", &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));  // still the device, never renamed over
+}
+
+TEST(TextFile, AFolderThatCannotBeWrittenKeepsTheOldFile) {
+  ScratchFolder dir;
+  std::string folder = dir.path("locked");
+  std::filesystem::create_directory(folder);
+  std::string name = dir.write("locked/t.txt", "old");
+  ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  bool binds = ::access(folder.c_str(), W_OK) != 0;
+  if (!binds) {
+    // Permissions do not bind this user: take a folder nobody can add files to, through a link.
+    name = dir.path("t.txt");
+    ASSERT_EQ(::symlink("/proc/version", name.c_str()), 0);
+  }
+  std::string before = ScratchFolder::read(name);
+  EXPECT_FALSE(write_text_file(name.c_str(), "new\n"));
+  EXPECT_NE(errno, 0);
+  EXPECT_EQ(ScratchFolder::read(name), before);
+  if (binds) {
+    EXPECT_FALSE(write_text_file((folder + "/other.txt").c_str(), "new\n"));
+  }
+  ::chmod(folder.c_str(), 0755);
+}
+
+TEST(TextFile, WritingToAFolderFails) {
+  ScratchFolder dir;
+  EXPECT_FALSE(write_text_file(dir.folder().c_str(), "x"));
+  EXPECT_EQ(errno, EISDIR);
+}
+
+TEST(TextFile, ValuesRoundTripAsFourLittleEndianBytes) {
+  ScratchFolder dir;
+  std::string name = dir.path("value.bin");
+  ASSERT_EQ(save_value(name.c_str(), 0x01020304), 1);
+  EXPECT_EQ(ScratchFolder::read(name), std::string("\x04\x03\x02\x01", 4));
+  std::int32_t slot = 0;
+  EXPECT_EQ(load_value(name.c_str(), slot), 1);
+  EXPECT_EQ(slot, 0x01020304);
+  ASSERT_EQ(save_value(name.c_str(), -2), 1);
+  EXPECT_EQ(load_value(name.c_str(), slot), 1);
+  EXPECT_EQ(slot, -2);
+
+  dir.write("short.bin", "\x01\x02");
+  slot = 99;
+  EXPECT_EQ(load_value(dir.path("short.bin").c_str(), slot), 0);
+  EXPECT_EQ(slot, 99);
+  EXPECT_EQ(load_value(dir.path("missing.bin").c_str(), slot), 0);
+  EXPECT_EQ(save_value("/dev/full", 1), 0);
+  EXPECT_EQ(save_value(dir.path("no/such/folder").c_str(), 1), 0);
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,262 @@
+"""The editor as a person uses it: each scenario starts tessaly under Xvfb, works it with keys
+and checks the files on disk and the window title.
+
+usage: scenarios.py SCENARIO TESSALY CLOSE_WINDOW SCREENSHOT_FOLDER
+       scenarios.py --list
+"""
+import os
+import stat
+import sys
+
+from x11_session import Failure, Session
+
+UNTITLED = 'MERVADON Untitled.txt'
+
+
+def expect(what, got, want):
+    if got != want:
+        raise Failure('%s: got %r, want %r' % (what, got, want))
+
+
+def titled(s, name):
+    return 'MERVADON ' + s.path(name)
+
+
+def open_file(s, name):
+    """Opens a file of the work folder with Ctrl+O (nothing changed, so no question)."""
+    s.key('ctrl+o')
+    s.choose('Open', name)
+    s.wait_title(titled(s, name))
+
+
+def new_open_save(s):
+    s.start()
+    expect('first title', s.title(), UNTITLED)
+    s.type_lines('hello', 'world')
+    s.key('ctrl+s')  # untitled: Save goes through the dialog
+    s.choose('Save As', 'first')
+    s.wait_title(titled(s, 'first.txt'))
+    expect('saved', s.read('first.txt'), b'hello\r\nworld')
+
+    s.key('ctrl+n')  # nothing changed since the save: no question
+    s.wait_title(UNTITLED)
+    open_file(s, 'first.txt')
+    s.key('ctrl+End')
+    s.type('!')
+    s.key('ctrl+s')
+    s.no_window(r'^Save As$')
+    s.wait('the save', lambda: s.read('first.txt') == b'hello\r\nworld!')
+
+    s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')  # File, Save As..
+    s.choose('Save As', 'second.txt')
+    s.wait_title(titled(s, 'second.txt'))
+    expect('saved as', s.read('second.txt'), b'hello\r\nworld!')
+    s.key('ctrl+q')
+    expect('exit status', s.exit_status(), 0)
+
+
+def lf_file_saved_as_crlf(s):
+    s.write('lf.txt', b'one\ntwo\n')
+    s.start()
+    open_file(s, 'lf.txt')
+    s.screenshot('-opened')
+    s.key('ctrl+s')
+    s.wait('the save', lambda: s.read('lf.txt') == b'one\r\ntwo\r\n')
+
+
+def txt_rule(s):
+    s.start()
+    s.type('story')
+    s.key('ctrl+s')
+    s.choose('Save As', 'story.trt')
+    s.wait_title(titled(s, 'story.trt.txt'))
+    expect('files', sorted(os.listdir(s.work)), ['story.trt.txt'])
+
+
+def cancel_paths(s):
+    s.start()
+    s.type('draft')
+    s.key('ctrl+s')
+    s.choose('Save As', None)
+    s.key('ctrl+o')
+    s.answer_prompt('n')
+    s.choose('Open', None)
+    expect('title', s.title(), UNTITLED)
+    expect('files', os.listdir(s.work), [])
+    s.key('ctrl+n')  # still modified: the question comes again
+    s.answer_prompt('Escape')
+    expect('title', s.title(), UNTITLED)
+
+
+def save_prompts(s):
+    s.start()
+    s.type('draft')
+    s.key('alt+f', 'e')  # File, N&ew
+    s.answer_prompt('Escape')  # closing the question stops New
+    s.key('ctrl+o')
+    s.answer_prompt(None)  # so does its close box
+    s.no_window('^Open$')
+    s.key('ctrl+n')
+    s.answer_prompt('n')
+    expect('files', os.listdir(s.work), [])
+    s.type('second')
+    s.key('ctrl+n')
+    s.answer_prompt('y')
+    s.choose('Save As', 'kept')
+    s.wait('the save', lambda: os.path.exists(s.path('kept.txt')))
+    expect('saved', s.read('kept.txt'), b'second')
+    s.wait_title(UNTITLED)
+    s.type('third')
+    s.key('ctrl+n')
+    s.answer_prompt('y')
+    s.choose('Save As', None)  # the save is cancelled: New stops
+    s.key('ctrl+n')
+    s.answer_prompt('Escape')
+
+
+def frame_close(s):
+    s.start()
+    s.type('unsaved')
+    s.key('Escape')  # Escape alone never closes the window
+    s.no_window(r'^Save\?$')
+    s.frame_close()
+    s.answer_prompt('Escape', shot='-question')
+    if not s.running():
+        raise Failure('closing the question ended the editor')
+    s.frame_close()
+    s.answer_prompt('y')
+    s.choose('Save As', 'rescued')
+    expect('exit status', s.exit_status(), 0)
+    expect('saved', s.read('rescued.txt'), b'unsaved')
+
+
+def exit_paths(s):
+    s.start()
+    s.key('alt+f', 'x')  # nothing typed: Exit asks nothing
+    expect('exit status', s.exit_status(), 0)
+    s.start()
+    s.type('gone')
+    s.key('ctrl+q')
+    s.answer_prompt('n')
+    expect('exit status', s.exit_status(), 0)
+    expect('files', os.listdir(s.work), [])
+
+
+def full_disk(s):
+    os.symlink('/dev/full', s.path('full.txt'))
+    s.start()
+    s.type('text')
+    s.key('ctrl+s')
+    s.choose('Save As', 'full.txt')
+    s.dismiss('Save', shot='-message')
+    expect('title', s.title(), UNTITLED)
+    expect('device', stat.S_ISCHR(os.stat('/dev/full').st_mode), True)
+    s.key('ctrl+n')  # the text is still unsaved
+    s.answer_prompt('Escape')
+
+
+def read_only_folder(s):
+    locked = os.path.join(s.root, 'locked')
+    os.mkdir(locked)
+    with open(os.path.join(locked, 't.txt'), 'wb') as f:
+        f.write(b'old\r\n')
+    os.chmod(locked, 0o555)
+    target = os.path.join(locked, 't.txt')
+    if os.access(locked, os.W_OK):  # permissions do not bind this user: a folder nobody writes
+        target = '/proc/version'
+    os.symlink(target, s.path('locked.txt'))
+    with open(target, 'rb') as f:
+        before = f.read()
+    s.start()
+    open_file(s, 'locked.txt')
+    s.type('new ')
+    s.key('ctrl+s')
+    s.dismiss('Save')
+    with open(target, 'rb') as f:
+        expect('old file', f.read(), before)
+    s.key('ctrl+n')
+    s.answer_prompt('Escape')
+    os.chmod(locked, 0o755)
+
+
+def unreadable_file(s):
+    s.write('good.txt', b'good\r\n')
+    os.mkfifo(s.path('pipe.txt'))
+    s.start()
+    open_file(s, 'good.txt')
+    s.key('ctrl+o')
+    chooser = s.wait_window('^Open$')
+    s.type('pipe.txt')
+    s.key('Return')
+    s.wait_gone(chooser)
+    s.dismiss('Open', shot='-message')
+    expect('title', s.title(), titled(s, 'good.txt'))
+    s.key('ctrl+s')  # the text shown is still good.txt's
+    s.wait('the save', lambda: s.read('good.txt') == b'good\r\n')
+
+
+def build(s):
+    record = os.path.join(s.root, 'args')
+    script = os.path.join(s.bin, 'mervadon')
+    with open(script, 'w') as f:
+        f.write('#!/bin/sh\nprintf "%%s|%%s\\n" "$#" "$1" > %s\n' % record)
+    os.chmod(script, 0o755)
+    s.start()
+    s.type('to build')
+    s.key('alt+a', 'Down', 'Return')  # Assemble, Build
+    s.choose('Save As', 'my text')
+    s.wait('mervadon', lambda: os.path.exists(record) and open(record).read().endswith('\n'))
+    expect('argument', open(record).read(), '1|%s\n' % s.path('my text.txt'))
+    expect('saved', s.read('my text.txt'), b'to build')
+
+    os.chmod(script, 0o644)  # no longer executable: the start fails and says so
+    s.key('alt+a', 'Down', 'Return')
+    s.dismiss('Build', shot='-message')
+    if not s.running():
+        raise Failure('a failed start ended the editor')
+
+
+def windows_latin(s):
+    s.write('latin.txt', b'caf\xe9 \x80\r\n')
+    s.start()
+    open_file(s, 'latin.txt')
+    s.screenshot('-opened')
+    s.key('ctrl+End')
+    s.type('na\u00efve')
+    s.key('ctrl+s')
+    s.wait('the save', lambda: s.read('latin.txt') == b'caf\xe9 \x80\r\nna\xefve')
+
+
+def about(s):
+    s.start()
+    s.key('alt+h', 'Down', 'Return')  # Help, About
+    s.dismiss('About', shot='-box')
+    expect('title', s.title(), UNTITLED)
+
+
+SCENARIOS = [new_open_save, lf_file_saved_as_crlf, txt_rule, cancel_paths, save_prompts,
+             frame_close, exit_paths, full_disk, read_only_folder, unreadable_file, build,
+             windows_latin, about]
+
+
+def main(argv):
+    if argv[1:] == ['--list']:
+        print(';'.join(f.__name__ for f in SCENARIOS))
+        return 0
+    name, tessaly, closer, shots = argv[1:5]
+    scenario = {f.__name__: f for f in SCENARIOS}[name]
+    session = Session(tessaly, closer, shots, name)
+    try:
+        scenario(session)
+        session.screenshot()
+        return 0
+    except Failure as failure:
+        session.screenshot('-failed')
+        print('FAILED:', failure)
+        return 1
+    finally:
+        session.close()
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))

@@ -1,0 +1,240 @@
+"""One tessaly run on its own X server, driven with xdotool the way a person would use it.
+
+A Session starts Xvfb on a free display, starts tessaly in a fresh work folder and sends keys
+to its window; dialogs are found by their titles. Every wait polls with a timeout, so a missing
+window fails the test instead of hanging it.
+"""
+import os
+import re
+import select
+import shutil
+import subprocess
+import tempfile
+import time
+
+TIMEOUT = 15.0  # seconds for any one window to come or go (sanitizer builds are slow)
+
+
+class Failure(Exception):
+    pass
+
+
+class Session:
+    def __init__(self, tessaly, closer, shots, name):
+        self.tessaly = tessaly
+        self.closer = closer
+        self.shots = shots
+        self.name = name
+        self.root = tempfile.mkdtemp(prefix='tessaly-x11-')
+        self.work = os.path.join(self.root, 'work')
+        self.bin = os.path.join(self.root, 'bin')
+        for d in (self.work, self.bin, os.path.join(self.root, 'home')):
+            os.makedirs(d)
+        self.proc = None
+        self.main = None
+        self.xvfb = None
+        self.log = os.path.join(self.root, 'tessaly.log')
+        self._start_x()
+
+    # ---- X server and program ----------------------------------------------------------------
+
+    def _start_x(self):
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ['Xvfb', '-displayfd', str(write_end), '-screen', '0', '1024x768x24',
+             '-nolisten', 'tcp', '-noreset'],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b''
+        deadline = time.monotonic() + TIMEOUT
+        while not number.endswith(b'\n'):
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([read_end], [], [], left)[0]:
+                raise Failure('Xvfb did not report a display')
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise Failure('Xvfb ended before reporting a display')
+            number += chunk
+        os.close(read_end)
+        self.env = dict(os.environ)
+        self.env.update(DISPLAY=':' + number.decode().strip(),
+                        HOME=os.path.join(self.root, 'home'),
+                        PATH=self.bin + os.pathsep + os.environ.get('PATH', ''))
+        # Leaks inside the X and font libraries are theirs, not ours.
+        supp = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lsan.supp')
+        self.env['LSAN_OPTIONS'] = 'suppressions=' + supp + ':print_suppressions=0'
+
+    def start(self):
+        """Starts tessaly in the work folder and gives its window the keyboard."""
+        with open(self.log, 'wb') as log:
+            self.proc = subprocess.Popen([self.tessaly], cwd=self.work, env=self.env,
+                                         stdin=subprocess.DEVNULL, stdout=log,
+                                         stderr=subprocess.STDOUT)
+        self.main = self.wait_window(r'^MERVADON ')
+        self.xdo('windowfocus', '--sync', self.main)
+        return self
+
+    def close(self):
+        """Ends whatever still runs (the X server gently, so it removes its socket) and removes
+        the folders."""
+        for p in (self.proc, self.xvfb):
+            if p is not None and p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def exit_status(self):
+        """Waits for tessaly to end and gives its exit status."""
+        try:
+            return self.proc.wait(TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure('tessaly did not end')
+
+    def running(self):
+        return self.proc.poll() is None
+
+    def output(self):
+        with open(self.log, 'rb') as f:
+            return f.read().decode(errors='replace')
+
+    # ---- Windows -----------------------------------------------------------------------------
+
+    def xdo(self, *args):
+        r = subprocess.run(['xdotool'] + [str(a) for a in args], env=self.env,
+                           capture_output=True, text=True, timeout=TIMEOUT)
+        return r.stdout
+
+    def windows(self, pattern):
+        """Ids of the shown windows whose title matches the pattern."""
+        ids = self.xdo('search', '--onlyvisible', '--name', pattern).split()
+        return [i for i in ids if re.search(pattern, self.title(i))]
+
+    def title(self, window=None):
+        return self.xdo('getwindowname', window or self.main).rstrip('\n')
+
+    def wait(self, what, check):
+        deadline = time.monotonic() + TIMEOUT
+        while time.monotonic() < deadline:
+            result = check()
+            if result:
+                return result
+            if self.proc is not None and not self.running():
+                break
+            time.sleep(0.05)
+        raise Failure('waited in vain for ' + what + self._state())
+
+    def wait_window(self, pattern):
+        """Waits until a window with a matching title is shown; gives its id."""
+        return self.wait('a window ' + pattern,
+                         lambda: (self.windows(pattern) or [None])[0])
+
+    def wait_gone(self, window):
+        deadline = time.monotonic() + TIMEOUT
+        while time.monotonic() < deadline:
+            if window not in self.xdo('search', '--onlyvisible', '--name', '.').split():
+                return
+            time.sleep(0.05)
+        raise Failure('window ' + window + ' stayed' + self._state())
+
+    def wait_title(self, title):
+        self.wait('the title ' + repr(title), lambda: self.title() == title)
+
+    def no_window(self, pattern, settle=0.3):
+        """Checks that no such window comes up within a short while."""
+        time.sleep(settle)
+        if self.windows(pattern):
+            raise Failure('unexpected window ' + pattern + self._state())
+
+    def _state(self):
+        shown = self.xdo('search', '--onlyvisible', '--name', '.').split()
+        names = [self.title(i) for i in shown]
+        alive = 'running' if self.proc is None or self.running() else 'ended'
+        return ' (windows: %s; tessaly %s; output: %r)' % (names, alive, self.output()[-500:])
+
+    # ---- Input -------------------------------------------------------------------------------
+
+    def key(self, *keys):
+        self.xdo('key', '--delay', '40', *keys)
+
+    def type(self, text):
+        self.xdo('type', '--delay', '20', text)
+
+    def type_lines(self, *lines):
+        for i, line in enumerate(lines):
+            if i:
+                self.key('Return')
+            self.type(line)
+
+    def frame_close(self, window=None):
+        """Closes a window (the main one by default) the way a window manager's close box does."""
+        subprocess.run([self.closer, window or self.main], env=self.env, check=True,
+                       timeout=TIMEOUT)
+
+    # ---- Dialogs -----------------------------------------------------------------------------
+
+    def answer_prompt(self, key, shot=None):
+        """Answers the "Save?" question with a key (y, n or Escape), or closes it from its frame
+        (key None); shot names a screenshot of the question."""
+        box = self.wait_window(r'^Save\?$')
+        self._shot(shot)
+        if key is None:
+            self.frame_close(box)
+        else:
+            self.key(key)
+        self.wait_gone(box)
+
+    def choose(self, title, name):
+        """Types a name of the work folder into the file dialog and confirms it (None cancels)."""
+        dialog = self.wait_window('^' + re.escape(title) + '$')
+        if name is None:
+            self.key('Escape')
+        else:
+            self.type(name)
+            self.key('Return')
+        self.wait_gone(dialog)
+
+    def dismiss(self, caption, shot=None):
+        """Closes a message box with the given caption; shot names a screenshot of it."""
+        box = self.wait_window('^' + re.escape(caption) + '$')
+        self._shot(shot)
+        self.key('Return')
+        self.wait_gone(box)
+
+    def _shot(self, suffix):
+        if suffix is not None:
+            self.screenshot(suffix)
+
+    # ---- Files and pictures ------------------------------------------------------------------
+
+    def path(self, name):
+        return os.path.join(self.work, name)
+
+    def write(self, name, data):
+        with open(self.path(name), 'wb') as f:
+            f.write(data)
+        return self.path(name)
+
+    def read(self, name):
+        with open(self.path(name), 'rb') as f:
+            return f.read()
+
+    def screenshot(self, suffix=''):
+        if not shutil.which('xwd'):
+            return
+        time.sleep(0.3)  # a window is drawn a moment after it is shown
+        os.makedirs(self.shots, exist_ok=True)
+        base = os.path.join(self.shots, self.name + suffix)
+        dump = subprocess.run(['xwd', '-root', '-silent'], env=self.env, capture_output=True,
+                              timeout=TIMEOUT)
+        if dump.returncode != 0:
+            return
+        if shutil.which('convert'):
+            subprocess.run(['convert', 'xwd:-', 'png:' + base + '.png'], input=dump.stdout,
+                           timeout=TIMEOUT)
+        else:
+            with open(base + '.xwd', 'wb') as f:
+                f.write(dump.stdout)
