@@ -188,24 +188,25 @@ std::vector<in_word*> queue_words(const QUE& q) {
   return out;
 }
 
-std::string random_sentence(std::mt19937& rng, int words) {
+// A sentence of random class codes, between frames unless `framed` is false.
+std::string random_sentence(std::mt19937& rng, int words, bool framed) {
   static const char kCodes[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabdefghjlnprsvwxyz&,;:()\"'-/=^|{}[]<>*\x81\x83\x87\x88"
       "\x89\x8F\x93\x97\x99\xA2\xA3\xA4\xA8\xAC";
-  std::string out = "*";
+  std::string out = framed ? "*" : "";
   std::uniform_int_distribution<size_t> pick(0, sizeof kCodes - 2);
   for (int k = 0; k < words; ++k) {
-    out += ' ';
+    if (!out.empty()) out += ' ';
     out += kCodes[pick(rng)];
   }
-  return out + " *";
+  return framed ? out + " *" : out;
 }
 
 TEST(SecondAndFinalPass, RandomSentencesKeepTheQueueSound) {
   std::mt19937 rng(18);
   for (int round = 0; round < 400; ++round) {
     const int words = round < 390 ? 1 + round % 40 : 200 + round;
-    const std::string sentence = random_sentence(rng, words);
+    const std::string sentence = random_sentence(rng, words, round % 4 != 1);
     SCOPED_TRACE(sentence);
     ParserOn<CDeEnParser> h(sentence);
     // Features that the cases read, spread over the words.
