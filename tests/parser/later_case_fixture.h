@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <deque>
 #include <string>
 
 #include "parser/later_passes.h"
@@ -49,6 +51,14 @@ struct CaseRow {
   int16_t mode = '.';  // the sentence's end character
 };
 
+// A one-rule table of its own for every case: the rule loop may keep what it learnt of a table by
+// its address, so no two cases share one.
+inline const parse_rule* one_rule_table(const parse_rule& rule) {
+  static std::deque<std::array<parse_rule, 2>> tables;
+  return tables.emplace_back(std::array<parse_rule, 2>{rule, parse_rule{nullptr, nullptr, 0}})
+      .data();
+}
+
 inline void run_rows(Table table, const CaseRow* rows, size_t n) {
   for (size_t k = 0; k < n; ++k) {
     const CaseRow& c = rows[k];
@@ -57,8 +67,7 @@ inline void run_rows(Table table, const CaseRow* rows, size_t n) {
     h.p.mode = c.mode;
     word_marks::set(h.s, c.marks);
     const parse_rule rule = c.row >= 0 ? rows_of(table)[c.row] : c.own;
-    const parse_rule one[] = {rule, {nullptr, nullptr, 0}};
-    sl::parser::run_rule_loop(h.p, one, loop_of(table));
+    sl::parser::run_rule_loop(h.p, one_rule_table(rule), loop_of(table));
     EXPECT_EQ(h.s.classes(), c.want);
     word_marks::check(h.s, c.checks);
     h.s.expect_tail();
