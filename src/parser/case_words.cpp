@@ -11,11 +11,11 @@
 
 namespace sl::parser {
 
-bool is_any(const in_word* w, const char* classes) { return w && in_codes(classes, w->wclass); }
+bool is_one_of(const in_word* w, const char* codes) { return w && in_codes(codes, w->wclass); }
 
 bool text_is(const in_word* w, const char* t) { return w && stroemicmp(w->text, t) == 0; }
 
-bool text_ends_in(const in_word* w, const char* ending) {
+bool text_ends(const in_word* w, const char* ending) {
   if (!w) return false;
   const size_t n = strnlen(w->text, sizeof w->text);
   return isflex(w->text, static_cast<short>(n), ending) != 0;
@@ -27,11 +27,11 @@ bool transl_holds(const in_word* w, const char* t) {
 
 bool transl_empty(const in_word* w) { return !w || !w->transl || w->transl[0] == '\0'; }
 
-void translate_as(in_word* w, const char* text) {
+void set_translation(in_word* w, const char* text) {
   if (w) set_transl(w, text);
 }
 
-void put_before_output(in_word* w, const char* prefix) {
+void prefix_add(in_word* w, const char* prefix) {
   if (w) insfst(w->outprefix, prefix, sizeof w->outprefix);
 }
 

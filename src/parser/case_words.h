@@ -23,11 +23,12 @@ inline in_word* after_last_of(const RuleMatch& m) { return m.word(m.last + 1); }
 // rebuild.
 inline in_word* after_in_sentence(const in_word* w) { return w ? next_word(w) : nullptr; }
 
-// ---- Bits ----------------------------------------------------------------------------------------
+// ---- Bits ---------------------------------------------------------------------------------------
 
 inline bool has_egram(const in_word* w, int k, int bit) { return w && ((w->egram[k] >> bit) & 1u); }
 inline bool has_rgram(const in_word* w, int k, int bit) { return w && ((w->rgram[k] >> bit) & 1u); }
-inline bool has_sem(const in_word* w, int k, int bit) { return w && ((w->semmask[k] >> bit) & 1u); }
+// Bits of the first semantic mask word.
+inline bool has_sem(const in_word* w, int bit) { return w && ((w->semmask[0] >> bit) & 1u); }
 inline void set_egram(in_word* w, int k, int bit) {
   if (w) w->egram[k] |= 1u << bit;
 }
@@ -37,8 +38,8 @@ inline void clear_egram(in_word* w, int k, int bit) {
 inline void set_rgram(in_word* w, int k, int bit) {
   if (w) w->rgram[k] |= 1u << bit;
 }
-inline void set_sem(in_word* w, int k, int bit) {
-  if (w) w->semmask[k] |= 1u << bit;
+inline void set_sem(in_word* w, int bit) {
+  if (w) w->semmask[0] |= 1u << bit;
 }
 // Replaces the six bits 24-29 of a grammar word (a governed case) with `value`.
 inline void set_case_field(uint32_t& word, uint32_t value) {
@@ -53,11 +54,11 @@ inline unsigned preposition_number(const in_word* w) { return w ? w->egram[6] & 
 // ---- Classes -----------------------------------------------------------------------------------
 
 inline bool is(const in_word* w, unsigned char c) { return w && w->wclass == c; }
-// True when the word's class is one of `classes`.
-bool is_any(const in_word* w, const char* classes);
+// True when the word's class is one of `codes`.
+bool is_one_of(const in_word* w, const char* codes);
 // The word's class becomes c; `prevclass` and the class string are left alone (the next
 // rebuild brings the class string up to date).
-inline void become(in_word* w, unsigned char c) {
+inline void to(in_word* w, unsigned char c) {
   if (w) w->wclass = c;
 }
 // The word takes its `prevclass` as class.
@@ -70,14 +71,14 @@ inline void back_to_prevclass(in_word* w) {
 // The word's text equals t without regard to case.
 bool text_is(const in_word* w, const char* t);
 // The word's text ends in `ending`.
-bool text_ends_in(const in_word* w, const char* ending);
+bool text_ends(const in_word* w, const char* ending);
 // The word's translation holds t.
 bool transl_holds(const in_word* w, const char* t);
 bool transl_empty(const in_word* w);
 // Replaces the translation (an empty text empties it).
-void translate_as(in_word* w, const char* text);
+void set_translation(in_word* w, const char* text);
 // Puts `prefix` in front of the text the composer writes before the word.
-void put_before_output(in_word* w, const char* prefix);
+void prefix_add(in_word* w, const char* prefix);
 
 // ---- Searches inside a match --------------------------------------------------------------------
 
@@ -89,7 +90,7 @@ int first_class_up_to_last(const RuleMatch& m, int from, unsigned char c);
 // The last word of class c searching back from `from` down to `down_to`; -1 when there is none.
 int last_class_back(const RuleMatch& m, int from, int down_to, unsigned char c);
 
-// ---- Array and sentence edits --------------------------------------------------------------------
+// ---- Array and sentence edits -------------------------------------------------------------------
 
 inline void rebuild(const RuleMatch& m) { m.parser.BuildMainArray(); }
 // Moves `len` words at `start` in front of the word at `dest` (queue and array); the count the

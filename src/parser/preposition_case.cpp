@@ -41,7 +41,7 @@ bool give_preposition(const PrepositionCase (&table)[kPrepositionCases], in_word
     preposition->marker = 'P';
     const unsigned number = preposition_number(governing);
     const char* text = number < kPrepositionsPerCase ? row.words[number] : nullptr;
-    translate_as(preposition, text ? text : "");
+    set_translation(preposition, text ? text : "");
     return true;
   }
   return false;

@@ -17,7 +17,7 @@ RuleStep rebuilt(const RuleMatch& m) {
 // ",N,[TP]": the two commas around a noun of that kind belong to it.
 RuleStep commas_around_noun(const RuleMatch& m) {
   const in_word* noun = after_in_sentence(first_of(m));
-  if (has_egram(noun, 4, 19) && has_sem(noun, 0, 21)) {
+  if (has_egram(noun, 4, 19) && has_sem(noun, 21)) {
     first_of(m)->subkind = '=';
     before_last_of(m)->subkind = '=';
   }
@@ -31,7 +31,7 @@ RuleStep commas_around_adverb(const RuleMatch& m) {
   return RuleStep::after_last();
 }
 
-// ---- Conditional codes ---------------------------------------------------------------------------
+// ---- Conditional codes --------------------------------------------------------------------------
 
 RuleStep codes_unless_marked_verb(const RuleMatch& m) {
   const in_word* f = first_of(m);
@@ -45,8 +45,7 @@ RuleStep codes_unless_last_was_s(const RuleMatch& m) {
 
 RuleStep codes_for_singular_then_plural(const RuleMatch& m) {
   const in_word* next = after_in_sentence(first_of(m));
-  return (next && next->N == 0 && last_of(m)->N != 0) ? RuleStep::codes()
-                                                       : RuleStep::after_last();
+  return (next && next->N == 0 && last_of(m)->N != 0) ? RuleStep::codes() : RuleStep::after_last();
 }
 
 RuleStep codes_or_participle(const RuleMatch& m) {
@@ -65,7 +64,7 @@ RuleStep codes_or_plural_noun(const RuleMatch& m) {
   in_word* last = last_of(m);
   if (has_egram(last, 1, 6) || has_egram(last, 1, 7) || has_egram(last, 4, 19) ||
       has_egram(last, 4, 23) || has_egram(last, 4, 27) || has_egram(last, 4, 28) ||
-      text_ends_in(last, "ism")) {
+      text_ends(last, "ism")) {
     return RuleStep::codes();
   }
   last->N = 1;
@@ -77,7 +76,7 @@ RuleStep codes_or_drop_auxiliary(const RuleMatch& m) {
   if (text_is(first, "be") || text_is(first, "can") || text_is(first, "do")) {
     return RuleStep::codes();
   }
-  become(first, ' ');
+  to(first, ' ');
   return rebuilt(m);
 }
 
@@ -90,38 +89,38 @@ RuleStep codes_or_plural_subject(const RuleMatch& m) {
 
 RuleStep nothing(const RuleMatch&) { return RuleStep::after_last(); }
 
-// ---- Class changes by grammar bits ---------------------------------------------------------------
+// ---- Class changes by grammar bits --------------------------------------------------------------
 
 RuleStep settle_gerund(const RuleMatch& m) {
   const int k = first_class_or_last(m, m.first, 'G');
   in_word* g = m.word(k);
   if (!has_egram(g, 4, 3) || is(m.word(k + 1), '*')) {
-    if (!has_egram(g, 3, 25)) become(g, 'N');
+    if (!has_egram(g, 3, 25)) to(g, 'N');
   } else {
-    become(g, 'A');
+    to(g, 'A');
   }
   return rebuilt(m);
 }
 
 RuleStep past_form_is_participle(const RuleMatch& m) {
-  if (first_of(m)->T == 1) become(first_of(m), 'E');
+  if (first_of(m)->T == 1) to(first_of(m), 'E');
   return rebuilt(m);
 }
 
 RuleStep verb_or_noun_after(const RuleMatch& m) {
   in_word* last = last_of(m);
   if (last->N == 0) {
-    become(last, 'V');
+    to(last, 'V');
   } else {
-    become(last, 'N');
-    become(first_of(m), 'P');
+    to(last, 'N');
+    to(first_of(m), 'P');
   }
   return rebuilt(m);
 }
 
 RuleStep auxiliary_drops_particle(const RuleMatch& m) {
-  become(first_of(m), 'U');
-  become(last_of(m), ' ');
+  to(first_of(m), 'U');
+  to(last_of(m), ' ');
   return rebuilt(m);
 }
 
@@ -134,14 +133,14 @@ RuleStep after_preposition(const RuleMatch& m) {
 RuleStep pronoun_with_relative(const RuleMatch& m) {
   in_word* second = second_of(m);
   if (!has_egram(second, 4, 10)) return RuleStep::after_last();
-  become(second, 'l');
-  become(before_last_of(m), 's');
+  to(second, 'l');
+  to(before_last_of(m), 's');
   return rebuilt(m);
 }
 
 RuleStep relative_pair(const RuleMatch& m) {
-  become(first_of(m), 'r');
-  become(before_last_of(m), 'x');
+  to(first_of(m), 'r');
+  to(before_last_of(m), 'x');
   return rebuilt(m);
 }
 
@@ -150,18 +149,18 @@ RuleStep participle_by_origin(const RuleMatch& m) {
   if (first->prevclass != 'e' && first->labelcode != 'n' && !has_egram(first, 2, 3)) {
     return RuleStep::after_last();
   }
-  become(first, 'e');
+  to(first, 'e');
   return rebuilt(m);
 }
 
 RuleStep first_participle(const RuleMatch& m) {
-  become(m.word(first_class_or_last(m, m.first, 'E')), 'e');
+  to(m.word(first_class_or_last(m, m.first, 'E')), 'e');
   return rebuilt(m);
 }
 
 RuleStep gerund_after_marked_verb(const RuleMatch& m) {
   if (!has_egram(first_of(m), 3, 29)) return RuleStep::after_last();
-  become(last_of(m), 'g');
+  to(last_of(m), 'g');
   return rebuilt(m);
 }
 
@@ -169,7 +168,7 @@ RuleStep proper_noun(const RuleMatch& m) {
   in_word* first = first_of(m);
   if (has_egram(first, 4, 19) || has_egram(first, 1, 10)) {
     first->text[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(first->text[0])));
-    become(first, 'N');
+    to(first, 'N');
   }
   return rebuilt(m);
 }
@@ -179,25 +178,25 @@ RuleStep gerund_after_marked_word(const RuleMatch& m) {
   if (!((has_egram(before, 4, 21) && has_egram(before, 3, 17)) || has_egram(before, 4, 4))) {
     return RuleStep::after_last();
   }
-  become(last_of(m), 'g');
+  to(last_of(m), 'g');
   return rebuilt(m);
 }
 
 RuleStep adjective_by_translation(const RuleMatch& m) {
-  if (transl_holds(first_of(m), "A")) become(first_of(m), 'A');
+  if (transl_holds(first_of(m), "A")) to(first_of(m), 'A');
   return rebuilt(m);
 }
 
 RuleStep drop_comparison_word(const RuleMatch& m) {
   in_word* first = first_of(m);
   if (text_is(first, "more") || (text_is(first, "most") && has_egram(last_of(m), 1, 21))) {
-    become(first, ' ');
+    to(first, ' ');
   }
   return rebuilt(m);
 }
 
 RuleStep participle_after_h(const RuleMatch& m) {
-  if (is(first_of(m), 'h')) become(last_of(m), 'F');
+  if (is(first_of(m), 'h')) to(last_of(m), 'F');
   return rebuilt(m);
 }
 
@@ -208,33 +207,60 @@ RuleStep rules2a_feature_case(const RuleMatch& m);
 
 RuleStep rules2a_case(const RuleMatch& m) {
   switch (m.rule.action) {
-    case 1: return commas_around_noun(m);
-    case 2: return settle_gerund(m);
-    case 3: return codes_unless_marked_verb(m);
-    case 4: return commas_around_adverb(m);
-    case 5: return codes_unless_last_was_s(m);
-    case 7: return past_form_is_participle(m);
-    case 8: return verb_or_noun_after(m);
-    case 9: return auxiliary_drops_particle(m);
-    case 10: return after_preposition(m);
-    case 13: return codes_for_singular_then_plural(m);
-    case 15: return pronoun_with_relative(m);
-    case 17: return codes_or_participle(m);
-    case 20: return nothing(m);
-    case 28: return relative_pair(m);
-    case 32: return participle_by_origin(m);
-    case 35: return first_participle(m);
-    case 37: return codes_marking_have(m);
-    case 39: return gerund_after_marked_verb(m);
-    case 41: return codes_or_plural_noun(m);
-    case 42: return proper_noun(m);
-    case 43: return gerund_after_marked_word(m);
-    case 51: return codes_or_drop_auxiliary(m);
-    case 57: return adjective_by_translation(m);
-    case 59: return drop_comparison_word(m);
-    case 61: return codes_or_plural_subject(m);
-    case 63: return participle_after_h(m);
-    default: return rules2a_feature_case(m);
+    case 1:
+      return commas_around_noun(m);
+    case 2:
+      return settle_gerund(m);
+    case 3:
+      return codes_unless_marked_verb(m);
+    case 4:
+      return commas_around_adverb(m);
+    case 5:
+      return codes_unless_last_was_s(m);
+    case 7:
+      return past_form_is_participle(m);
+    case 8:
+      return verb_or_noun_after(m);
+    case 9:
+      return auxiliary_drops_particle(m);
+    case 10:
+      return after_preposition(m);
+    case 13:
+      return codes_for_singular_then_plural(m);
+    case 15:
+      return pronoun_with_relative(m);
+    case 17:
+      return codes_or_participle(m);
+    case 20:
+      return nothing(m);
+    case 28:
+      return relative_pair(m);
+    case 32:
+      return participle_by_origin(m);
+    case 35:
+      return first_participle(m);
+    case 37:
+      return codes_marking_have(m);
+    case 39:
+      return gerund_after_marked_verb(m);
+    case 41:
+      return codes_or_plural_noun(m);
+    case 42:
+      return proper_noun(m);
+    case 43:
+      return gerund_after_marked_word(m);
+    case 51:
+      return codes_or_drop_auxiliary(m);
+    case 57:
+      return adjective_by_translation(m);
+    case 59:
+      return drop_comparison_word(m);
+    case 61:
+      return codes_or_plural_subject(m);
+    case 63:
+      return participle_after_h(m);
+    default:
+      return rules2a_feature_case(m);
   }
 }
 

@@ -12,7 +12,7 @@ RuleStep rebuilt(const RuleMatch& m) {
   return RuleStep::after_last();
 }
 
-// ---- Number and person ---------------------------------------------------------------------------
+// ---- Number and person --------------------------------------------------------------------------
 
 // The verb after a pronoun takes the pronoun's person and number; the scan goes on at the verb.
 RuleStep person_after_pronoun(const RuleMatch& m, uint8_t person, uint8_t number) {
@@ -35,7 +35,7 @@ RuleStep plural_verb(const RuleMatch& m) {
 
 // A word ending in "s" that is not marked as a singular noun is plural.
 bool looks_plural(const in_word* w) {
-  return text_ends_in(w, "s") && !has_egram(w, 1, 6) && !has_egram(w, 4, 23);
+  return text_ends(w, "s") && !has_egram(w, 1, 6) && !has_egram(w, 4, 23);
 }
 
 RuleStep plural_before_plural(const RuleMatch& m) {
@@ -91,7 +91,7 @@ RuleStep adverb_before_participle(const RuleMatch& m) {
   if (has_egram(adverb, 4, 10) && has_egram(adverb, 4, 7)) {
     const in_word* first = first_of(m);
     in_word* last = last_of(m);
-    become(adverb, 'D');
+    to(adverb, 'D');
     last->T = 2;
     last->Tf = 1;
     last->P = first->P != 0 ? first->P : 3;
@@ -100,10 +100,10 @@ RuleStep adverb_before_participle(const RuleMatch& m) {
   return rebuilt(m);
 }
 
-// ---- Other flags ---------------------------------------------------------------------------------
+// ---- Other flags --------------------------------------------------------------------------------
 
 RuleStep semantic_mark_follows(const RuleMatch& m) {
-  if (has_sem(first_of(m), 0, 6)) set_sem(last_of(m), 0, 6);
+  if (has_sem(first_of(m), 6)) set_sem(last_of(m), 6);
   return RuleStep::after_last();
 }
 
@@ -120,9 +120,9 @@ RuleStep participle_after_particle(const RuleMatch& m) {
     e->Tf = 1;
     e->V = 1;
     e->H = 1;
-    become(e, 'e');
+    to(e, 'e');
   } else if (e) {
-    become(e, 'V');
+    to(e, 'V');
     e->T = 0;
     e->M = 1;
     e->P = 3;
@@ -133,9 +133,9 @@ RuleStep participle_after_particle(const RuleMatch& m) {
 RuleStep have_before_participle(const RuleMatch& m) {
   in_word* second = second_of(m);
   if (!second) return rebuilt(m);
-  if (!has_sem(second, 0, 6)) {
-    become(second, 'U');
-    translate_as(second, "have");
+  if (!has_sem(second, 6)) {
+    to(second, 'U');
+    set_translation(second, "have");
     if (has_egram(first_of(m), 2, 7)) second->M |= 2;
   } else {
     second->T = 2;
@@ -146,7 +146,7 @@ RuleStep have_before_participle(const RuleMatch& m) {
 // ---- Translations and word order ---------------------------------------------------------------
 
 RuleStep definite_before_plural(const RuleMatch& m) {
-  if (text_is(first_of(m), "a") && last_of(m)->N != 0) translate_as(first_of(m), "the");
+  if (text_is(first_of(m), "a") && last_of(m)->N != 0) set_translation(first_of(m), "the");
   return rebuilt(m);
 }
 
@@ -155,7 +155,7 @@ RuleStep verb_moves_forward(const RuleMatch& m) {
   if (second && second->P == 0) {
     in_word* last = last_of(m);
     last->T = 0;
-    become(last, 'V');
+    to(last, 'V');
     last->prevclass = 'E';
     set_egram(last, 2, 4);
     swap_words(m, m.first + 2, m.last);
@@ -167,28 +167,50 @@ RuleStep verb_moves_forward(const RuleMatch& m) {
 
 RuleStep rules2a_feature_case(const RuleMatch& m) {
   switch (m.rule.action) {
-    case 6: return definite_before_plural(m);
-    case 16: return semantic_mark_follows(m);
-    case 18: return adverb_before_participle(m);
-    case 24: return person_after_pronoun(m, 1, 0);
-    case 25: return person_after_pronoun(m, 3, 0);
-    case 26: return verb_moves_forward(m);
-    case 27: return plural_before_plural(m);
-    case 29: return plural_before_last(m);
-    case 30: return person_after_pronoun(m, 1, 1);
-    case 33: return participle_after_particle(m);
-    case 34: return mark_before_last(m);
-    case 44: return plural_follows_plural(m);
-    case 47: return have_before_participle(m);
-    case 48: return number_and_person(m, 0, 1);
-    case 49: return number_and_person(m, 0, 3);
-    case 50: return plural_verb(m);
-    case 56: return mark_singular(m);
-    case 58: return person_follows(m);
-    case 60: return singular_follows_singular(m);
-    case 64: return singular_after_plural(m);
-    case 70: return plural_spreads(m);
-    default: return RuleStep::no_case();
+    case 6:
+      return definite_before_plural(m);
+    case 16:
+      return semantic_mark_follows(m);
+    case 18:
+      return adverb_before_participle(m);
+    case 24:
+      return person_after_pronoun(m, 1, 0);
+    case 25:
+      return person_after_pronoun(m, 3, 0);
+    case 26:
+      return verb_moves_forward(m);
+    case 27:
+      return plural_before_plural(m);
+    case 29:
+      return plural_before_last(m);
+    case 30:
+      return person_after_pronoun(m, 1, 1);
+    case 33:
+      return participle_after_particle(m);
+    case 34:
+      return mark_before_last(m);
+    case 44:
+      return plural_follows_plural(m);
+    case 47:
+      return have_before_participle(m);
+    case 48:
+      return number_and_person(m, 0, 1);
+    case 49:
+      return number_and_person(m, 0, 3);
+    case 50:
+      return plural_verb(m);
+    case 56:
+      return mark_singular(m);
+    case 58:
+      return person_follows(m);
+    case 60:
+      return singular_follows_singular(m);
+    case 64:
+      return singular_after_plural(m);
+    case 70:
+      return plural_spreads(m);
+    default:
+      return RuleStep::no_case();
   }
 }
 

@@ -13,11 +13,9 @@ RuleStep rebuilt(const RuleMatch& m) {
   return RuleStep::after_last();
 }
 
-RuleStep codes_if(bool condition) {
-  return condition ? RuleStep::codes() : RuleStep::after_last();
-}
+RuleStep codes_if(bool condition) { return condition ? RuleStep::codes() : RuleStep::after_last(); }
 
-// ---- Prepositional case ----------------------------------------------------------------------------
+// ---- Prepositional case -------------------------------------------------------------------------
 
 RuleStep preposition_of_case(const RuleMatch& m) {
   in_word* first = first_of(m);
@@ -25,7 +23,7 @@ RuleStep preposition_of_case(const RuleMatch& m) {
   if (last->marker == 'w') return RuleStep::after_last();
   if (in_prepositional_case(first, last)) {
     if (is(first, 'd')) {
-      become(first, 'A');
+      to(first, 'A');
       m.parser.classes[m.first] = 'A';
     }
     if (!give_preposition(kClosingPrepositions, first, last)) return RuleStep::after_last();
@@ -34,7 +32,7 @@ RuleStep preposition_of_case(const RuleMatch& m) {
   return RuleStep::after_last();
 }
 
-// ---- Labels from semantic masks --------------------------------------------------------------------
+// ---- Labels from semantic masks -----------------------------------------------------------------
 
 RuleStep label_of_pair(const RuleMatch& m) {
   if (has_egram(first_of(m), 1, 24) && has_egram(last_of(m), 1, 24)) last_of(m)->labelcode = 0x80;
@@ -60,30 +58,30 @@ RuleStep label_with(const RuleMatch& m) {
 }
 
 RuleStep case_of_person(const RuleMatch& m) {
-  if (has_sem(last_of(m), 0, 8) && has_sem(last_of(m), 0, 26)) first_of(m)->C = 8;
+  if (has_sem(last_of(m), 8) && has_sem(last_of(m), 26)) first_of(m)->C = 8;
   return RuleStep::after_last();
 }
 
 RuleStep label_by_masks(const RuleMatch& m) {
   in_word* first = first_of(m);
   const in_word* last = last_of(m);
-  if (has_sem(first, 0, 8) && has_sem(last, 0, 8) && first->marker != 'w') {
+  if (has_sem(first, 8) && has_sem(last, 8) && first->marker != 'w') {
     first->labelcode = 0x92;
     first->T = 1;
-  } else if (has_sem(first, 0, 12) && has_sem(last, 0, 12)) {
+  } else if (has_sem(first, 12) && has_sem(last, 12)) {
     first->labelcode = '1';
-  } else if ((case_value_is(first, 0xA8, 0xA3) && (has_sem(last, 0, 19) || has_sem(last, 0, 31))) ||
-             (case_value(first) == 0xA7 && has_sem(last, 0, 19))) {
+  } else if ((case_value_is(first, 0xA8, 0xA3) && (has_sem(last, 19) || has_sem(last, 31))) ||
+             (case_value(first) == 0xA7 && has_sem(last, 19))) {
     first->labelcode = 0x8C;
   }
   return RuleStep::after_last();
 }
 
-bool before_person(const in_word* last) { return has_sem(last, 0, 8) || last->prevclass == 'I'; }
+bool before_person(const in_word* last) { return has_sem(last, 8) || last->prevclass == 'I'; }
 
 RuleStep person_mark(const RuleMatch& m) {
   if (before_person(last_of(m))) {
-    set_sem(first_of(m), 0, 8);
+    set_sem(first_of(m), 8);
     first_of(m)->marker = '%';
   }
   return RuleStep::after_last();
@@ -95,14 +93,14 @@ RuleStep person_label(const RuleMatch& m) {
 }
 
 RuleStep person_drops_translation(const RuleMatch& m) {
-  if (before_person(last_of(m))) translate_as(first_of(m), "");
+  if (before_person(last_of(m))) set_translation(first_of(m), "");
   return RuleStep::after_last();
 }
 
 RuleStep label_of_place(const RuleMatch& m) {
   in_word* first = first_of(m);
-  const bool place = has_sem(last_of(m), 0, 30);
-  if (has_sem(first, 0, 11) && place) {
+  const bool place = has_sem(last_of(m), 30);
+  if (has_sem(first, 11) && place) {
     first->labelcode = 0x9F;
   } else if (first->prevclass == 'B' && place) {
     first->C = 8;
@@ -124,11 +122,11 @@ RuleStep label_of_last(const RuleMatch& m) {
   return RuleStep::after_last();
 }
 
-// ---- Classes -------------------------------------------------------------------------------------
+// ---- Classes ------------------------------------------------------------------------------------
 
 RuleStep conjunction_after(const RuleMatch& m) {
   if (has_egram(first_of(m), 4, 7)) {
-    become(last_of(m), 'b');
+    to(last_of(m), 'b');
     first_of(m)->labelcode = 0xA1;
   }
   return rebuilt(m);
@@ -138,9 +136,9 @@ RuleStep number_of_noun(const RuleMatch& m) {
   in_word* first = first_of(m);
   const in_word* last = last_of(m);
   if (has_egram(first, 3, 26) && has_egram(last, 2, 17) && has_egram(last, 4, 19) &&
-      has_sem(last, 0, 21)) {
-    become(before_last_of(m), 'w');
-    become(last_of(m), 'w');
+      has_sem(last, 21)) {
+    to(before_last_of(m), 'w');
+    to(last_of(m), 'w');
     first->labelcode = '1';
   }
   rebuild(m);
@@ -148,13 +146,13 @@ RuleStep number_of_noun(const RuleMatch& m) {
 }
 
 RuleStep before_last_if(const RuleMatch& m, int k, int bit, unsigned char c) {
-  if (has_egram(before_last_of(m), k, bit)) become(before_last_of(m), c);
+  if (has_egram(before_last_of(m), k, bit)) to(before_last_of(m), c);
   return rebuilt(m);
 }
 
 RuleStep participle_before_last(const RuleMatch& m) {
   in_word* before = before_last_of(m);
-  become(before, 'F');
+  to(before, 'F');
   before->Tf = 0;
   before->T = 0;
   before->V = 1;
@@ -169,7 +167,7 @@ RuleStep back_to_entry_class(const RuleMatch& m) {
 RuleStep particle_preposition(const RuleMatch& m) {
   in_word* w = m.word(first_class_or_last(m, m.first + 1, 'P'));
   if (is(w, 'P')) {
-    become(w, 'p');
+    to(w, 'p');
     w->Tf = 1;
   }
   return rebuilt(m);
@@ -178,9 +176,9 @@ RuleStep particle_preposition(const RuleMatch& m) {
 RuleStep noun_or_adjective(const RuleMatch& m) {
   in_word* first = first_of(m);
   if (has_egram(first, 4, 4)) {
-    become(first, 'N');
+    to(first, 'N');
   } else if (has_egram(first, 5, 8)) {
-    become(first, 'A');
+    to(first, 'A');
   }
   return rebuilt(m);
 }
@@ -193,28 +191,28 @@ RuleStep adverb_after_marked(const RuleMatch& m) {
 // The first noun of the match is an adjective when it is singular and marked as one.
 RuleStep noun_as_adjective(const RuleMatch& m, bool unless_gerund) {
   in_word* noun = m.word(first_class_or_last(m, m.first, 'N'));
-  if (noun && noun->N == 0 && (has_egram(noun, 4, 3) || has_sem(noun, 0, 22)) &&
+  if (noun && noun->N == 0 && (has_egram(noun, 4, 3) || has_sem(noun, 22)) &&
       !(unless_gerund && noun->prevclass == 'G')) {
-    become(noun, 'A');
+    to(noun, 'A');
   }
   return rebuilt(m);
 }
 
 RuleStep plural_article(const RuleMatch& m) {
-  if (has_sem(first_of(m), 0, 31) && last_of(m)->N != 0) become(first_of(m), 'i');
+  if (has_sem(first_of(m), 31) && last_of(m)->N != 0) to(first_of(m), 'i');
   return rebuilt(m);
 }
 
 RuleStep article_for_name(const RuleMatch& m) {
   const in_word* last = last_of(m);
-  if (has_egram(last, 4, 19) && has_sem(last, 0, 8)) {
-    become(first_of(m), 'T');
-    translate_as(first_of(m), "");
+  if (has_egram(last, 4, 19) && has_sem(last, 8)) {
+    to(first_of(m), 'T');
+    set_translation(first_of(m), "");
   }
   return rebuilt(m);
 }
 
-// ---- Features --------------------------------------------------------------------------------------
+// ---- Features -----------------------------------------------------------------------------------
 
 RuleStep last_present(const RuleMatch& m) {
   last_of(m)->Tf = 1;
@@ -247,7 +245,7 @@ RuleStep clear_marker(const RuleMatch& m) {
 // A word that was meant to go into the sentence is not placed: the sentence stays as it is.
 RuleStep unplaced_word(const RuleMatch&) { return RuleStep::after_last(); }
 
-// ---- Conditional codes -----------------------------------------------------------------------------
+// ---- Conditional codes --------------------------------------------------------------------------
 
 RuleStep codes_for_marked_verb(const RuleMatch& m) {
   in_word* last = last_of(m);
@@ -264,7 +262,7 @@ RuleStep codes_for_participle(const RuleMatch& m) {
   return RuleStep::codes();
 }
 
-// ---- Word order ------------------------------------------------------------------------------------
+// ---- Word order ---------------------------------------------------------------------------------
 
 RuleStep three_words_move_up(const RuleMatch& m) {
   if (last_of(m)->marker != 'w') move_words(m, m.first + 1, m.last - 3, 3);
@@ -277,7 +275,7 @@ RuleStep last_moves_first(const RuleMatch& m) {
   return RuleStep::after_last();
 }
 
-bool named_person(const in_word* w) { return has_egram(w, 4, 19) && has_sem(w, 0, 8); }
+bool named_person(const in_word* w) { return has_egram(w, 4, 19) && has_sem(w, 8); }
 
 RuleStep name_moves_back(const RuleMatch& m) {
   if (named_person(first_of(m))) move_words(m, m.first, m.last - 2, 3);
@@ -293,51 +291,96 @@ RuleStep name_changes_place(const RuleMatch& m) {
 
 RuleStep rules2c_case(const RuleMatch& m) {
   switch (m.rule.action) {
-    case 1: return last_present(m);
-    case 2: return conjunction_after(m);
-    case 3: return number_of_noun(m);
-    case 4: return unplaced_word(m);
-    case 5: return unplaced_word(m);
-    case 7: return codes_for_marked_verb(m);
-    case 9: return label_of_second(m);
-    case 12: return label_of_last(m);
-    case 13: return codes_for_participle(m);
-    case 14: return label_of_pair(m);
-    case 17: return codes_if(first_of(m)->C != 0);
-    case 18: return codes_if(!has_egram(before_last_of(m), 3, 25));
-    case 21: return before_last_if(m, 5, 7, 'D');
-    case 24: return preposition_of_case(m);
-    case 26: return before_last_if(m, 2, 16, 'A');
-    case 27: return last_marked_k(m);
-    case 28: return participle_before_last(m);
-    case 29: return back_to_entry_class(m);
-    case 30: return particle_preposition(m);
-    case 31: return noun_or_adjective(m);
-    case 32: return adverb_after_marked(m);
-    case 33: return before_last_if(m, 4, 5, 'D');
-    case 35: return three_words_move_up(m);
-    case 37: return last_moves_first(m);
-    case 40: return label_by_case(m);
-    case 43: return label_with(m);
-    case 44: return case_of_person(m);
-    case 45: return label_by_masks(m);
-    case 46: return person_mark(m);
-    case 47: return person_label(m);
-    case 48: return person_drops_translation(m);
-    case 50: return label_of_place(m);
-    case 52: return noun_as_adjective(m, false);
-    case 53: return noun_as_adjective(m, true);
-    case 54: return codes_if(before_last_of(m)->prevclass != 'N');
-    case 55: return plural_article(m);
-    case 57: return name_moves_back(m);
-    case 58: return name_changes_place(m);
-    case 60: return article_for_name(m);
-    case 61: return codes_if(has_egram(last_of(m), 2, 16));
-    case 62: return plural_adjectives(m);
-    case 64: return last_clause_mark(m);
-    case 65: return clear_marker(m);
-    case 66: return codes_if(last_of(m)->N == 0);
-    default: return RuleStep::no_case();
+    case 1:
+      return last_present(m);
+    case 2:
+      return conjunction_after(m);
+    case 3:
+      return number_of_noun(m);
+    case 4:
+      return unplaced_word(m);
+    case 5:
+      return unplaced_word(m);
+    case 7:
+      return codes_for_marked_verb(m);
+    case 9:
+      return label_of_second(m);
+    case 12:
+      return label_of_last(m);
+    case 13:
+      return codes_for_participle(m);
+    case 14:
+      return label_of_pair(m);
+    case 17:
+      return codes_if(first_of(m)->C != 0);
+    case 18:
+      return codes_if(!has_egram(before_last_of(m), 3, 25));
+    case 21:
+      return before_last_if(m, 5, 7, 'D');
+    case 24:
+      return preposition_of_case(m);
+    case 26:
+      return before_last_if(m, 2, 16, 'A');
+    case 27:
+      return last_marked_k(m);
+    case 28:
+      return participle_before_last(m);
+    case 29:
+      return back_to_entry_class(m);
+    case 30:
+      return particle_preposition(m);
+    case 31:
+      return noun_or_adjective(m);
+    case 32:
+      return adverb_after_marked(m);
+    case 33:
+      return before_last_if(m, 4, 5, 'D');
+    case 35:
+      return three_words_move_up(m);
+    case 37:
+      return last_moves_first(m);
+    case 40:
+      return label_by_case(m);
+    case 43:
+      return label_with(m);
+    case 44:
+      return case_of_person(m);
+    case 45:
+      return label_by_masks(m);
+    case 46:
+      return person_mark(m);
+    case 47:
+      return person_label(m);
+    case 48:
+      return person_drops_translation(m);
+    case 50:
+      return label_of_place(m);
+    case 52:
+      return noun_as_adjective(m, false);
+    case 53:
+      return noun_as_adjective(m, true);
+    case 54:
+      return codes_if(before_last_of(m)->prevclass != 'N');
+    case 55:
+      return plural_article(m);
+    case 57:
+      return name_moves_back(m);
+    case 58:
+      return name_changes_place(m);
+    case 60:
+      return article_for_name(m);
+    case 61:
+      return codes_if(has_egram(last_of(m), 2, 16));
+    case 62:
+      return plural_adjectives(m);
+    case 64:
+      return last_clause_mark(m);
+    case 65:
+      return clear_marker(m);
+    case 66:
+      return codes_if(last_of(m)->N == 0);
+    default:
+      return RuleStep::no_case();
   }
 }
 

@@ -53,37 +53,37 @@ RuleStep rebuilt(const RuleMatch& m) {
 
 RuleStep noun_from_z(const RuleMatch& m) {
   in_word* first = first_of(m);
-  if (first->prevclass == 'Z' || (is(first, 'Z') && transl_holds(first, "N"))) become(first, 'N');
+  if (first->prevclass == 'Z' || (is(first, 'Z') && transl_holds(first, "N"))) to(first, 'N');
   return rebuilt(m);
 }
 
 RuleStep adjective_before_singular(const RuleMatch& m) {
   const in_word* before = before_last_of(m);
-  if (before->N == 0 && !has_sem(before, 0, 8) && !has_sem(before, 0, 31)) {
-    become(first_of(m), 'A');
+  if (before->N == 0 && !has_sem(before, 8) && !has_sem(before, 31)) {
+    to(first_of(m), 'A');
   }
   return rebuilt(m);
 }
 
 RuleStep adverbial_adjective(const RuleMatch& m) {
-  if (has_sem(first_of(m), 0, 30) && has_sem(last_of(m), 0, 30)) become(first_of(m), 'a');
+  if (has_sem(first_of(m), 30) && has_sem(last_of(m), 30)) to(first_of(m), 'a');
   return rebuilt(m);
 }
 
 RuleStep codes_for_person(const RuleMatch& m) {
   const in_word* first = first_of(m);
   const in_word* second = second_of(m);
-  if ((first->P != 0 || first->N != 0) && !has_egram(second, 4, 13) &&
-      !has_egram(second, 4, 14) && !transl_empty(first)) {
+  if ((first->P != 0 || first->N != 0) && !has_egram(second, 4, 13) && !has_egram(second, 4, 14) &&
+      !transl_empty(first)) {
     return RuleStep::codes();
   }
   return RuleStep::after_last();
 }
 
 RuleStep that_after_saying(const RuleMatch& m) {
-  if (has_sem(first_of(m), 0, 6)) {
-    become(last_of(m), 'b');
-    translate_as(last_of(m), "that");
+  if (has_sem(first_of(m), 6)) {
+    to(last_of(m), 'b');
+    set_translation(last_of(m), "that");
   }
   return rebuilt(m);
 }
@@ -100,7 +100,7 @@ RuleStep next_back_to_entry_class(const RuleMatch& m) {
 
 RuleStep repeated_class_is_conjunction(const RuleMatch& m) {
   in_word* first = first_of(m);
-  if (first->wclass == first->prevclass) become(first, 'C');
+  if (first->wclass == first->prevclass) to(first, 'C');
   return rebuilt(m);
 }
 
@@ -109,7 +109,7 @@ RuleStep negation_of_last(const RuleMatch& m) {
   const bool dropped = has_egram(first, 2, 15);
   if (has_egram(first, 5, 19) || dropped) {
     last_of(m)->M |= 0x10;
-    if (dropped) translate_as(first, "");
+    if (dropped) set_translation(first, "");
   }
   return rebuilt(m);
 }
@@ -117,8 +117,8 @@ RuleStep negation_of_last(const RuleMatch& m) {
 RuleStep conjunction_before_verb(const RuleMatch& m) {
   in_word* first = first_of(m);
   if (has_egram(first, 4, 10) && !has_egram(first, 4, 7)) {
-    become(first, 'J');
-    become(before_last_of(m), 'b');
+    to(first, 'J');
+    to(before_last_of(m), 'b');
     last_of(m)->M |= 0x10;
   }
   return rebuilt(m);
@@ -127,7 +127,7 @@ RuleStep conjunction_before_verb(const RuleMatch& m) {
 RuleStep participle_of_verb(const RuleMatch& m) {
   in_word* last = last_of(m);
   if (has_egram(last, 3, 28)) {
-    become(last, 'F');
+    to(last, 'F');
     last->T = last->V = last->H = 0;
   }
   return rebuilt(m);
@@ -137,9 +137,9 @@ RuleStep verb_after_conjunction(const RuleMatch& m) {
   in_word* first = first_of(m);
   if (first->prevclass == 'B') {
     if (last_of(m)->prevclass == 'Z') {
-      become(last_of(m), 'N');
+      to(last_of(m), 'N');
     } else {
-      translate_as(first, ", that");
+      set_translation(first, ", that");
     }
     back_to_prevclass(first);
   }
@@ -153,7 +153,7 @@ RuleStep last_present(const RuleMatch& m) {
 
 RuleStep drop_one(const RuleMatch& m) {
   in_word* before = before_last_of(m);
-  if (before->marker != 'w') translate_as(before, "");
+  if (before->marker != 'w') set_translation(before, "");
   return RuleStep::after_last();
 }
 
@@ -169,7 +169,7 @@ RuleStep codes_after_gerund(const RuleMatch& m) {
 }
 
 RuleStep auxiliary(const RuleMatch& m) {
-  if (has_egram(first_of(m), 4, 10) && has_egram(first_of(m), 4, 2)) become(first_of(m), 'U');
+  if (has_egram(first_of(m), 4, 10) && has_egram(first_of(m), 4, 2)) to(first_of(m), 'U');
   return rebuilt(m);
 }
 
@@ -181,14 +181,14 @@ RuleStep label_after(const RuleMatch& m) {
 RuleStep negated_adverb(const RuleMatch& m) {
   in_word* first = first_of(m);
   if (has_egram(last_of(m), 2, 23) && has_egram(first, 2, 16)) {
-    become(first, 'f');
+    to(first, 'f');
     first->C = 2;
   }
   return rebuilt(m);
 }
 
 RuleStep no_before(const RuleMatch& m) {
-  if (has_egram(last_of(m), 2, 23)) put_before_output(first_of(m), "no ");
+  if (has_egram(last_of(m), 2, 23)) prefix_add(first_of(m), "no ");
   return RuleStep::after_last();
 }
 
@@ -198,8 +198,8 @@ RuleStep relative_clause(const RuleMatch& m) {
     in_word* before = before_last_of(m);
     before->T = 2;
     before->P = 3;
-    become(before, 'x');
-    become(first_of(m), 'r');
+    to(before, 'x');
+    to(first_of(m), 'r');
   }
   return rebuilt(m);
 }
@@ -210,7 +210,7 @@ bool negated_before(const RuleMatch& m) {
 }
 
 RuleStep adverb_after_negation(const RuleMatch& m) {
-  if (negated_before(m)) become(last_of(m), 'f');
+  if (negated_before(m)) to(last_of(m), 'f');
   return rebuilt(m);
 }
 
@@ -242,7 +242,7 @@ RuleStep three_words_move_up(const RuleMatch& m) {
 RuleStep verb_present(const RuleMatch& m) {
   const in_word* first = first_of(m);
   in_word* last = last_of(m);
-  become(last, 'V');
+  to(last, 'V');
   last->N = first->N;
   last->T = first->T;
   last->P = first->P;
@@ -279,7 +279,7 @@ RuleStep tense_from_first(const RuleMatch& m) {
 }
 
 RuleStep cases_of_pair(const RuleMatch& m) {
-  if (!has_sem(first_of(m), 0, 24)) return RuleStep::after_last();
+  if (!has_sem(first_of(m), 24)) return RuleStep::after_last();
   if (in_word* second = second_of(m)) {
     second->C = 4;
     second->H = 1;
@@ -293,14 +293,14 @@ RuleStep verb_after_relative(const RuleMatch& m) {
   in_word* first = first_of(m);
   in_word* last = last_of(m);
   if (has_egram(first, 4, 10) && !has_egram(first, 4, 2) && is(second_of(m), 'K')) {
-    become(first, 'V');
+    to(first, 'V');
     first->T = 1;
     clear_egram(first, 4, 10);
     clear_egram(first, 2, 7);
   } else if (!has_egram(first, 4, 10)) {
     last->P = 3;
     const in_word* after = after_last_of(m);
-    if (last->formcode == 0 && last->prevclass != 'E' && !is_any(after, "C,")) {
+    if (last->formcode == 0 && last->prevclass != 'E' && !is_one_of(after, "C,")) {
       last->T = 2;
       last->Tf = 1;
     } else {
@@ -308,7 +308,7 @@ RuleStep verb_after_relative(const RuleMatch& m) {
       last->M |= 8;
     }
   } else {
-    become(first, 'U');
+    to(first, 'U');
   }
   return rebuilt(m);
 }
@@ -317,40 +317,74 @@ RuleStep verb_after_relative(const RuleMatch& m) {
 
 RuleStep rules3a_case(const RuleMatch& m) {
   switch (m.rule.action) {
-    case 3: return noun_from_z(m);
-    case 4: return adjective_before_singular(m);
-    case 5: return adverbial_adjective(m);
-    case 6: return codes_for_person(m);
-    case 7: return that_after_saying(m);
-    case 8: return first_back_to_entry_class(m);
-    case 9: return next_back_to_entry_class(m);
-    case 10: return repeated_class_is_conjunction(m);
-    case 11: return negation_of_last(m);
-    case 12: return conjunction_before_verb(m);
-    case 13: return participle_of_verb(m);
-    case 14: return verb_after_conjunction(m);
-    case 15: return last_present(m);
-    case 16: return drop_one(m);
-    case 17: return last_marked(m);
-    case 18: return nothing(m);
-    case 20: return codes_after_gerund(m);
-    case 21: return auxiliary(m);
-    case 24: return label_after(m);
-    case 25: return negated_adverb(m);
-    case 26: return no_before(m);
-    case 27: return relative_clause(m);
-    case 28: return adverb_after_negation(m);
-    case 29: return mark_after_negation(m);
-    case 30: return plural_noun_moves_up(m);
-    case 31: return two_nouns_move_up(m);
-    case 32: return three_words_move_up(m);
-    case 34: return verb_present(m);
-    case 36: return noun_moves_first(m);
-    case 38: return tense_from_last(m);
-    case 39: return tense_from_first(m);
-    case 41: return cases_of_pair(m);
-    case 45: return verb_after_relative(m);
-    default: return RuleStep::no_case();
+    case 3:
+      return noun_from_z(m);
+    case 4:
+      return adjective_before_singular(m);
+    case 5:
+      return adverbial_adjective(m);
+    case 6:
+      return codes_for_person(m);
+    case 7:
+      return that_after_saying(m);
+    case 8:
+      return first_back_to_entry_class(m);
+    case 9:
+      return next_back_to_entry_class(m);
+    case 10:
+      return repeated_class_is_conjunction(m);
+    case 11:
+      return negation_of_last(m);
+    case 12:
+      return conjunction_before_verb(m);
+    case 13:
+      return participle_of_verb(m);
+    case 14:
+      return verb_after_conjunction(m);
+    case 15:
+      return last_present(m);
+    case 16:
+      return drop_one(m);
+    case 17:
+      return last_marked(m);
+    case 18:
+      return nothing(m);
+    case 20:
+      return codes_after_gerund(m);
+    case 21:
+      return auxiliary(m);
+    case 24:
+      return label_after(m);
+    case 25:
+      return negated_adverb(m);
+    case 26:
+      return no_before(m);
+    case 27:
+      return relative_clause(m);
+    case 28:
+      return adverb_after_negation(m);
+    case 29:
+      return mark_after_negation(m);
+    case 30:
+      return plural_noun_moves_up(m);
+    case 31:
+      return two_nouns_move_up(m);
+    case 32:
+      return three_words_move_up(m);
+    case 34:
+      return verb_present(m);
+    case 36:
+      return noun_moves_first(m);
+    case 38:
+      return tense_from_last(m);
+    case 39:
+      return tense_from_first(m);
+    case 41:
+      return cases_of_pair(m);
+    case 45:
+      return verb_after_relative(m);
+    default:
+      return RuleStep::no_case();
   }
 }
 

@@ -17,12 +17,12 @@ RuleStep codes_then_stop(const RuleMatch& m) {
 
 namespace {
 
-// ---- Prepositional case of a word pair -----------------------------------------------------------
+// ---- Prepositional case of a word pair ----------------------------------------------------------
 
 bool takes_no_preposition_mark(const RuleMatch& m, const in_word* first) {
   return first->marker != 'w' && !has_egram(first, 2, 0) && !has_egram(first, 2, 3) &&
-         !has_egram(first, 3, 29) && first->H == 0 && !is_any(first, "eE") &&
-         !is_any(before_last_of(m), "MN");
+         !has_egram(first, 3, 29) && first->H == 0 && !is_one_of(first, "eE") &&
+         !is_one_of(before_last_of(m), "MN");
 }
 
 RuleStep preposition_of_pair(const RuleMatch& m) {
@@ -42,11 +42,11 @@ RuleStep preposition_of_pair(const RuleMatch& m) {
     }
   }
   const in_word* after = after_last_of(m);
-  if (last->marker == 'P' && is(after, 'M') && has_egram(after, 4, 31)) translate_as(last, "");
+  if (last->marker == 'P' && is(after, 'M') && has_egram(after, 4, 31)) set_translation(last, "");
   return RuleStep::after_last();
 }
 
-// ---- Tense and verb features ---------------------------------------------------------------------
+// ---- Tense and verb features --------------------------------------------------------------------
 
 RuleStep past_then_codes(const RuleMatch& m) {
   last_of(m)->Tf = 1;
@@ -82,7 +82,7 @@ RuleStep tense_from_verb(const RuleMatch& m) {
 
 RuleStep verb_after_marked(const RuleMatch& m) {
   if (has_egram(first_of(m), 4, 7)) {
-    become(last_of(m), 'V');
+    to(last_of(m), 'V');
     last_of(m)->T = 0;
   }
   return RuleStep::stop_rule();
@@ -114,7 +114,7 @@ RuleStep verb_after_participle(const RuleMatch& m) {
   const in_word* first = first_of(m);
   if (first->prevclass == 'E' && first->V == 0) {
     in_word* last = last_of(m);
-    become(last, 'V');
+    to(last, 'V');
     last->class2 = 'V';
     last->V = 0;
   }
@@ -177,11 +177,11 @@ RuleStep clause_with_that(const RuleMatch& m) {
   in_word* last = last_of(m);
   first->labelcode = 0xA9;
   if (has_egram(first, 4, 13)) {
-    translate_as(second, ", that");
+    set_translation(second, ", that");
     last->T = 1;
   }
   if (has_egram(first, 4, 16)) {
-    translate_as(second, "as");
+    set_translation(second, "as");
     last->T = 1;
   }
   if (has_egram(first, 4, 0) && has_egram(first, 4, 14) && !has_egram(first, 4, 16) &&
@@ -203,7 +203,7 @@ RuleStep clause_mark_follows(const RuleMatch& m) {
 
 RuleStep plain_after_conjunction(const RuleMatch& m) {
   in_word* first = first_of(m);
-  if (is(first, 'b') && first->C != 0 && first->prevclass != 'p') translate_as(first, "");
+  if (is(first, 'b') && first->C != 0 && first->prevclass != 'p') set_translation(first, "");
   in_word* last = last_of(m);
   last->P = last->N = last->T = 0;
   return RuleStep::after_last();
@@ -226,13 +226,13 @@ void set_all_classes(in_word* w, unsigned char c) {
 
 RuleStep participle_or_adjective(const RuleMatch& m) {
   in_word* first = first_of(m);
-  if (has_sem(first, 0, 22) && has_sem(first, 0, 28)) {
-    become(first, 'A');
+  if (has_sem(first, 22) && has_sem(first, 28)) {
+    to(first, 'A');
     rebuild(m);
     return RuleStep::at(4);
   }
   const in_word* next = after_in_sentence(first);
-  if (is_any(next, "NW")) {
+  if (is_one_of(next, "NW")) {
     first->Tf = 0;
     first->V = 0;
     clear_egram(first, 2, 5);
@@ -278,7 +278,7 @@ RuleStep be_in_condition(const RuleMatch& m) {
   in_word* second = second_of(m);
   if (!second) return RuleStep::after_last();
   if (last_of(m)->T == 1) second->T = 1;
-  translate_as(second, "be");
+  set_translation(second, "be");
   return RuleStep::after_last();
 }
 
@@ -307,7 +307,7 @@ RuleStep clause_verb(const RuleMatch& m) {
   }
   if (first->prevclass == 's') {
     back_to_prevclass(first);
-  } else if (has_sem(first, 0, 8) && has_egram(first, 2, 2)) {
+  } else if (has_sem(first, 8) && has_egram(first, 2, 2)) {
     if (last->T == 0) {
       last->T = 2;
       last->Tf = 1;
@@ -316,37 +316,37 @@ RuleStep clause_verb(const RuleMatch& m) {
     if (is(last, 'V')) {
       last->T = 1;
     } else if (is(last, 'x')) {
-      become(last, 'X');
+      to(last, 'X');
       last->T = 1;
     }
   } else if (last->T == 1) {
     last->M &= static_cast<uint8_t>(~2u);
   } else if (has_egram(first, 2, 23)) {
-    put_before_output(last, "no ");
+    prefix_add(last, "no ");
   } else if (has_egram(first, 3, 26) && first->T != 2) {
-    put_before_output(last, "nor ");
+    prefix_add(last, "nor ");
     last->T = 1;
     last->Tf = 1;
   } else if (has_egram(first, 2, 15) && !is(last, 'X')) {
     last->M |= 0x10;
-    translate_as(first, "");
+    set_translation(first, "");
   }
   if (first->T == 2) {
     last->T = 2;
     last->Tf = 1;
     last->formcode = 'F';
-    if (is(last, 'y')) become(last, 'x');
+    if (is(last, 'y')) to(last, 'x');
   }
   return RuleStep::after_last();
 }
 
 RuleStep no_before_last(const RuleMatch& m) {
-  if (has_egram(first_of(m), 2, 23)) put_before_output(last_of(m), "no ");
+  if (has_egram(first_of(m), 2, 23)) prefix_add(last_of(m), "no ");
   return RuleStep::after_last();
 }
 
 RuleStep negated(in_word* w) {
-  put_before_output(w, "no ");
+  prefix_add(w, "no ");
   if (w->T == 1) w->Tf = 0;
   return RuleStep::after_last();
 }
@@ -358,36 +358,66 @@ RuleStep rules3b_flag_case(const RuleMatch& m);
 
 RuleStep rules3b_case(const RuleMatch& m) {
   switch (m.rule.action) {
-    case 3: return past_then_codes(m);
-    case 4: return preposition_of_pair(m);
-    case 5: return tense_of_second(m);
-    case 7: return tense_from_verb(m);
-    case 15: return verb_after_marked(m);
-    case 26: return perfect_after(m);
-    case 27: return present_of_verb(m);
-    case 28: return verb_after_participle(m);
-    case 29: return person_of_verb(m);
-    case 30: return mood_from_first(m);
-    case 31: return case_of_verb(m);
-    case 32: return present_after_marked(m);
-    case 35: return past_after_label(m);
-    case 40: return third_person(m);
-    case 44: return clause_with_that(m);
-    case 45: return clause_mark_follows(m);
-    case 53: return negated(last_of(m));
-    case 54: return negated(first_of(m));
-    case 56: return plain_after_conjunction(m);
-    case 61: return conditional(m);
-    case 64: return participle_or_adjective(m);
-    case 67: return tense_of_participle(m);
-    case 69: return mark_participle(m);
-    case 77: return tense_of_second_participle(m);
-    case 80: return be_in_condition(m);
-    case 81: return tense_follows(m);
-    case 82: return present_after_past(m);
-    case 87: return clause_verb(m);
-    case 88: return no_before_last(m);
-    default: return rules3b_flag_case(m);
+    case 3:
+      return past_then_codes(m);
+    case 4:
+      return preposition_of_pair(m);
+    case 5:
+      return tense_of_second(m);
+    case 7:
+      return tense_from_verb(m);
+    case 15:
+      return verb_after_marked(m);
+    case 26:
+      return perfect_after(m);
+    case 27:
+      return present_of_verb(m);
+    case 28:
+      return verb_after_participle(m);
+    case 29:
+      return person_of_verb(m);
+    case 30:
+      return mood_from_first(m);
+    case 31:
+      return case_of_verb(m);
+    case 32:
+      return present_after_marked(m);
+    case 35:
+      return past_after_label(m);
+    case 40:
+      return third_person(m);
+    case 44:
+      return clause_with_that(m);
+    case 45:
+      return clause_mark_follows(m);
+    case 53:
+      return negated(last_of(m));
+    case 54:
+      return negated(first_of(m));
+    case 56:
+      return plain_after_conjunction(m);
+    case 61:
+      return conditional(m);
+    case 64:
+      return participle_or_adjective(m);
+    case 67:
+      return tense_of_participle(m);
+    case 69:
+      return mark_participle(m);
+    case 77:
+      return tense_of_second_participle(m);
+    case 80:
+      return be_in_condition(m);
+    case 81:
+      return tense_follows(m);
+    case 82:
+      return present_after_past(m);
+    case 87:
+      return clause_verb(m);
+    case 88:
+      return no_before_last(m);
+    default:
+      return rules3b_flag_case(m);
   }
 }
 
