@@ -22,6 +22,7 @@ constexpr CodePageName kCodePageNames[] = {
     {4, "iso"},
     {5, "qwerty"},
     {6, "html"},
+    {7, "utf8"},
 };
 // clang-format on
 
@@ -38,6 +39,7 @@ constexpr CodePageLetter kCodePageLetters[] = {
     {'i', 4},
     {'q', 5},
     {'h', 6},
+    {'u', 7},
     {'o', 0},
 };
 // clang-format on

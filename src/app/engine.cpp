@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/handles.h"
-#include "app/terminal_tables.h"
+#include "text/unicode_tables.h"
 #include "platform/platform.h"
 #include "text/findbuf.h"
 #include "text/listfile.h"
@@ -107,6 +107,9 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
   m_bInputAtEnd = m_bOutputIsTerminal = m_bInputFromFile = m_bOutputToFile = 0;
   m_nFilePosition = 0;
   m_nOptionResult = 0;
+  m_szBadArgument[0] = 0;
+  m_bPagerWaits =
+      sl::platform::is_terminal(stdin) && sl::platform::is_terminal(stdout) ? 1 : 0;
   m_nProjectError = 0;
   m_pProjectBody = nullptr;
 
@@ -140,7 +143,10 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
     Nop();
     std::string help = std::string(GetProgramDir()) + kProgramHelpFile;
     ShowHelpFile(help.c_str());
-    sl::platform::console_write(stderr, "Bad argument\n");
+    if (m_szBadArgument[0] != 0)
+      sl::platform::console_printf(stderr, "Bad argument: %s\n", m_szBadArgument);
+    else
+      sl::platform::console_write(stderr, "Bad argument\n");
     return 0;
   }
   if (sl::g_help_flag != 0) {
@@ -205,7 +211,7 @@ void CEngine::UseTerminalCodePage() {
   bool russian = GetRuScreen() != 0 || GetRuMessages() != 0 ||
                  IsRuLanguage(GetSourceLanguage(source)) != 0 ||
                  IsRuLanguage(GetTargetLanguage(target)) != 0;
-  sl::platform::set_terminal_code_page(russian ? sl::kTerminalCp866 : sl::kTerminalCp850);
+  sl::platform::set_terminal_code_page(russian ? sl::kUnicodeCp866 : sl::kUnicodeCp850);
 }
 
 std::int16_t CEngine::SetDirectories(const char* program_path) {

@@ -32,6 +32,7 @@ inline constexpr std::size_t kArgsLineSize = 512;     // joined command line, NU
 inline constexpr std::size_t kOptionLineSize = 268;   // one option-file line or switch token
 inline constexpr std::size_t kKernelTextSize = 2049;  // sentence, output sentence, line, prefix
 inline constexpr std::size_t kKernelShortSize = 512;  // saved prefix, end string
+inline constexpr std::int16_t kCodePageUtf8 = 7;       // input and output code page UTF-8
 inline constexpr int kDicListEntries = 12;            // entries per dictionary list
 inline constexpr int kDicListUsed = 10;               // entries a list may use
 inline constexpr int kDicLists = 5;                   // base list, set A (1, 2), set B (3, 4)
@@ -144,6 +145,10 @@ class CEngine : public WordHost {
   // Loads a project named as the input; reports a failed load. The load's code.
   std::int16_t OpenInputProject(const char* name);
   std::int16_t name_too_long(const char* name);  // reports the name; 2
+  std::int16_t too_many_names(const char* name);  // reports the name; 2
+  // Keeps the refused switch or words, with the reason the result code gives, for the message
+  // that ends a refused start-up.
+  void NoteBadArgument(const char* text, std::int16_t result);
   std::int16_t SetDicList(const char* head, const char* list);
   std::int16_t SetNameList(const char* list, char* target);
 
@@ -259,6 +264,9 @@ class CEngine : public WordHost {
   char* AnsiToIsoTrg(const char* src, char* dst);
   char* OemToIsoSrc(const char* src, char* dst);
   char* OemToIsoTrg(const char* src, char* dst);
+  // The routers of the input and output code pages. dst holds strlen(src) + 1 bytes, except
+  // that output in the UTF-8 code page (kCodePageUtf8) takes up to three bytes a character.
+  // UTF-8 input counts its characters without an equivalent in m_nUnconvertedChars.
   char* ConvertInput(const char* src, char* dst);
   char* ConvertOutput(const char* src, char* dst);
   char* ConvertOutputTrg(const char* src, char* dst);
@@ -267,6 +275,7 @@ class CEngine : public WordHost {
   char* OutputToAnsiTrg(const char* src, char* dst);
 
   // ---- Help, messages and run logs -------------------------------------------------------------
+  // Pages a help file on the error stream; page breaks ask for a key only when m_bPagerWaits.
   std::int16_t ShowHelpFile(const char* path);
   void ShowMessage(const char* text);
   std::int16_t AskYesNo(const char* question);
@@ -331,6 +340,12 @@ class CEngine : public WordHost {
   std::uint32_t m_nFilePosition{};
   void* m_pKernelWork{};
   std::int16_t m_nOptionResult{};
+  char m_szBadArgument[sl::kOptionLineSize + 16]{};  // the refused switch and the reason
+  // Characters of UTF-8 input without an equivalent in the internal code page, read as '?'.
+  std::uint32_t m_nUnconvertedChars{};
+  // The help pager breaks pages with "Press any key..." (set at start-up only when someone at
+  // a terminal reads the output and can answer).
+  std::int16_t m_bPagerWaits = 1;
   std::int16_t m_nProjectError{};
   unsigned char m_ProjectHeader[sl::kProjectHeaderSize]{};
   unsigned char* m_pProjectBody{};

@@ -1,11 +1,14 @@
 // Text conversion family and code-page routers of the application object: each member picks the
 // plain or the Russian converter by the language of its side.
 #include <cstring>
+#include <string>
 
 #include "app/langhelp.h"
 #include "text/codepage.h"
 #include "text/langcode.h"
 #include "text/translit.h"
+#include "text/unicode_tables.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -82,6 +85,19 @@ bool source_ru_or_en(CEngine& e) {
   return sl_locl_is_ru_language(pair) != 0 || sl_locl_is_en_language(pair) != 0;
 }
 
+// The Unicode table of the side's internal code page: 866 for Russian, else 850.
+const char32_t* unicode_table(CEngine& e, Side side) {
+  return russian_side(e, side) ? sl::kUnicodeCp866 : sl::kUnicodeCp850;
+}
+
+// ANSI text through the OEM converter of a row, then to UTF-8.
+char* ansi_to_utf8(CEngine& e, const ConvRow& row, const char* src, char* dst) {
+  std::string oem(std::strlen(src) + 1, '\0');
+  convert(e, row, src, oem.data());
+  sl::text::internal_to_utf8(oem.c_str(), dst, unicode_table(e, row.side));
+  return dst;
+}
+
 char* copy_then(const char* src, char* dst, char* (*then)(char*)) {
   if (src == nullptr || dst == nullptr) return dst;
   copy_text(src, dst);
@@ -144,6 +160,10 @@ char* CEngine::ConvertInput(const char* src, char* dst) {
       return IsoToOemSrc(src, dst);
     case 5:
       return copy_then(src, dst, strruscase);
+    case sl::kCodePageUtf8:
+      m_nUnconvertedChars += static_cast<std::uint32_t>(
+          sl::text::utf8_to_internal(src, dst, unicode_table(*this, Side::Src)));
+      return dst;
     default:
       copy_text(src, dst);
       return dst;
@@ -167,6 +187,9 @@ char* CEngine::ConvertOutput(const char* src, char* dst) {
       return OemToIsoSrc(src, dst);
     case 5:
       return copy_then(src, dst, strlatcase);
+    case sl::kCodePageUtf8:
+      sl::text::internal_to_utf8(src, dst, unicode_table(*this, Side::Src));
+      return dst;
     default:
       copy_text(src, dst);
       return dst;
@@ -186,6 +209,9 @@ char* CEngine::ConvertOutputTrg(const char* src, char* dst) {
       return OemToIsoTrg(src, dst);
     case 5:
       return copy_then(src, dst, strlatcase);
+    case sl::kCodePageUtf8:
+      sl::text::internal_to_utf8(src, dst, unicode_table(*this, Side::Trg));
+      return dst;
     default:
       copy_text(src, dst);
       return dst;
@@ -203,6 +229,8 @@ char* CEngine::AnsiOutputSrc(const char* src, char* dst) {
       return AnsiToKoi8Src(src, dst);
     case 4:
       return AnsiToIsoSrc(src, dst);
+    case sl::kCodePageUtf8:
+      return ansi_to_utf8(*this, kAnsiToOemSrc, src, dst);
     default:
       copy_text(src, dst);
       return dst;
@@ -220,6 +248,8 @@ char* CEngine::AnsiOutputTrg(const char* src, char* dst) {
       return AnsiToKoi8Trg(src, dst);
     case 4:
       return AnsiToIsoTrg(src, dst);
+    case sl::kCodePageUtf8:
+      return ansi_to_utf8(*this, kAnsiToOemTrg, src, dst);
     default:
       copy_text(src, dst);
       return dst;
@@ -237,6 +267,11 @@ char* CEngine::OutputToAnsiTrg(const char* src, char* dst) {
       return Koi8ToAnsiTrg(src, dst);
     case 4:
       return IsoToAnsiTrg(src, dst);
+    case sl::kCodePageUtf8: {
+      std::string oem(std::strlen(src) + 1, '\0');
+      sl::text::utf8_to_internal(src, oem.data(), unicode_table(*this, Side::Trg));
+      return OemToAnsiTrg(oem.c_str(), dst);
+    }
     default:
       copy_text(src, dst);
       return dst;

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -36,6 +37,54 @@ const char* through_next_word(const char* p) {
 bool token_starts(const char* p, const char* delimiters) {
   if (std::strchr(delimiters, *p) == nullptr || *p == 0) return false;
   return *p != '/' || sl::starts_switch(p);
+}
+
+// Forms whose table entry takes a value: letter, sub-letter ('*' any other than '+' and '-',
+// 0 none), whether the value follows the sub-letter (else the letter), and whether it is a
+// number. A value not joined to its form is the next word of the line.
+struct ValueForm {
+  char letter;
+  char sub;
+  bool after_sub;
+  bool number;
+};
+// clang-format off
+constexpr ValueForm kValueForms[] = {
+    {'C', 'E', true, true},
+    {'C', 'B', true, true},
+    {'D', 0, false, false},
+    {'E', 'S', true, true},
+    {'E', 'W', true, true},
+    {'F', 'I', true, false},
+    {'F', 'O', true, false},
+    {'I', '@', true, false},
+    {'I', '#', true, false},
+    {'I', '+', true, false},
+    {'I', '*', false, false},
+    {'J', 0, false, false},
+    {'L', 'I', true, true},
+    {'L', 'O', true, true},
+    {'L', 'E', true, true},
+    {'L', 'B', true, true},
+    {'L', 'H', true, true},
+    {'L', 'S', true, true},
+    {'O', '*', false, false},
+    {'P', 'E', true, true},
+    {'P', '*', false, true},
+    {'R', 'I', true, true},
+    {'R', '*', false, true},
+};
+// clang-format on
+
+char upper_ascii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+const ValueForm* find_value_form(char letter, char sub) {
+  for (const ValueForm& f : kValueForms) {
+    if (f.letter != letter) continue;
+    if (f.sub == sub || f.sub == 0) return &f;
+    if (f.sub == '*' && sub != '+' && sub != '-') return &f;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -82,11 +131,32 @@ bool sl::starts_switch(const char* p) {
   return ::stat(word.c_str(), &st) != 0;
 }
 
+bool sl::starts_number(const char* p) {
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  auto hex = [&](char c) { return digit(c) || (upper_ascii(c) >= 'A' && upper_ascii(c) <= 'F'); };
+  return digit(p[0]) || (p[0] == '$' && hex(p[1]));
+}
+
+const char* sl::detached_value(const char* token) {
+  if (token[0] == 0 || token[1] == 0) return nullptr;
+  const ValueForm* form = find_value_form(upper_ascii(token[1]), upper_ascii(token[2]));
+  if (form == nullptr) return nullptr;
+  const char* p = token + (form->after_sub ? 3 : 2);
+  if (form->after_sub && token[2] == 0) return nullptr;
+  if (*p == ':' || *p == '=') ++p;
+  if (*p != 0 && !is_blank(static_cast<unsigned char>(*p))) return nullptr;  // joined
+  while (is_blank(static_cast<unsigned char>(*p))) ++p;
+  if (*p == 0 || (form->number && !sl::starts_number(p))) return nullptr;
+  return p;
+}
+
 std::size_t sl::switch_extent(const char* token) {
-  auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+  auto upper = upper_ascii;
   char letter = upper(token[1]);
   char sub = token[1] != 0 ? upper(token[2]) : 0;
   std::size_t whole = std::strlen(token);
+  if (const char* value = detached_value(token); value != nullptr)
+    return static_cast<std::size_t>(word_end(value) - token);
   switch (letter) {
     case 'S':
       if (sub == 'L') return whole;
@@ -147,17 +217,24 @@ std::int16_t CEngine::SetOptions(const char* text) {
       if (*after == 0) break;
     }
     std::int16_t result = 0;
+    const char* refused = token;
+    std::string words;
     if (sl::starts_switch(token) && token[1] != 0) {
       std::size_t n = sl::switch_extent(token);
-      std::string words = token + n;
+      words = token + n;
       token[n] = 0;
       result = SetOption(token);
-      if (result == 0 && words.find_first_not_of(" \t") != std::string::npos)
+      if (result == 0 && words.find_first_not_of(" \t") != std::string::npos) {
         result = SetOption(words.c_str());
+        refused = words.c_str();
+      }
     } else {
       result = SetOption(token);
     }
-    if (result != 0) return result;
+    if (result != 0) {
+      NoteBadArgument(refused, result);
+      return result;
+    }
   }
   return 0;
 }
@@ -175,6 +252,10 @@ std::int16_t CEngine::SetWords(const char* text) {
     if (lex.LastLen() >= static_cast<short>(sizeof second)) return name_too_long(second);
     output = second;
   }
+  // A name beyond input and output is a mistake (a switch value taken for a name, a name too
+  // many): guessing which file is meant could overwrite one, so the line is refused.
+  char third[sl::kOptionLineSize];
+  if (lex.Next(third) != nullptr) return too_many_names(third);
 
   if (word[0] == '@') {
     ReadOptionFile(word + 1);
@@ -187,10 +268,13 @@ std::int16_t CEngine::SetWords(const char* text) {
     m_bInputFromFile = 1;
     std::int16_t code = OpenInputProject(word);
     if (code != 0) return code;
-  } else if (output == nullptr) {
+  } else if (output != nullptr) {
+    return too_many_names(word);
+  } else {
     // An input is named already: a lone name after switches names the output.
     output = word;
   }
+  if (output != nullptr && m_bOutputToFile != 0) return too_many_names(output);
   if (output != nullptr) {
     if (!SetOutName(output)) return name_too_long(output);
     m_bOutputToFile = 1;
@@ -210,6 +294,21 @@ std::int16_t CEngine::OpenInputProject(const char* name) {
   m_nDicListCount = 0;
   m_nNameListCount = 0;
   return 0;
+}
+
+std::int16_t CEngine::too_many_names(const char* name) {
+  ShowMessage((std::string("More than an input and an output name: ") + name).c_str());
+  return 2;
+}
+
+void CEngine::NoteBadArgument(const char* text, std::int16_t result) {
+  static constexpr const char* kReasons[] = {"", "", "bad value", "missing value", "missing name"};
+  while (is_blank(static_cast<unsigned char>(*text))) ++text;
+  // Refused names have said why already; a switch gets the reason of its result code.
+  const bool is_switch = text[0] == '-' || text[0] == '/';
+  const char* reason = is_switch && result >= 0 && result <= 4 ? kReasons[result] : "";
+  std::snprintf(m_szBadArgument, sizeof m_szBadArgument, "%s%s%s%s", text,
+                reason[0] != 0 ? " (" : "", reason, reason[0] != 0 ? ")" : "");
 }
 
 std::int16_t CEngine::name_too_long(const char* name) {

@@ -26,9 +26,18 @@ namespace sl {
 // no second '/' and names no existing file or folder). Absolute paths thus stay plain words.
 bool starts_switch(const char* p);
 
+// The value of a switch whose form takes one (a number or a name) when it is not joined to the
+// form but follows as the next word of the token ("-LB 2", "-O out.txt"); a number form takes
+// the next word only when it is a number. Null when the value is joined or absent.
+const char* detached_value(const char* token);
+
+// True when a number in the switch notation starts at p: a digit, or '$' and a hexadecimal digit.
+bool starts_number(const char* p);
+
 // Length of the part of a switch token that belongs to the switch: the whole token for the forms
 // that take blank-separated words (a dictionary list, subject names), up to the end of the next
-// word for "-L EN", "-$ value" and "-# text", else up to the first white space. Plain words after
+// word for "-L EN", "-$ value" and "-# text" and for a value not joined to its form (detached_value),
+// else up to the first white space. Plain words after
 // that part are input and output names.
 std::size_t switch_extent(const char* token);
 

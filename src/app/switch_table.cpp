@@ -1,9 +1,12 @@
 // The switch handler: one switch text (or a group of plain words) turned into settings.
 //
 // A switch is '-' or '/', a letter and, for most letters, a sub-letter. Numbers and names follow
-// the letter (or the sub-letter where the form has one), after one optional ':' or '='.
+// the letter (or the sub-letter where the form has one), after one optional ':' or '=', or as the
+// next word (the command-line scanner hands them over joined by white space).
 #include <strings.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -21,8 +24,20 @@ bool is_blank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
 }
 
-// The value of a form: skips one optional ':' or '='.
-const char* value_at(const char* p) { return (*p == ':' || *p == '=') ? p + 1 : p; }
+// The value of a form: skips one optional ':' or '=', then the white space before a value given
+// as the next word.
+const char* value_at(const char* p) {
+  if (*p == ':' || *p == '=') ++p;
+  while (is_blank(*p)) ++p;
+  return p;
+}
+
+// A number read whole, so that a value beyond the field's range is refused instead of wrapped.
+// False when it lies outside [min, max].
+bool read_number(const char* text, std::int64_t min, std::int64_t max, std::int64_t* value) {
+  *value = convert_wide_number(text);
+  return *value >= min && *value <= max;
+}
 
 // On/off forms: letter and sub-letter select an i16 field that becomes 0 when '-' follows the
 // sub-letter, else 1.
@@ -58,7 +73,8 @@ constexpr OnOffRow kOnOffForms[] = {
 
 // Number forms: letter and sub-letter ('*': any other sub-letter; the number then follows the
 // letter) select a field; the number read is checked against [min, max] when `checked` (else
-// result 2) and stored plus `adjust`.
+// result 2) and stored plus `adjust`. Whatever the row, a number whose stored value would not fit
+// the field is refused with result 2.
 enum class Width : std::uint8_t { I16, I32 };
 struct NumberRow {
   char letter;
@@ -99,6 +115,8 @@ constexpr CodePageRow kCodePageForms[] = {
     {"iso", 4},
     {"qwerty", 5},
     {"html", 6},
+    {"utf8", sl::kCodePageUtf8},
+    {"utf-8", sl::kCodePageUtf8},
 };
 // clang-format on
 
@@ -106,6 +124,20 @@ std::int16_t code_page_by_name(const char* name) {
   for (const auto& row : kCodePageForms)
     if (strcasecmp(name, row.name) == 0) return row.number;
   return 0;
+}
+
+// Help requests typed as whole words; "-help" would otherwise be the HE form.
+// clang-format off
+constexpr const char* kHelpWords[] = {
+    "--help",
+    "-help",
+};
+// clang-format on
+
+bool is_help_word(const char* text) {
+  for (const char* word : kHelpWords)
+    if (strcasecmp(text, word) == 0) return true;
+  return false;
 }
 
 const OnOffRow* find_on_off(char letter, char sub) {
@@ -125,6 +157,10 @@ const NumberRow* find_number(char letter, char sub) {
 std::int16_t CEngine::SetOption(const char* text) {
   if (text == nullptr) return 0;
   if (!sl::starts_switch(text)) return SetWords(text);
+  if (is_help_word(text)) {
+    sl::g_help_flag = 1;
+    return 0;
+  }
   sl::SettingsBlock& s = *m_pSettings;
   const char* after = text + 1;  // what follows the switch character
   const char letter = upper(after[0]);
@@ -155,12 +191,19 @@ std::int16_t CEngine::SetOption(const char* text) {
   // Number forms that share a letter with others are reached from the letter's case below.
   auto number_form = [&](const NumberRow& row) -> std::int16_t {
     const char* value = value_at(row.sub == '*' ? after + 1 : after + 2);
-    std::int32_t n = row.width == Width::I16 ? convert_number(value) : convert_lnumber(value);
-    if (row.checked && (n < row.min || n > row.max)) return 2;
-    if (row.width == Width::I16)
+    const bool narrow = row.width == Width::I16;
+    std::int64_t min = (narrow ? INT16_MIN : INT32_MIN) - std::int64_t{row.adjust};
+    std::int64_t max = (narrow ? INT16_MAX : INT32_MAX) - std::int64_t{row.adjust};
+    if (row.checked) {
+      min = std::max<std::int64_t>(min, row.min);
+      max = std::min<std::int64_t>(max, row.max);
+    }
+    std::int64_t n = 0;
+    if (!read_number(value, min, max, &n)) return 2;
+    if (narrow)
       s.put_i16(row.offset, static_cast<std::int16_t>(n + row.adjust));
     else
-      s.put_i32(row.offset, n + row.adjust);
+      s.put_i32(row.offset, static_cast<std::int32_t>(n + row.adjust));
     return 0;
   };
   auto set_name = [&](bool ok, const char* name) -> std::int16_t {
@@ -208,7 +251,9 @@ std::int16_t CEngine::SetOption(const char* text) {
     case 'C': {
       bool list_sub = sub == 'E' || sub == 'R' || sub == 'D' || sub == 'F' ||
                       (sub >= '0' && sub <= '9') || is_blank(sub);
-      if (rest >= 2 && list_sub && std::strchr(after + 1, '.') != nullptr) {
+      // A number after CE or CB is that form's value, whatever else the line holds.
+      const bool number = (sub == 'E' || sub == 'B') && sl::starts_number(value_at(after + 2));
+      if (!number && rest >= 2 && list_sub && std::strchr(after + 1, '.') != nullptr) {
         const char* head = after + 1;
         const char* list = std::strlen(head) > 4 ? head + 4 : head + std::strlen(head);
         SetDicList(head, list);
@@ -220,6 +265,7 @@ std::int16_t CEngine::SetOption(const char* text) {
     case 'D': {
       if (rest < 2) return 4;
       const char* folder = value_at(after + 1);
+      if (folder[0] == 0) return 4;
       return SetDictionaryDir(folder) != nullptr ? 0 : name_too_long(folder);
     }
     case 'E':
@@ -231,23 +277,20 @@ std::int16_t CEngine::SetOption(const char* text) {
           s.SetExtraUnknown(1);
         }
       } else if (sub == 'S') {
-        std::int16_t n = 6;
+        std::int64_t n = 6;
         if (after[2] == '-')
           n = 0;
-        else if (after[2] != 0 && after[2] != '+') {
-          n = convert_number(value_at(after + 2));
-          if (n < 3 || n > 15) return 2;
-        }
-        SetBlankRunLength(n);
+        else if (after[2] != 0 && after[2] != '+' && !read_number(value_at(after + 2), 3, 15, &n))
+          return 2;
+        SetBlankRunLength(static_cast<std::int16_t>(n));
       } else if (sub == 'W') {
-        std::int16_t n = 5;
+        std::int64_t n = 5;
         if (after[2] == '-')
           n = 0;
-        else if (after[2] != 0 && after[2] != '+') {
-          n = convert_number(value_at(after + 2));
-          if (n < 0) return 2;
-        }
-        SetWordWidth(n);
+        else if (after[2] != 0 && after[2] != '+' &&
+                 !read_number(value_at(after + 2), 0, INT16_MAX, &n))
+          return 2;
+        SetWordWidth(static_cast<std::int16_t>(n));
       } else {
         s.SetKeepUnknown(sub == '-' ? 0 : 1);
       }
@@ -283,6 +326,7 @@ std::int16_t CEngine::SetOption(const char* text) {
       if (sub == '+')
         return set_name(s.SetPrefixListName(value_at(after + 2)), value_at(after + 2));
       const char* name = value_at(after + 1);
+      if (name[0] == 0) return 4;
       if (!s.SetInputName(name)) return name_too_long(name);
       m_bInputFromFile = 1;
       if (name[0] == '-') return 0;
@@ -295,6 +339,7 @@ std::int16_t CEngine::SetOption(const char* text) {
     case 'J': {
       if (rest < 2) return 4;
       const char* name = value_at(after + 1);
+      if (name[0] == 0) return 4;
       return set_name(s.SetUserDicName(name), name);
     }
     case 'L':
@@ -333,6 +378,7 @@ std::int16_t CEngine::SetOption(const char* text) {
         s.SetProjectSave(0);
       } else {
         const char* name = value_at(after + 1);
+        if (name[0] == 0) return 4;  // "-O:" names no file
         if (!s.SetOutputName(name)) return name_too_long(name);
         m_bOutputToFile = 1;
       }

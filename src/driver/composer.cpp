@@ -7,6 +7,7 @@
 #include "driver/kernel.h"
 #include "text/chrclass.h"
 #include "text/codepage.h"
+#include "words/written_form.h"
 
 namespace {
 
@@ -103,12 +104,13 @@ std::int16_t CKernel::ComposeOutput(QUE* queue, char* output, std::int16_t mode)
     }
 
     if (w->kind == 'D') {
-      const char ch = w->text[0];
+      // A delimiter writes its whole text: the finder's double hyphen holds "--".
+      const std::size_t length = strnlen(w->text, sizeof w->text);
       if (w->subkind == ' ') {
-        const char pair_text[2] = {' ', ch};
-        ComposeAppend(output, pair_text, ch != 0 ? 2 : 1);
-      } else if (w->subkind != '*' && w->subkind != '^' && w->subkind != '|' && ch != 0) {
-        ComposeAppend(output, &ch, 1);
+        ComposeAppend(output, " ");
+        ComposeAppend(output, w->text, length);
+      } else if (w->subkind != '*' && w->subkind != '^' && w->subkind != '|') {
+        ComposeAppend(output, w->text, length);
       }
       in_word* next = next_word(w);
       if (w->marker != 0 && is_word(next)) next->subkind = ' ';
@@ -164,9 +166,11 @@ std::int16_t CKernel::ComposeOutput(QUE* queue, char* output, std::int16_t mode)
       const bool translated =
           w->state > 1 && !transl.empty() &&
           sl_codr_is_spec_char(static_cast<unsigned char>(transl[0]), pair) == 0;
+      // Found, but its translation cannot stand glued to the word's prefix or hyphen.
+      const bool source_form = translated && writes_source_form(w, prev != w ? prev : nullptr);
       if (w->state > 1 && transl.empty()) {
         // An empty translation writes nothing and is not counted.
-      } else if (translated) {
+      } else if (translated && !source_form) {
         awaiting_first = false;
         if (!glued && transl[0] != ',' && transl[0] != ':') ComposeAppend(output, " ");
         if (!outprefix.empty()) ComposeAppend(output, outprefix.c_str());
@@ -199,7 +203,7 @@ std::int16_t CKernel::ComposeOutput(QUE* queue, char* output, std::int16_t mode)
         }
       } else {
         const unsigned char c = w->wclass;
-        if (c != 'H' && c != '#' && w->text[0] != '_') {
+        if (!source_form && c != 'H' && c != '#' && w->text[0] != '_') {
           SetNotFoundCount(GetNotFoundCount() + 1);
           m_nSentenceFlag = 1;
         }
@@ -211,7 +215,12 @@ std::int16_t CKernel::ComposeOutput(QUE* queue, char* output, std::int16_t mode)
           // The split-off prefix is part of the source word: never drop it.
           ComposeAppend(output, w->prefix, strnlen(w->prefix, sizeof w->prefix));
         }
-        ComposeAppend(output, w->text, strnlen(w->text, sizeof w->text));
+        // A token longer than a record holds is written whole.
+        const char* whole = LongText(w);
+        if (whole != nullptr)
+          ComposeAppend(output, whole);
+        else
+          ComposeAppend(output, w->text, strnlen(w->text, sizeof w->text));
       }
     }
 

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/engine.h"
 #include "words/in_word.h"
@@ -65,6 +67,8 @@ class CKernel : public CEngine {
                               std::int16_t line_count);
   void EchoSource(std::int16_t with_end, std::int16_t line_count);
   void OutputTranslation(const char* end_string, std::int16_t line_count);
+  // The whole composed sentence, spill and output sentence; both are emptied.
+  std::string TakeComposedSentence();
 
   // Input checks no run calls; kept for hosts that ask.
   std::int16_t CheckInputCodePage(const char* text);
@@ -99,7 +103,8 @@ class CKernel : public CEngine {
 
   // ---- Output composer ------------------------------------------------------------------------
   // Appends the sentence of the queue to `output` (kKernelTextSize bytes, emptied by the caller).
-  // A text too long for the buffer is written out in pieces on the way, nothing is dropped.
+  // A text too long for the buffer moves on to the sentence's spill on the way (nothing is
+  // dropped); OutputSentence writes spill and buffer as one text.
   std::int16_t ComposeOutput(QUE* queue, char* output, std::int16_t mode);
   // Lays the sentence out over the line table; the number of lines written.
   std::int16_t PutOutputText(const char* sentence, const char* end_string, std::int16_t line_count);
@@ -118,14 +123,28 @@ class CKernel : public CEngine {
   // Control bytes of ANSI input waiting for the next record (up to three), see LexSentence.
   char m_szPendingControls[4]{};
   in_word* m_pLastQueued{};  // last record the tokenizer queued (for trailing controls)
+  // The line handed to TranslateText is a piece of a longer input line: cut before its end
+  // (m_bLineCut: its LF is no line end), or going on from the piece before (m_bLineGoesOn).
+  std::int16_t m_bLineCut{};
+  std::int16_t m_bLineGoesOn{};
+  char m_cLastOutput{};           // last byte written to the output (0 before the first)
+  std::int16_t m_bBreakPending{};  // the next output starts on a new line
 
  private:
-  // Appends to the output sentence; when it is full, writes what it holds and goes on.
+  // Appends to the output sentence; when it is full, moves what it holds to the spill and goes on.
   void ComposeAppend(char* output, const char* text, std::size_t length);
   void ComposeAppend(char* output, const char* text);
-  // Writes the output sentence as the part of a translation that did not fit, with the line's
-  // leading part the first time, and empties it.
+  // Moves the output sentence behind the sentence's spill (the part of a long translation that
+  // did not fit the buffer) and empties it.
   void SpillOutputSentence(char* output);
+  // Queues a word of the tokenizer (enque_word); a text longer than a record holds is kept
+  // whole beside it for the output.
+  in_word* QueueWord(QUE* queue, unsigned char category, const char* text);
+  // The whole source text of a word whose record holds it cut, else null.
+  const char* LongText(const in_word* w) const;
+  // Writes text through PutOutput in the output code page, converted as source text or as
+  // target text, and first transliterated into Latin letters when `latin` and the switch say so.
+  void PutConverted(const char* text, bool target, bool latin);
   // Writes a piece of a translation in the output code page; the first piece of a sentence loses
   // its leading blank and gets the line's leading part (blanks and list marker) in front.
   void WriteTranslation(std::string text);
@@ -137,10 +156,15 @@ class CKernel : public CEngine {
   bool TakeControlByte(unsigned char c);
   void GiveControlBytes(in_word* record);
   // Reads one line into the line buffer: CR, LF or CR LF end it, a NUL byte becomes a blank, a
-  // line too long for the buffer or a line-table entry is cut behind a blank and the rest comes
-  // as the next line. The text's length plus one (room for the LF the caller adds), 0 when the
-  // input has ended. `console` reads standard input through the terminal layer.
+  // line too long for the buffer or a line-table entry is cut in front of its last white space
+  // and the rest comes as the next line (m_bCarryRestOfLine). A token too long for the buffer is read whole into m_LongToken
+  // instead (m_bLongToken set, nothing in the buffer). The text's length plus one (room for the
+  // LF the caller adds), 0 when the input has ended. `console` reads standard input through the
+  // terminal layer.
   std::size_t ReadLine(std::FILE* in, bool console);
+  // Writes the token ReadLine read whole, untranslated and unchanged but for the code pages,
+  // after the text pending before it.
+  void PassLongToken(std::int16_t mode);
   // Translates the line just read, its first `content` bytes kept: trailing white space is
   // dropped, an LF ends it, the characters are counted and the line converted from the input
   // code page before it goes to TranslateText.
@@ -150,6 +174,15 @@ class CKernel : public CEngine {
   bool KnownHyphenated(const char* word);
 
   std::string m_LineCarry;          // the part of an overlong input line still to be read
+  bool m_bCarryRestOfLine{};        // the carry continues the line read last (not a new line)
+  bool m_bPieceContinuesLine{};     // the line read last continues a line cut for length
+  std::string m_LongToken;          // a token longer than a line, read whole
+  bool m_bLongToken{};              // ReadLine read m_LongToken
+  bool m_bLongTokenStartsLine{};    // m_LongToken stands on a new source line
+  std::string m_LongTokenLead;      // the white space written before m_LongToken
+  std::string m_SentenceSpill;      // composed text of this sentence beyond the output buffer
+  // Records of the sentence being translated whose text was cut, with their whole text.
+  std::vector<std::pair<const in_word*, std::string>> m_LongTexts;
   std::string m_LayoutRest;         // laid-out text beyond the line table, written after it
   std::string m_OutputScratch;      // conversions on the way out
   std::int16_t m_bPrefixWritten{};  // a piece of this sentence already carried the leading part

@@ -24,6 +24,9 @@ void CKernel::CloseKernel() {
   CEngine::CloseKernel();
   m_LineCarry.clear();
   m_LayoutRest.clear();
+  m_LongToken.clear();
+  m_SentenceSpill.clear();
+  m_LongTexts.clear();
   m_pLastQueued = nullptr;
 }
 

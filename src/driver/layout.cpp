@@ -13,10 +13,13 @@ constexpr std::int16_t kMaxWidth = 3072;
 
 // Copies the next line's worth of the sentence at *s into out (room bytes at most), starting at
 // column col: while the column is below limit, then the current word while it is below width.
-// A word that does not end there moves to the next line. At least one word is taken when
-// `force` is set and nothing else would be. Returns the bytes written; *s and col advance.
+// A word that does not end there moves to the next line; a word that fills the line alone is
+// taken whole, past the width, since cutting it would change it, unless the line goes on from
+// text already written (`fresh` clear): then the line ends before it. At least one word is
+// taken when `force` is set and nothing else would be. Returns the bytes written; *s and col
+// advance.
 std::size_t fill_line(const char*& s, char* out, std::size_t room, int& col, int limit, int width,
-                      bool force) {
+                      bool force, bool fresh = true) {
   std::size_t n = 0;
   while (*s != 0 && col < limit && n < room) {
     out[n++] = *s++;
@@ -34,6 +37,15 @@ std::size_t fill_line(const char*& s, char* out, std::size_t room, int& col, int
       col -= static_cast<int>(n - back + 1);
       s -= n - back;
       n = back - 1;  // the blank is not left at the line's end
+    } else if (fresh) {
+      while (*s != 0 && *s != ' ' && n < room) {
+        out[n++] = *s++;
+        ++col;
+      }
+    } else {
+      s -= n;
+      col -= static_cast<int>(n);
+      n = 0;
     }
   }
   if (n == 0 && force) {
@@ -111,7 +123,9 @@ std::int16_t CKernel::PutOutputText(const char* sentence, const char* end_string
       if (bound < limit) limit = bound;
     }
     std::size_t room = entry_size - 2 - at;
-    std::size_t n = fill_line(s, e.text + at, room, col, limit, width, false);
+    const bool fresh = !(i == 0 && m_bContinuation != 0);
+    std::size_t n = fill_line(s, e.text + at, room, col, limit, width, false, fresh);
+    if (n == 0 && !fresh) at = 0;  // the line ends after the sentence before, without a blank
     e.text[at + n] = '\n';
     e.text[at + n + 1] = 0;
     m_nOutputColumn = static_cast<std::int16_t>(col);
@@ -119,12 +133,16 @@ std::int16_t CKernel::PutOutputText(const char* sentence, const char* end_string
   }
 
   const int bound = count > 1 ? source_width(count - 2) : width;
+  std::string wrapped;  // one line beyond the line table
+  bool beyond = false;  // once below the table, every further line goes there too
   while (*s != 0) {
     if (*s == ' ') ++s;
     if (*s == 0) break;
     int col = static_cast<int>(indent.size());
     int limit = bound < width ? bound : width;
-    if (lines < m_nMaxItems) {
+    const std::size_t word = std::strcspn(s, " ");
+    if (lines >= m_nMaxItems || word + indent.size() + 2 > entry_size) beyond = true;
+    if (!beyond) {
       sl::LineEntry& e = m_pLineTable[lines];
       std::memcpy(e.text, indent.data(), indent.size());
       std::size_t room = entry_size - 2 - indent.size();
@@ -134,11 +152,12 @@ std::int16_t CKernel::PutOutputText(const char* sentence, const char* end_string
       e.length = static_cast<std::int16_t>(indent.size() + n + 1);
       ++lines;
     } else {
-      // Beyond the line table: the rest is written below the table's lines, never dropped.
+      // Beyond the line table: wrapped alike and written below the table's lines, never dropped.
+      if (wrapped.empty()) wrapped.assign(std::strlen(s) + 1, '\0');
+      std::size_t n = fill_line(s, wrapped.data(), wrapped.size() - 1, col, limit, width, true);
       m_LayoutRest += indent;
-      m_LayoutRest += s;
+      m_LayoutRest.append(wrapped.data(), n);
       m_LayoutRest += '\n';
-      s += std::strlen(s);
     }
     m_nOutputColumn = static_cast<std::int16_t>(col);
   }

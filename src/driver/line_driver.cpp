@@ -30,11 +30,11 @@ bool tail_matches_ci(const char* line, const char* marker, char a, char b) {
   return (c == a || c == b) && is_line_end(static_cast<unsigned char>(line[m + 2]));
 }
 
-// Where a text of sentence pieces may be cut: behind the last white space before the limit, else
-// at the limit.
+// Where a text of sentence pieces may be cut: behind the last white space before the limit, so
+// that no word is cut; only a word longer than the limit is cut at the limit.
 std::size_t piece_end(const std::string& text, std::size_t from, std::size_t limit) {
   if (text.size() - from <= limit) return text.size();
-  for (std::size_t i = from + limit; i > from + limit / 2; --i) {
+  for (std::size_t i = from + limit; i > from; --i) {
     unsigned char c = static_cast<unsigned char>(text[i - 1]);
     if (c == ' ' || c == '\t' || c == '\n' || c == '\r') return i;
   }
@@ -74,6 +74,7 @@ std::int16_t CKernel::LexLine(std::int16_t length, const char* line) {
     if (entry.second < entry.first || entry.second > length) entry.second = entry.first;
   }
   clrtrans(queue);
+  m_LongTexts.clear();
   return result;
 }
 
@@ -106,11 +107,17 @@ std::int16_t CKernel::TranslateText(char* line, std::int16_t length, std::int16_
     return 0;
   }
   if (m_bVerbatim != 0) {
+    // A piece of a line cut for length goes on without the line feed (and blank) that end it.
+    std::string text = line;
+    if (m_bLineCut != 0) {
+      if (!text.empty() && text.back() == '\n') text.pop_back();
+      if (GetLineLayout() == 0 && !text.empty() && text.back() == ' ') text.pop_back();
+    }
     if (m_bTranslitVerbatim != 0) {
-      xliterate(m_pOutputSentence, line, 1, sl::kKernelTextSize);
+      xliterate(m_pOutputSentence, text.c_str(), 1, sl::kKernelTextSize);
       OutputText(m_pOutputSentence);
     } else {
-      OutputText(line);
+      OutputText(text.c_str());
     }
     return 2;
   }
@@ -136,7 +143,8 @@ std::int16_t CKernel::TranslateText(char* line, std::int16_t length, std::int16_
   std::int16_t lexed = LexLine(length, line);
   const sl::LineEntry current = m_pLineTable[m_nPendingLines];
   bool flush = lexed != 0 || m_nPendingLines >= m_nMaxItems || GetNewLineMode() != 0;
-  if (!flush && m_bContinuation == 0 && mode != 1 && m_nPendingLines > 0) {
+  // A piece of a line cut for length belongs to that line's paragraph.
+  if (!flush && m_bContinuation == 0 && mode != 1 && m_nPendingLines > 0 && m_bLineGoesOn == 0) {
     const sl::LineEntry& previous = m_pLineTable[m_nPendingLines - 1];
     flush =
         previous.length * 2 < length || (GetWordWidth() != 0 && previous.tokens <= GetWordWidth());
@@ -240,6 +248,7 @@ void CKernel::TranslatePiece(const char* text, int end_char, std::int16_t mode) 
 std::int16_t CKernel::TranslateAndWrite(std::int16_t mode, std::int16_t line_count, int end_char) {
   m_pSentenceText[0] = 0;
   m_bPrefixWritten = 0;
+  m_SentenceSpill.clear();
   if (line_count < 1) line_count = 1;
   if (line_count > m_nMaxItems + 1) line_count = static_cast<std::int16_t>(m_nMaxItems + 1);
 

@@ -22,10 +22,24 @@ std::string transliterated(const char* text) {
 }  // namespace
 
 void CKernel::PutOutput(const char* text) {
-  if (text == nullptr) return;
-  if (GetEchoOutput() != 0 && m_bOutputIsTerminal == 0) sl::platform::console_write(stderr, text);
+  if (text == nullptr || text[0] == 0) return;
+  if (m_bBreakPending != 0) {
+    m_bBreakPending = 0;
+    if (text[0] != '\n') PutOutput("\n");
+  }
+  m_cLastOutput = text[std::strlen(text) - 1];
+  // UTF-8 output is written as it stands; the terminal layer would convert it a second time.
+  const bool utf8 = GetOutputCodePage() == sl::kCodePageUtf8;
+  if (GetEchoOutput() != 0 && m_bOutputIsTerminal == 0) {
+    if (utf8)
+      std::fputs(text, stderr);
+    else
+      sl::platform::console_write(stderr, text);
+  }
   if (m_bOutputToFile != 0) {
     PutOutputFile(text);
+  } else if (utf8) {
+    std::fputs(text, stdout);
   } else {
     sl::platform::console_write(stdout, text);
   }
@@ -37,12 +51,20 @@ void CKernel::PutOutputFile(const char* text) {
   SetOutputLineCount(GetOutputLineCount() + 1);
 }
 
+void CKernel::PutConverted(const char* text, bool target, bool latin) {
+  std::string source = latin && GetTransliterate() != 0 ? transliterated(text) : std::string(text);
+  // Room for UTF-8 output, three bytes a character at most.
+  m_OutputScratch.assign(source.size() * 3 + 1, '\0');
+  if (target)
+    ConvertOutputTrg(source.c_str(), m_OutputScratch.data());
+  else
+    ConvertOutput(source.c_str(), m_OutputScratch.data());
+  PutOutput(m_OutputScratch.c_str());
+}
+
 std::int16_t CKernel::OutputText(const char* text) {
   if (text == nullptr) return 0;
-  std::string source = GetTransliterate() != 0 ? transliterated(text) : std::string(text);
-  m_OutputScratch.assign(source.size() + 1, '\0');
-  ConvertOutput(source.c_str(), m_OutputScratch.data());
-  PutOutput(m_OutputScratch.c_str());
+  PutConverted(text, false, true);
   return 0;
 }
 
@@ -55,6 +77,10 @@ std::int16_t CKernel::OutputAnsiText(const char* text) {
     std::string latin = transliterated(work.c_str());
     if (page == 1) strruoemtoansi(latin.c_str(), latin.data());
     if (page == 3) stroemtokoi8(latin.c_str(), latin.data());
+    if (page == sl::kCodePageUtf8) {
+      PutConverted(latin.c_str(), false, false);
+      return 0;
+    }
     PutOutput(latin.c_str());
     return 0;
   }
@@ -62,6 +88,10 @@ std::int16_t CKernel::OutputAnsiText(const char* text) {
     case 0:
       strruansitooem(text, work.data());
       PutOutput(work.c_str());
+      break;
+    case sl::kCodePageUtf8:
+      strruansitooem(text, work.data());
+      PutConverted(work.c_str(), false, false);
       break;
     case 3:
       stransitokoi8(text, work.data());
@@ -79,7 +109,9 @@ std::int16_t CKernel::OutputAnsiText(const char* text) {
 std::int16_t CKernel::OutputSentence(std::int16_t, std::int16_t with_end, const char* end_string,
                                      std::int16_t line_count) {
   EchoSource(with_end, line_count);
-  if (GetLineLayout() != 0) line_count = PutOutputText(m_pOutputSentence, end_string, line_count);
+  // A sentence longer than the output buffer is laid out whole, spill and buffer together.
+  if (GetLineLayout() != 0)
+    line_count = PutOutputText(TakeComposedSentence().c_str(), end_string, line_count);
   OutputTranslation(end_string, line_count);
   return 2;
 }
@@ -87,18 +119,9 @@ std::int16_t CKernel::OutputSentence(std::int16_t, std::int16_t with_end, const 
 void CKernel::EchoSource(std::int16_t with_end, std::int16_t line_count) {
   if (GetEchoSource() == 0) return;
   PutOutput("\n");
-  std::string converted;
-  for (int i = 0; i < line_count && i <= m_nMaxItems && m_pLineTable[i].text != nullptr; ++i) {
-    const char* text = m_pLineTable[i].text;
-    converted.assign(std::strlen(text) + 1, '\0');
-    ConvertOutput(text, converted.data());
-    PutOutput(converted.c_str());
-  }
-  if (with_end != 0 && m_pEndString[0] != '\n') {
-    converted.assign(std::strlen(m_pEndString) + 1, '\0');
-    ConvertOutput(m_pEndString, converted.data());
-    PutOutput(converted.c_str());
-  }
+  for (int i = 0; i < line_count && i <= m_nMaxItems && m_pLineTable[i].text != nullptr; ++i)
+    PutConverted(m_pLineTable[i].text, false, false);
+  if (with_end != 0 && m_pEndString[0] != '\n') PutConverted(m_pEndString, false, false);
   PutOutput("\n");
 }
 
@@ -110,39 +133,38 @@ void CKernel::WriteTranslation(std::string text) {
     text.insert(0, first.text, strnlen(first.text, lead));
     m_bPrefixWritten = 1;
   }
-  if (GetTransliterate() != 0) text = transliterated(text.c_str());
-  m_OutputScratch.assign(text.size() + 1, '\0');
-  ConvertOutputTrg(text.c_str(), m_OutputScratch.data());
-  PutOutput(m_OutputScratch.c_str());
+  PutConverted(text.c_str(), true, true);
 }
 
 void CKernel::SpillOutputSentence(char* output) {
-  std::string piece = output;
+  m_SentenceSpill += output;
   output[0] = 0;
-  WriteTranslation(std::move(piece));
+}
+
+std::string CKernel::TakeComposedSentence() {
+  std::string text = std::move(m_SentenceSpill);
+  m_SentenceSpill.clear();
+  if (m_pOutputSentence != nullptr) {
+    text += m_pOutputSentence;
+    m_pOutputSentence[0] = 0;
+  }
+  return text;
 }
 
 void CKernel::OutputTranslation(const char* end_string, std::int16_t line_count) {
   if (GetLineLayout() != 0 && line_count != 0) {
     m_pOutputSentence[0] = 0;
-    auto write = [this](const char* text) {
-      std::string source = GetTransliterate() != 0 ? transliterated(text) : std::string(text);
-      m_OutputScratch.assign(source.size() + 1, '\0');
-      ConvertOutputTrg(source.c_str(), m_OutputScratch.data());
-      PutOutput(m_OutputScratch.c_str());
-    };
     for (int i = 0; i < line_count && i < m_nMaxItems && m_pLineTable[i].text != nullptr; ++i)
-      write(m_pLineTable[i].text);
+      PutConverted(m_pLineTable[i].text, true, true);
     if (!m_LayoutRest.empty()) {
-      write(m_LayoutRest.c_str());
+      PutConverted(m_LayoutRest.c_str(), true, true);
       m_LayoutRest.clear();
     }
     m_bPrefixWritten = 0;
     return;
   }
-  std::string translation = m_pOutputSentence;
+  std::string translation = TakeComposedSentence();
   translation += end_string;
-  m_pOutputSentence[0] = 0;
   WriteTranslation(std::move(translation));
   m_bPrefixWritten = 0;
 }

@@ -43,6 +43,9 @@ std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* outp
   SetRunState(2);
   RefreshPointers();
   m_szPendingControls[0] = 0;
+  m_cLastOutput = 0;
+  m_bBreakPending = 0;
+  m_nUnconvertedChars = 0;
   if (GetUseLogs() != 0) OpenLogFiles();
   if (m_bOutputToFile != 0 && OpenOutput(output_name) == -1) {
     CloseLogFiles();
@@ -76,6 +79,11 @@ std::size_t CKernel::ReadLine(std::FILE* in, bool console) {
   const std::size_t cap = room - 2;  // text before the LF and the NUL
   char* buf = m_pLineBuffer;
   std::size_t n = 0;
+  const bool continues_line = m_bCarryRestOfLine && !m_LineCarry.empty();
+  m_bPieceContinuesLine = continues_line;
+  m_bCarryRestOfLine = false;
+  m_bLongToken = false;
+  const bool utf8 = GetInputCodePage() == sl::kCodePageUtf8;
 
   auto get = [&]() -> int {
     if (!m_LineCarry.empty()) {
@@ -83,7 +91,8 @@ std::size_t CKernel::ReadLine(std::FILE* in, bool console) {
       m_LineCarry.erase(0, 1);
       return c;
     }
-    int c = console ? sl::platform::console_read_char() : std::getc(in);
+    // UTF-8 input is read as bytes; the terminal layer would convert it a second time.
+    int c = console && !utf8 ? sl::platform::console_read_char() : std::getc(console ? stdin : in);
     if (c != EOF) ++m_nFilePosition;
     return c;
   };
@@ -106,17 +115,35 @@ std::size_t CKernel::ReadLine(std::FILE* in, bool console) {
     }
     if (c == 0) c = ' ';
     if (n == cap) {
-      // Cut behind the last blank of the second half when there is one.
-      std::size_t cut = n;
-      for (std::size_t i = n; i > n / 2; --i) {
-        if (buf[i - 1] == ' ' || buf[i - 1] == '\t') {
-          cut = i;
-          break;
-        }
+      // Cut in front of the last white space, so that no word is cut and the piece keeps room
+      // for the blank and line feed that end a cut piece; the rest, white space first, goes on
+      // as the next line.
+      std::size_t word = n;  // start of the word the buffer ends in
+      while (word > 0 && !is_white(static_cast<unsigned char>(buf[word - 1]))) --word;
+      std::size_t cut = word;
+      while (cut > 0 && is_white(static_cast<unsigned char>(buf[cut - 1]))) --cut;
+      if (cut > 0) {
+        m_LineCarry.insert(0, 1, static_cast<char>(c));
+        m_LineCarry.insert(0, buf + cut, n - cut);
+        m_bCarryRestOfLine = true;
+        n = cut;
+        break;
       }
-      m_LineCarry.insert(0, 1, static_cast<char>(c));
-      m_LineCarry.insert(0, buf + cut, n - cut);
-      n = cut;
+      // One token fills the buffer behind white space only: it is read whole, to its end.
+      m_LongToken.assign(buf + word, n - word);
+      for (; c != EOF && !is_white(static_cast<unsigned char>(c)) && c != 0; c = get())
+        m_LongToken += static_cast<char>(c);
+      if (c == 0) c = ' ';
+      if (c != EOF) {
+        m_LineCarry.insert(0, 1, static_cast<char>(c));
+        m_bCarryRestOfLine = true;
+      } else {
+        m_bInputAtEnd = 1;
+      }
+      m_bLongToken = true;
+      m_bLongTokenStartsLine = !continues_line;
+      m_LongTokenLead.assign(buf, word);
+      n = 0;
       break;
     }
     buf[n++] = static_cast<char>(c);
@@ -125,16 +152,54 @@ std::size_t CKernel::ReadLine(std::FILE* in, bool console) {
   return n + 1;  // the LF is added by the caller after the limits
 }
 
+void CKernel::PassLongToken(std::int16_t mode) {
+  m_bLongToken = false;
+  std::string token = std::move(m_LongToken);
+  m_LongToken.clear();
+  if (token.empty() || !LineDriverReady()) return;
+  SetCharCount(GetCharCount() + static_cast<std::uint32_t>(token.size()));
+  std::string converted(token.size() + 1, '\0');
+  ConvertInput(token.c_str(), converted.data());
+  converted.resize(std::strlen(converted.c_str()));
+  // The text before the token ends where the token's line or its blank began; laid-out text
+  // ends its line, and the token stands on a line of its own.
+  const bool layout = GetLineLayout() != 0;
+  if (m_nPendingLines > 0) {
+    m_nSentenceLines = m_nPendingLines;
+    TranslateAndWrite(mode, m_nPendingLines, '\n');
+    OutputSentence(mode, 0, m_bLongTokenStartsLine || layout ? "\n" : "", m_nPendingLines);
+    m_nPendingLines = 0;
+    m_bContinuation = 0;
+  }
+  if (layout) {
+    if (m_cLastOutput != 0 && m_cLastOutput != '\n') converted.insert(0, 1, '\n');
+  } else {
+    converted.insert(0, m_LongTokenLead);
+  }
+  // The last token of the input ends its line as every last line does.
+  const bool last = m_bInputAtEnd != 0 && m_LineCarry.empty();
+  if (last) converted += '\n';
+  OutputText(converted.c_str());
+  if (layout && !last) m_bBreakPending = 1;
+}
+
 void CKernel::TranslateReadLine(std::size_t content, std::int16_t mode) {
+  m_bLineCut = m_bCarryRestOfLine && m_bInputAtEnd == 0 ? 1 : 0;
+  m_bLineGoesOn = m_bPieceContinuesLine ? 1 : 0;
   while (content > 0 && is_white(static_cast<unsigned char>(m_pLineBuffer[content - 1]))) --content;
+  SetCharCount(GetCharCount() + static_cast<std::uint32_t>(content + 1));
+  // A piece of a line cut for length ends in a blank before its line feed: the cut is no line
+  // end, and a sentence that ends before it must not take the line feed along. Laid-out text
+  // breaks its lines anew, so there a sentence may end its line at the cut.
+  if (m_bLineCut != 0 && GetLineLayout() == 0) m_pLineBuffer[content++] = ' ';
   m_pLineBuffer[content] = '\n';
   m_pLineBuffer[content + 1] = 0;
   const std::size_t length = content + 1;
-  SetCharCount(GetCharCount() + static_cast<std::uint32_t>(length));
   std::string converted(length + 1, '\0');
   ConvertInput(m_pLineBuffer, converted.data());
   std::memcpy(m_pLineBuffer, converted.data(), length + 1);
-  TranslateText(m_pLineBuffer, static_cast<std::int16_t>(length), mode);
+  // A UTF-8 line gets shorter in the internal code page.
+  TranslateText(m_pLineBuffer, static_cast<std::int16_t>(std::strlen(m_pLineBuffer)), mode);
 }
 
 std::int16_t CKernel::TranslateFile(std::int16_t mode) {
@@ -183,11 +248,30 @@ std::int16_t CKernel::TranslateFile(std::int16_t mode) {
     const std::uint32_t line_start =
         m_nFilePosition - static_cast<std::uint32_t>(m_LineCarry.size());
     const std::size_t length = ReadLine(in, false);
+    const std::uint32_t position = m_nFilePosition - static_cast<std::uint32_t>(m_LineCarry.size());
+    if (m_bLongToken) {
+      // The limits hold for a token read whole as for a line.
+      if (m_bLongTokenStartsLine) SetLineCount(GetLineCount() + 1);
+      m_pSettings->SetSpareWord22(position);
+      if (end_offset > 0 && position > static_cast<std::uint32_t>(end_offset)) {
+        const std::uint32_t start = position - static_cast<std::uint32_t>(m_LongToken.size());
+        const std::uint32_t end = static_cast<std::uint32_t>(end_offset);
+        m_LongToken.resize(end > start ? end - start : 0);
+        m_bInputAtEnd = 1;
+      } else if (m_bLongTokenStartsLine && skip_lines != 0 && last_line != 0 &&
+                 GetLineCount() > static_cast<std::uint32_t>(last_line)) {
+        if (last_char > 0 && static_cast<std::size_t>(last_char) < m_LongToken.size())
+          m_LongToken.resize(static_cast<std::size_t>(last_char));
+        m_bInputAtEnd = 1;
+        m_LineCarry.clear();
+      }
+      PassLongToken(mode);
+      continue;
+    }
     if (length == 0) break;
     std::size_t content = length - 1;
-    SetLineCount(GetLineCount() + 1);
+    if (!m_bPieceContinuesLine) SetLineCount(GetLineCount() + 1);  // a cut line counts once
 
-    const std::uint32_t position = m_nFilePosition - static_cast<std::uint32_t>(m_LineCarry.size());
     m_pSettings->SetSpareWord22(position);
     if (end_offset > 0 && position > static_cast<std::uint32_t>(end_offset)) {
       // Bytes from the end offset on are not translated.
@@ -214,9 +298,15 @@ std::int16_t CKernel::TranslateConsole() {
   if (m_pLineBuffer == nullptr) return 0;
   for (;;) {
     const std::size_t length = ReadLine(stdin, true);
+    if (m_bLongToken) {
+      if (m_bLongTokenStartsLine) SetLineCount(GetLineCount() + 1);
+      PassLongToken(0);
+      if (m_bInputAtEnd != 0) break;
+      continue;
+    }
     if (length == 0) break;
     std::size_t content = length - 1;
-    SetLineCount(GetLineCount() + 1);
+    if (!m_bPieceContinuesLine) SetLineCount(GetLineCount() + 1);
     TranslateReadLine(content, 0);
     if (m_bInputAtEnd != 0) break;
   }
@@ -233,6 +323,12 @@ std::int16_t CKernel::Finish(const char* input_name, const char* output_name) {
     OutputSentence(0, 0, closing, pending);
     m_nPendingLines = 0;
     m_bContinuation = 0;
+  }
+  if (m_nUnconvertedChars != 0) {
+    // Never silent: the user learns that the text holds characters written as '?'.
+    ShowMessage(("Characters read as \"?\" (not UTF-8, or without an equivalent in the internal "
+                 "code page): " + std::to_string(m_nUnconvertedChars)).c_str());
+    m_nUnconvertedChars = 0;
   }
   if (GetRunState() == 3 && GetSpareWord8() != 0) return 0;
   m_pSettings->SetTimeScale(1.0);

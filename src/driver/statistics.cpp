@@ -2,6 +2,7 @@
 // text written with OutputAnsiText, so the Russian wordings are stored in the Windows Cyrillic
 // code page and reach an OEM output converted like every other ANSI text.
 #include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -42,11 +43,17 @@ constexpr const char* kProductLinesRu[] = {
 constexpr char kInvitation[] = "        MERVADON \nType/paste a few sentences and press Enter";
 constexpr std::size_t kInvitationIndent = 8;
 
+// Appends one part. A part whose number outgrew its field width would touch the next one, so a
+// blank is put between two parts that meet without white space.
 template <typename... Args>
 void append_format(std::string& out, const char* format, Args... args) {
   char piece[256];
   int n = std::snprintf(piece, sizeof piece, format, args...);
-  if (n > 0) out.append(piece, static_cast<std::size_t>(n) < sizeof piece ? n : sizeof piece - 1);
+  if (n <= 0) return;
+  if (!out.empty() && out.back() != ' ' && out.back() != '\n' && piece[0] != ' ' &&
+      piece[0] != '\n')
+    out += ' ';
+  out.append(piece, static_cast<std::size_t>(n) < sizeof piece ? n : sizeof piece - 1);
 }
 
 }  // namespace
@@ -75,7 +82,8 @@ std::string sl::format_statistics(const SettingsBlock& s, bool russian) {
                   static_cast<int>(t % 60));
   }
   if (s.GetShowStat4() != 0 && t != 0) {
-    auto per_minute = static_cast<int>(static_cast<std::uint64_t>(words) * 60 / t);
+    const std::uint64_t rate = static_cast<std::uint64_t>(words) * 60 / static_cast<std::uint64_t>(t);
+    const int per_minute = rate > INT32_MAX ? INT32_MAX : static_cast<int>(rate);
     append_format(out, pick(kPerMinute), per_minute);
   }
   if (s.GetShowStat6() != 0) {

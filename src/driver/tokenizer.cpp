@@ -60,6 +60,24 @@ void CKernel::GiveControlBytes(in_word* record) {
   m_szPendingControls[0] = 0;
 }
 
+in_word* CKernel::QueueWord(QUE* queue, unsigned char category, const char* text) {
+  in_word* w = enque_word(queue, category, text);
+  if (w != nullptr && std::strlen(text) >= sizeof w->text - 1) m_LongTexts.emplace_back(w, text);
+  return w;
+}
+
+const char* CKernel::LongText(const in_word* w) const {
+  // A record holds its text cut at a fixed length; an entry whose start no longer matches the
+  // record's text belongs to a record the engine has rewritten or released.
+  const std::size_t cut = sizeof w->text - 1;
+  for (const auto& [record, text] : m_LongTexts) {
+    if (record == w && strnlen(w->text, sizeof w->text) == cut &&
+        text.compare(0, cut, w->text, cut) == 0)
+      return text.c_str();
+  }
+  return nullptr;
+}
+
 in_word* CKernel::QueueDelimiter(QUE* queue, unsigned char ch, std::uint8_t subkind) {
   in_word* d = enque_dlm(queue, ch, subkind);
   GiveControlBytes(d);
@@ -87,14 +105,14 @@ in_word* CKernel::EnqueueToken(QUE* queue, const char* token, std::int16_t* coun
 
   // A number: digits with '.' and ','.
   if (_isdigit(c0) && std::strspn(token, "0123456789.,") == std::strlen(token)) {
-    in_word* w = enque_word(queue, 'H', token);
+    in_word* w = QueueWord(queue, 'H', token);
     GiveControlBytes(w);
     return w;
   }
 
   // Passed through untranslated.
   if (c0 == '.' || c0 == '#' || c0 == '_' || c0 == '?' || IsWordInBuffer(token) != 0) {
-    in_word* w = enque_word(queue, c0 == '_' ? '?' : '#', token);
+    in_word* w = QueueWord(queue, c0 == '_' ? '?' : '#', token);
     if (w != nullptr) {
       w->G = 1;
       w->P = 3;
@@ -121,7 +139,7 @@ in_word* CKernel::EnqueueToken(QUE* queue, const char* token, std::int16_t* coun
   in_word* last = nullptr;
   auto queue_part = [&](const char* text, const Counts& n, std::int16_t pos, bool counted) {
     unsigned char cls = category(n);
-    in_word* w = enque_word(queue, cls, text);
+    in_word* w = QueueWord(queue, cls, text);
     if (w == nullptr) return false;
     w->textpos = pos;
     if (cls == '?') {
@@ -252,7 +270,7 @@ std::int16_t CKernel::LexSentence(const char* text, QUE* queue, int mode_char) {
         if (m_bTranslitWord == 1) m_bTranslitWord = 2;
       }
       if (token[0] != 0) {
-        in_word* w = enque_word(queue, '#', token);
+        in_word* w = QueueWord(queue, '#', token);
         if (w == nullptr) return counter;
         w->G = 1;
         w->P = 3;
@@ -385,6 +403,7 @@ std::int16_t CKernel::TranslateSentence(const char* text, QUE* queue, int end_ch
   SetSentenceCount(GetSentenceCount() + 1);
   if (m_nSentenceFlag != 0) SetFlaggedSentenceCount(GetFlaggedSentenceCount() + 1);
   clrtrans(queue);
+  m_LongTexts.clear();
   m_pLastQueued = nullptr;
   return 2;
 }

@@ -12,6 +12,7 @@
 #include "gener/word_form_tables.h"
 #include "text/chrclass.h"
 #include "text/oemcmp.h"
+#include "words/written_form.h"
 
 namespace sl::gener {
 namespace {
@@ -73,10 +74,38 @@ bool starts_with_any(const char* text, const char* const (&list)[N]) {
 
 bool starts_upper(const char* text) { return isoemupper(static_cast<unsigned char>(text[0])); }
 
+// Texts equal but for the case of their letters.
+bool same_letters(const char* a, const char* b) {
+  for (; *a != 0 && *b != 0; ++a, ++b) {
+    if (tooemlower(static_cast<unsigned char>(*a)) != tooemlower(static_cast<unsigned char>(*b)))
+      return false;
+  }
+  return *a == *b;
+}
+
+bool is_apostrophe_delimiter(const in_word* w) {
+  return w != nullptr && w->kind == 'D' && w->text[0] == '\'' && w->text[1] == 0;
+}
+
+// Delimiters that may stand between an article and its word: "an (old) man", "a 'new' car".
+bool opens_a_phrase(const in_word* d) {
+  return d->kind == 'D' && d->subkind != '*' &&
+         (d->wclass == '"' || d->wclass == '\'' || std::strchr("([{", d->text[0]) != nullptr);
+}
+
+// The source's own article when it is "a" or "an" (any case), in lower case; else null.
+const char* own_article(const in_word* w) {
+  if (same_letters(w->text, "a")) return "a";
+  if (same_letters(w->text, "an")) return "an";
+  return nullptr;
+}
+
 // Inflects one word record.
 class FormBuilder {
  public:
-  FormBuilder(CEnGener& gener, in_word* w) : g_(gener), w_(w), s_(w->transl) {}
+  // `prev` is the record before w in the sentence (null when unknown); only articles read it.
+  FormBuilder(CEnGener& gener, in_word* w, const in_word* prev)
+      : g_(gener), w_(w), prev_(prev), s_(w->transl) {}
 
   void Run() {
     SetTailAside();
@@ -113,6 +142,7 @@ class FormBuilder {
     }
     s_.cut_at_first_digit();
     if (w_->epos == 'V' || w_->epos == 'N') AppendTail();
+    KeepPluralPossessive();
     std::memcpy(w_->tbuf, s_.c_str(), s_.length() + 1);
     w_->transl = w_->tbuf;
   }
@@ -167,10 +197,27 @@ class FormBuilder {
     }
   }
 
+  // Compared without regard to case: "WRITING" ends in "ing" as "writing" does.
   bool SourceEndsWith(const char* ending) const {
     size_t n = strnlen(w_->text, sizeof w_->text);
     size_t m = std::strlen(ending);
-    return m <= n && std::memcmp(w_->text + n - m, ending, m) == 0;
+    return m <= n && same_letters(w_->text + n - m, ending);
+  }
+
+  // A word written back as it stands in the source, with its split prefix and without the
+  // prefix's translation.
+  void KeepSource() {
+    s_.assign(w_->prefix);
+    s_.append(w_->text, sizeof w_->text);
+    if (w_->prefix[0] != 0) w_->outprefix[0] = '\0';
+  }
+
+  // A plural possessive ("employees' desks") keeps its s in front of the apostrophe; a form
+  // that lost it would read as a singular ("Other'"), so the source word stands instead.
+  void KeepPluralPossessive() {
+    if (!SourceEndsWith("s") || !is_apostrophe_delimiter(next_word(w_))) return;
+    if (s_.last() == 's' || s_.last() == 'S') return;
+    KeepSource();
   }
 
   bool ThirdPersonSingular() const { return w_->T == 0 && w_->N == 0 && w_->Tf == 0 && w_->P == 3; }
@@ -217,7 +264,9 @@ class FormBuilder {
 
   void Noun() {
     if (w_->egram[3] & 0x10000) w_->text[0] = static_cast<char>(tooemupper(w_->text[0]));
-    if (w_->N != 0 && !(w_->rgram[4] & 0x10000000) && !(w_->rgram[3] & 0x2000)) {
+    // The ending 's marks a possessive: the word stays singular and takes it back.
+    const bool possessive = SourceEndsWith("'s");
+    if (w_->N != 0 && !possessive && !(w_->rgram[4] & 0x10000000) && !(w_->rgram[3] & 0x2000)) {
       if (!take_stored_form(s_, kStoredThird)) {
         s_.cut_at_first_digit();
         // A noun that is plural by itself (or marked to stay) skips the rest of the rule.
@@ -236,6 +285,7 @@ class FormBuilder {
       }
     }
     AppendTail();
+    if (possessive) s_.append("'s");
     if (w_->labelcode == 0xA1) {
       s_.append(w_->outprefix, sizeof w_->outprefix);
       w_->outprefix[0] = '\0';
@@ -250,16 +300,50 @@ class FormBuilder {
     w_->N = s_.equals("they") ? 1 : 0;
   }
 
-  // The article takes its form from the next word; the record is then blanked for the
-  // parser's views, and the next word becomes singular.
+  // The article takes its form from the text written next; the record is then blanked for the
+  // parser's views, and the next word becomes singular. A word written as in the source keeps
+  // the source's own article ("an hour", "a university", "an MIT").
   void Article() {
     if (s_.c_str()[0] == 't') return;
+    if (!StandsAsArticle()) return;
     in_word* next = next_word(w_);
-    unsigned char first = 0;
-    if (next != nullptr && next->transl != nullptr) first = next->transl[0];
-    s_.assign(in_set(kArticleVowels, first) ? "an" : "a");
+    const in_word* before = w_;
+    const in_word* word = next;
+    while (word != nullptr && opens_a_phrase(word)) {
+      before = word;
+      word = next_word(word);
+    }
+    const char* own = own_article(w_);
+    if (word != nullptr && word->kind == 'W') {
+      FormText written;
+      const bool translated = word->state > 1 && word->transl != nullptr &&
+                              word->transl[0] != 0 && !writes_source_form(word, before);
+      if (translated) {
+        written.assign(word->outprefix);
+        written.append(word->transl);
+      }
+      FormText source(word->prefix);
+      source.append(word->text, sizeof word->text);
+      if (own != nullptr && (!translated || same_letters(written.c_str(), source.c_str()))) {
+        s_.assign(own);
+      } else {
+        const unsigned char first = translated ? written.c_str()[0] : source.c_str()[0];
+        s_.assign(in_set(kArticleVowels, first) ? "an" : "a");
+      }
+    } else if (own != nullptr) {
+      s_.assign(own);
+    } else {
+      s_.assign("a");
+    }
     w_->wclass = ' ';
     if (next != nullptr) next->N = 0;
+  }
+
+  // A letter glued behind a hyphen, slash or the like ("-a", "x/a") is a token, not an article;
+  // an opening bracket or quotation mark in front of it leaves it an article.
+  bool StandsAsArticle() const {
+    if (prev_ == nullptr || prev_->kind != 'D' || prev_->marker == 0) return true;
+    return opens_a_phrase(prev_);
   }
 
   void Verb() {
@@ -312,6 +396,7 @@ class FormBuilder {
 
   CEnGener& g_;
   in_word* w_;
+  const in_word* prev_;
   FormText s_;
   FormText tail_;
 };
@@ -321,7 +406,13 @@ class FormBuilder {
 
 void CEnGener::MakeWordForm(in_word* w) {
   if (w == nullptr) return;
-  sl::gener::FormBuilder(*this, w).Run();
+  // Only an article looks at the record before it; alternatives are in no sentence.
+  const in_word* prev = nullptr;
+  if (w->wclass == 'T' && sentence_ != nullptr) {
+    for (const in_word* r = first_word(sentence_); r != nullptr && r != w; r = next_word(r))
+      if (next_word(r) == w) prev = r;
+  }
+  sl::gener::FormBuilder(*this, w, prev).Run();
 }
 
 short CEnGener::DoubleConsonant(char* word, short length, short size) {

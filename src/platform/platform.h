@@ -34,6 +34,20 @@ std::string program_folder(const char* argv0);
 // fopen; null with errno set on failure.
 std::FILE* open_stream(const char* path, const char* mode);
 
+// ---- UTF-8 ----------------------------------------------------------------------------------
+
+// Stands for a malformed, overlong or cut UTF-8 sequence.
+inline constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
+
+// The UTF-8 form of code point cp into out (room for 4 bytes); returns its length.
+std::size_t encode_utf8(char32_t cp, unsigned char* out);
+
+// Decodes the character at s, whose first `avail` bytes may be read (avail >= 1). Returns the
+// bytes it takes and sets *cp to its code point, or to kNotUtf8 for a sequence that is not
+// UTF-8: then the bytes returned are the lead byte and the continuation bytes behind it, so
+// that reading goes on at the next character.
+std::size_t decode_utf8(const unsigned char* s, std::size_t avail, char32_t* cp);
+
 // ---- Terminal -------------------------------------------------------------------------------
 
 // True when the stream is attached to a terminal.

@@ -3,6 +3,7 @@
 
 #include <cstdarg>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/platform.h"
 
@@ -13,30 +14,6 @@ namespace {
 const char32_t* g_high_half = nullptr;  // code points of bytes 0x80..0xFF; null: no conversion
 
 constexpr unsigned char kUnknown = '?';
-
-// UTF-8 form of a code point into out (room for 4 bytes); returns its length.
-std::size_t encode_utf8(char32_t cp, unsigned char* out) {
-  if (cp < 0x80) {
-    out[0] = static_cast<unsigned char>(cp);
-    return 1;
-  }
-  if (cp < 0x800) {
-    out[0] = static_cast<unsigned char>(0xC0 | (cp >> 6));
-    out[1] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-    return 2;
-  }
-  if (cp < 0x10000) {
-    out[0] = static_cast<unsigned char>(0xE0 | (cp >> 12));
-    out[1] = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
-    out[2] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-    return 3;
-  }
-  out[0] = static_cast<unsigned char>(0xF0 | (cp >> 18));
-  out[1] = static_cast<unsigned char>(0x80 | ((cp >> 12) & 0x3F));
-  out[2] = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
-  out[3] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-  return 4;
-}
 
 // UTF-8 bytes of one internal byte under the current table; returns their count.
 std::size_t byte_to_utf8(unsigned char b, unsigned char* out) {
@@ -61,20 +38,20 @@ std::size_t sequence_length(unsigned char lead) {
   return 0;
 }
 
-// Internal byte of a whole UTF-8 sequence of len bytes (lead included); '?' when it is malformed,
-// overlong or not in the table.
-unsigned char sequence_to_byte(const unsigned char* s, std::size_t len) {
-  static constexpr char32_t kMinimum[5] = {0, 0, 0x80, 0x800, 0x10000};
-  char32_t cp = s[0] & (0x7F >> len);
-  for (std::size_t i = 1; i < len; ++i) {
-    if ((s[i] & 0xC0) != 0x80) return kUnknown;
-    cp = (cp << 6) | (s[i] & 0x3F);
-  }
-  if (cp < kMinimum[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kUnknown;
-  for (int i = 0; i < 128; ++i) {
+// Internal byte of a decoded character; '?' when it is not UTF-8 or not in the table.
+unsigned char code_point_to_byte(char32_t cp) {
+  if (cp < 0x80) return static_cast<unsigned char>(cp);
+  for (int i = 0; i < 128 && cp != kNotUtf8; ++i) {
     if (g_high_half[i] == cp) return static_cast<unsigned char>(0x80 + i);
   }
   return kUnknown;
+}
+
+// Internal byte of a whole UTF-8 sequence of len bytes (lead included).
+unsigned char sequence_to_byte(const unsigned char* s, std::size_t len) {
+  char32_t cp = 0;
+  if (decode_utf8(s, len, &cp) != len) return kUnknown;
+  return code_point_to_byte(cp);
 }
 
 // Reads one character through next_byte (which returns a byte or EOF): a UTF-8 character read
@@ -95,6 +72,46 @@ int read_character(NextByte next_byte) {
 }
 
 }  // namespace
+
+std::size_t encode_utf8(char32_t cp, unsigned char* out) {
+  if (cp < 0x80) {
+    out[0] = static_cast<unsigned char>(cp);
+    return 1;
+  }
+  if (cp < 0x800) {
+    out[0] = static_cast<unsigned char>(0xC0 | (cp >> 6));
+    out[1] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+    return 2;
+  }
+  if (cp < 0x10000) {
+    out[0] = static_cast<unsigned char>(0xE0 | (cp >> 12));
+    out[1] = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
+    out[2] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+    return 3;
+  }
+  out[0] = static_cast<unsigned char>(0xF0 | (cp >> 18));
+  out[1] = static_cast<unsigned char>(0x80 | ((cp >> 12) & 0x3F));
+  out[2] = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
+  out[3] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+  return 4;
+}
+
+std::size_t decode_utf8(const unsigned char* s, std::size_t avail, char32_t* cp) {
+  static constexpr char32_t kMinimum[5] = {0, 0, 0x80, 0x800, 0x10000};
+  const std::size_t len = sequence_length(s[0]);
+  if (len <= 1) {
+    *cp = len == 1 ? s[0] : kNotUtf8;
+    return 1;
+  }
+  char32_t value = s[0] & (0x7F >> len);
+  std::size_t have = 1;
+  for (; have < len && have < avail && (s[have] & 0xC0) == 0x80; ++have)
+    value = (value << 6) | (s[have] & 0x3F);
+  const bool bad = have < len || value < kMinimum[len] || value > 0x10FFFF ||
+                   (value >= 0xD800 && value <= 0xDFFF);
+  *cp = bad ? kNotUtf8 : value;
+  return have;
+}
 
 bool is_terminal(std::FILE* stream) { return stream != nullptr && ::isatty(::fileno(stream)) == 1; }
 
@@ -122,11 +139,9 @@ std::size_t utf8_to_oem(const char* text, char* out, std::size_t out_size) {
       out[n++] = static_cast<char>(*p++);
       continue;
     }
-    std::size_t len = sequence_length(*p);
-    std::size_t have = 1;
-    while (have < len && (p[have] & 0xC0) == 0x80) ++have;
-    out[n++] = static_cast<char>(len != 0 && have == len ? sequence_to_byte(p, len) : kUnknown);
-    p += have;
+    char32_t cp = 0;
+    p += decode_utf8(p, std::strlen(reinterpret_cast<const char*>(p)), &cp);
+    out[n++] = static_cast<char>(code_point_to_byte(cp));
   }
   out[n] = '\0';
   return n;

@@ -1,6 +1,7 @@
 #include "words/wrdque.h"
 
 #include <cstring>
+#include <utility>
 
 #include "text/out_buffer.h"
 #include "text/sl_misc.h"
@@ -243,7 +244,8 @@ void swab1(in_word* pa, in_word* a, in_word* pb, in_word* b) {
 
 int16_t change_wrd(QUE* q, in_word** words, char* classes, int16_t i, int16_t j) {
   int16_t n = view_length(classes);
-  if (i < 1 || j <= i || j >= n) return n;
+  if (j < i) std::swap(i, j);  // the exchange is the same either way round
+  if (i < 1 || j == i || j >= n) return n;
   in_word* a = words[i];
   in_word* b = words[j];
   swab1(words[i - 1], a, words[j - 1], b);

@@ -59,8 +59,9 @@ void clrtrans(QUE* q);
 // with their members. Returns the number of records listed (at most kMaxViewWords).
 int16_t copysynw(QUE* q, in_word** words, char* classes);
 
-// Exchange the records at positions i < j (1 <= i < j < n) in the queue, the array and the
-// class string; the views are not rebuilt. Other positions change nothing. Returns n.
+// Exchange the records at positions i and j (either order, both in 1 .. n-1 and different) in
+// the queue, the array and the class string; the views are not rebuilt. Other positions change
+// nothing. Returns n.
 int16_t change_wrd(QUE* q, in_word** words, char* classes, int16_t i, int16_t j);
 
 // Exchange a and b in a chain linked through `next`; pa precedes a, pb precedes b, and a

@@ -127,6 +127,63 @@ const std::vector<Case>& cases() {
        }},
       {{"-P"}, true, [](CEngine& e) { EXPECT_EQ(e.GetParagraphs(), 1); }},
       {{"-P+", "-P-"}, true, [](CEngine& e) { EXPECT_EQ(e.GetParagraphs(), 0); }},
+      // A value may follow its switch as the next word, as the help writes the forms.
+      {{"-SE-", "-N", "-LB", "2", "in.txt", "out.txt"},
+       true,
+       [](CEngine& e) {
+         EXPECT_EQ(e.GetSettings()->GetSkipLines(), 1);
+         names(e, "in.txt", 1, "out.txt", 1);
+       }},
+      {{"-P", "5", "-LH", "7", "-CB", "3", "-LS", "81", "-CE", "5", "in.txt"},
+       true,
+       [](CEngine& e) {
+         EXPECT_EQ(e.GetSettings()->GetStartOffset(), 5);
+         EXPECT_EQ(e.GetMaxItems(), 7);
+         EXPECT_EQ(e.GetSettings()->GetFirstChar(), 2);
+         EXPECT_EQ(e.GetParagraphSize(), 82);
+         EXPECT_EQ(e.GetSettings()->GetLastChar(), 4);
+         names(e, "in.txt", 1, "CON", 0);
+       }},
+      {{"-R", "60", "-RI", "0", "-O", "out2.txt", "-J", "u.dic", "-I", "in.txt"},
+       true,
+       [](CEngine& e) {
+         EXPECT_EQ(e.GetLineWidth(), 60);
+         EXPECT_EQ(e.GetInputWidth(), 0);
+         EXPECT_STREQ(e.GetSettings()->GetUserDicName(), "u.dic");
+         names(e, "in.txt", 1, "out2.txt", 1);
+       }},
+      {{"-D", "/some/dir", "-FI", "koi8"},
+       true,
+       [](CEngine& e) {
+         EXPECT_STREQ(e.GetDictionaryDir(), "/some/dir/");
+         EXPECT_EQ(e.GetInputCodePage(), 3);
+       }},
+      // A number form without a number leaves the next word a name.
+      {{"-P", "in.txt", "out.txt"},
+       true,
+       [](CEngine& e) {
+         EXPECT_EQ(e.GetParagraphs(), 1);
+         names(e, "in.txt", 1, "out.txt", 1);
+       }},
+      {{"-R", "in.txt"}, false, nullptr, "Bad argument: -R (bad value)"},
+      // More names than an input and an output: a mistaken line, refused before any file opens.
+      {{"2", "in.txt", "out.txt"}, false, nullptr, "More than an input and an output name: out.txt"},
+      {{"in.txt", "out.txt", "-G-", "other.txt"}, false, nullptr, "other.txt"},
+      {{"-O:x.txt", "in.txt", "out.txt"}, false, nullptr, "out.txt"},
+      // Values at the integer limits are refused or stored without wrapping.
+      {{"-LB:-2147483648"}, false, nullptr},
+      {{"-PE:2147483648"}, false, nullptr},
+      {{"-CE:2147483648", "-CB:$80000000"},
+       true,
+       [](CEngine& e) {
+         EXPECT_EQ(e.GetSettings()->GetLastChar(), INT32_MAX);
+         EXPECT_EQ(e.GetSettings()->GetFirstChar(), INT32_MAX);
+       }},
+      {{"-R:65608"}, false, nullptr},
+      {{"-LI:65536"}, false, nullptr},
+      {{"-ES:65539"}, false, nullptr},
+      {{"-EW:70000"}, false, nullptr},
+      {{"-EW:32767"}, true, [](CEngine& e) { EXPECT_EQ(e.GetWordWidth(), 32767); }},
       // Blank runs and word width.
       {{"-ES"},
        true,
@@ -170,6 +227,12 @@ const std::vector<Case>& cases() {
        }},
       {{"-FI:ansi", "-FI:latin"}, true, [](CEngine& e) { EXPECT_EQ(e.GetInputCodePage(), 0); }},
       {{"-FO=Mac"}, true, [](CEngine& e) { EXPECT_EQ(e.GetOutputCodePage(), 2); }},
+      {{"-FI:UTF8", "-FO:utf-8"},
+       true,
+       [](CEngine& e) {
+         EXPECT_EQ(e.GetInputCodePage(), 7);
+         EXPECT_EQ(e.GetOutputCodePage(), 7);
+       }},
       {{"-F", "-FL"},
        true,
        [](CEngine& e) {
@@ -278,6 +341,7 @@ const std::vector<Case>& cases() {
        [](CEngine& e) { EXPECT_STREQ(e.GetSettings()->GetUserDicName(), "user.dic"); }},
       {{"-J"}, false, nullptr},
       {{"-O"}, false, nullptr},
+      {{"-O:"}, false, nullptr, "Bad argument: -O: (missing name)"},
       {{"-I"}, false, nullptr},
       {{"-O-"}, true, [](CEngine& e) { EXPECT_EQ(e.GetProjectSave(), 0); }},
       {{"-O-", "-O+"}, true, [](CEngine& e) { EXPECT_EQ(e.GetProjectSave(), 1); }},
@@ -343,6 +407,13 @@ const std::vector<Case>& cases() {
       // Help and dictionary lists.
       {{"-?"}, true, [](CEngine&) { EXPECT_EQ(sl::g_help_flag, 1); }},
       {{"-H"}, true, [](CEngine&) { EXPECT_EQ(sl::g_help_flag, 1); }},
+      {{"--help"}, true, [](CEngine&) { EXPECT_EQ(sl::g_help_flag, 1); }},
+      {{"-Help"},
+       true,
+       [](CEngine& e) {
+         EXPECT_EQ(sl::g_help_flag, 1);
+         EXPECT_EQ(e.GetRuScreen(), 0);
+       }},
       {{"-CDEEN", "a.dic:3;b.dic"},
        true,
        [](CEngine&) {
@@ -377,7 +448,7 @@ TEST(CommandLine, EachLineHasItsEffect) {
     OpenedEngine engine(folder, c.args);
     ASSERT_EQ(engine.opened(), c.opens) << engine.messages;
     if (!c.opens) {
-      EXPECT_NE(engine.messages.find("Bad argument\n"), std::string::npos) << engine.messages;
+      EXPECT_NE(engine.messages.find("Bad argument"), std::string::npos) << engine.messages;
     }
     if (c.check) c.check(*engine);
     if (c.message != nullptr) {

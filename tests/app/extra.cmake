@@ -10,9 +10,12 @@ add_test(NAME brantel_help_pages_the_switch_help
                  -- ${_brantel} -H)
 add_test(NAME brantel_question_mark_pages_the_switch_help
          COMMAND ${_check} ${_clean} --status 0 --err "-? -H" -- ${_brantel} -?)
+add_test(NAME brantel_long_help_switch_pages_the_switch_help_without_waiting
+         COMMAND ${_check} ${_clean} --status 0 --err "Usage: brantel" --no-err "Press any key"
+                 -- ${_brantel} --help)
 add_test(NAME brantel_bad_switch_shows_help_and_fails
          COMMAND ${_check} ${_clean} --status 1 --err "Usage: brantel"
-                 --err "Bad argument\\nNo memory\\n" -- ${_brantel} -R:20)
+                 --err "Bad argument: -R:20 (bad value)\\n" --no-err "No memory" -- ${_brantel} -R:20)
 add_test(NAME brantel_missing_prefix_list_is_named
          COMMAND ${_check} ${_clean} --set SLLIB={tmp}/lib --mkdir lib --status 1
                  --err "Prefix list {tmp}/lib/prefde.pre not loaded" -- ${_brantel})

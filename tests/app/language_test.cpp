@@ -170,15 +170,15 @@ TEST(Accessors, CodePagesByNameAndLineWidthsAsText) {
     const char* name;
     std::int16_t before, after;
   };
-  const Case cases[] = {{"koi8", 0, 3}, {"Koi8", 0, 0}, {"oem", 4, 0},
-                        {"html", 0, 6}, {"x", 2, 2},    {"", 1, 1}};
+  const Case cases[] = {{"koi8", 0, 3}, {"Koi8", 0, 0}, {"oem", 4, 0}, {"html", 0, 6},
+                        {"x", 2, 2},    {"", 1, 1},     {"utf8", 0, 7}};
   for (const Case& c : cases) {
     e.SetInputCodePage(c.before);
     e.SetInputCodePageByName(c.name);
     EXPECT_EQ(e.GetInputCodePage(), c.after) << c.name;
   }
-  const char* names[] = {"oem", "ansi", "mac", "koi8", "iso", "qwerty", "html", "oem"};
-  for (std::int16_t n = 0; n < 8; ++n) {
+  const char* names[] = {"oem", "ansi", "mac", "koi8", "iso", "qwerty", "html", "utf8", "oem"};
+  for (std::int16_t n = 0; n < 9; ++n) {
     e.SetOutputCodePage(n);
     EXPECT_STREQ(e.GetOutputCodePageName(), names[n]);
   }

@@ -135,7 +135,12 @@ TEST(OptionTokens, SwitchesThatTakeWordsKeepThemOthersLeaveThemAsNames) {
   };
   const Case cases[] = {
       {"-R:80 in.txt", 5}, {"-SL a b", 7},         {"-L EN x", 5}, {"-$ .10 x", 6}, {"-# VN x", 5},
-      {"-TU c x", 5},      {"-CDEEN a.dic b", 14}, {"-CE 5", 3},   {"-Q", 2},
+      {"-TU c x", 5},      {"-CDEEN a.dic b", 14}, {"-Q", 2},
+      // A value not joined to its form is the next word; a number form takes only a number.
+      {"-CE 5 in.txt", 5}, {"-LB 2 in.txt out.txt", 5}, {"-P 5 x", 4}, {"-P in.txt", 2},
+      {"-R: 60 x", 6},     {"-ES in.txt", 3},        {"-EW 9 x", 5}, {"-CB $1F x", 7},
+      {"-O out.txt x", 10}, {"-O+ x", 3},            {"-I@ opts x", 8}, {"-I name x", 7},
+      {"-D dir x", 6},     {"-J:u.dic x", 8},        {"-FI utf8 x", 8},
   };
   for (const Case& c : cases) EXPECT_EQ(sl::switch_extent(c.token), c.extent) << c.token;
 }

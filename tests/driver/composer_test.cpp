@@ -145,7 +145,7 @@ TEST_F(Composer, TextBeforeAndAfterARecord) {
   EXPECT_EQ(compose(), "< a>");
 }
 
-TEST_F(Composer, LongSentenceIsWrittenInPiecesWithoutLoss) {
+TEST_F(Composer, LongSentenceIsWrittenWholeWithoutLoss) {
   mark(0);
   std::string expected;
   for (int i = 0; i < 300; ++i) {
@@ -153,11 +153,19 @@ TEST_F(Composer, LongSentenceIsWrittenInPiecesWithoutLoss) {
     expected += " abcdefghij";
   }
   close_mark();
-  std::string rest = compose();
-  std::string written = kernel.output();
-  EXPECT_FALSE(written.empty());
-  // The first piece loses its leading blank, as a written translation does.
-  EXPECT_EQ(" " + written + rest, expected);
+  kernel->m_pOutputSentence[0] = 0;
+  kernel->ComposeOutput(&queue, kernel->m_pOutputSentence, 0);
+  EXPECT_EQ(kernel.output(), "");  // nothing is written before the sentence is whole
+  kernel->OutputSentence(0, 0, "\n", 1);
+  // The translation loses its leading blank, as every written translation does.
+  EXPECT_EQ(" " + kernel.output(), expected + "\n");
+}
+
+TEST_F(Composer, TokensLongerThanARecordAreWrittenWhole) {
+  const std::string url = "https://example.org/" + std::string(300, 'a');
+  QUE* sentence = &kernel->m_Queues[0];
+  kernel->TranslateSentence(("see " + url + " now").c_str(), sentence, '\n', 0);
+  EXPECT_EQ(kernel->TakeComposedSentence(), " see " + url + " now");
 }
 
 }  // namespace

@@ -6,18 +6,27 @@ A case is an object of the JSON list in CASES.json:
   name      the case's name
   args      command-line arguments; {tmp} stands for the case's folder, {src} for the source tree
   stdin     bytes fed to standard input (default: none, the input is empty)
+  stdin_parts  [[text, count], ...]: standard input built from repeated texts (long inputs)
   files     {name: bytes} written into the case's folder before the run
+  file_parts  {name: [[text, count], ...]}: files built from repeated texts
   dict      entry lines of a base dictionary built with mkdic into the case's folder, which then
             is the dictionary folder (SLLIB); without it the shipped files next to brantel are used
   status    expected exit status (default 0)
   stdout    expected standard output, exactly
+  stdout_parts  [[text, count], ...]: expected standard output built from repeated texts
   stdout_has  texts standard output must contain
   out       {name: bytes} files expected after the run, exactly
   out_has   {name: [texts]} texts a file must contain
+  absent    names of files that must not exist after the run
   stderr_has  texts the error stream must contain
+  stdout_is_stdin  true: standard output is the input, byte for byte
+  same_words  true: standard output holds the words of the input, in order
+  max_width   every line of standard output is at most this long
   utf8      true: stdin and stdout are UTF-8 text, converted to and from the internal code page
             (850) with the system's iconv, as a user pipes a UTF-8 text through brantel
-Texts are JSON strings whose characters stand for the bytes 0-255 (internal code page).
+  bytes     "utf-8": the texts of stdin, stdout, files and stderr are UTF-8 text
+Texts are JSON strings whose characters stand for the bytes 0-255 (internal code page), or
+UTF-8 text where the case says so.
 The run gets a fresh folder as its current folder; SLBIN, SLLIB and SLTMP are unset unless the case
 builds a dictionary.
 """
@@ -29,8 +38,11 @@ import sys
 import tempfile
 
 
+ENCODING = 'latin-1'
+
+
 def as_bytes(text):
-    return text.encode('latin-1')
+    return text.encode(ENCODING)
 
 
 def iconv(data, source, target):
@@ -43,6 +55,8 @@ def main(argv):
     with open(cases_path, encoding='utf-8') as f:
         cases = {c['name']: c for c in json.load(f)}
     case = cases[name]
+    global ENCODING
+    ENCODING = case.get('bytes', 'latin-1')
     failures = []
     with tempfile.TemporaryDirectory() as tmp:
         env = dict(os.environ)
@@ -51,6 +65,9 @@ def main(argv):
         for file_name, text in case.get('files', {}).items():
             with open(os.path.join(tmp, file_name), 'wb') as f:
                 f.write(as_bytes(text))
+        for file_name, parts in case.get('file_parts', {}).items():
+            with open(os.path.join(tmp, file_name), 'wb') as f:
+                f.write(b''.join(as_bytes(text) * count for text, count in parts))
         if 'dict' in case:
             source = os.path.join(tmp, 'basedeen.txt')
             with open(source, 'wb') as f:
@@ -66,6 +83,8 @@ def main(argv):
         utf8 = case.get('utf8', False)
         if utf8:
             stdin = iconv(case.get('stdin', '').encode('utf-8'), 'UTF-8', 'CP850')
+        elif 'stdin_parts' in case:
+            stdin = b''.join(as_bytes(text) * count for text, count in case['stdin_parts'])
         else:
             stdin = as_bytes(case['stdin']) if 'stdin' in case else b''
         run = subprocess.run([brantel] + args, cwd=tmp, env=env, input=stdin,
@@ -77,6 +96,26 @@ def main(argv):
             failures.append('exit status %d, expected %d' % (run.returncode, case.get('status', 0)))
         if 'stdout' in case and run.stdout != as_bytes(case['stdout']):
             failures.append('standard output %r, expected %r' % (run.stdout, as_bytes(case['stdout'])))
+        if 'stdout_parts' in case:
+            want = b''.join(as_bytes(text) * count for text, count in case['stdout_parts'])
+            if run.stdout != want:
+                at = next((i for i, (a, b) in enumerate(zip(run.stdout, want)) if a != b),
+                          min(len(run.stdout), len(want)))
+                failures.append('standard output (%d bytes) differs from the expected (%d bytes) '
+                                'at %d: %r' % (len(run.stdout), len(want), at,
+                                               run.stdout[at:at + 40]))
+        if case.get('stdout_is_stdin') and run.stdout != stdin:
+            at = next((i for i, (a, b) in enumerate(zip(run.stdout, stdin)) if a != b),
+                      min(len(run.stdout), len(stdin)))
+            failures.append('standard output (%d bytes) differs from the input (%d bytes) at %d: '
+                            '%r' % (len(run.stdout), len(stdin), at, run.stdout[at:at + 40]))
+        if case.get('same_words') and run.stdout.split() != stdin.split():
+            failures.append('standard output holds other words than the input')
+        if 'max_width' in case:
+            for line in run.stdout.split(b'\n'):
+                if len(line) > case['max_width']:
+                    failures.append('output line of %d bytes: %r' % (len(line), line[:60]))
+                    break
         for text in case.get('stdout_has', []):
             if as_bytes(text) not in run.stdout:
                 failures.append('standard output %r lacks %r' % (run.stdout, as_bytes(text)))
@@ -94,6 +133,9 @@ def main(argv):
             for text in texts:
                 if as_bytes(text) not in got:
                     failures.append('%s holds %r, lacks %r' % (file_name, got, as_bytes(text)))
+        for file_name in case.get('absent', []):
+            if os.path.exists(os.path.join(tmp, file_name)):
+                failures.append('%s exists, expected none' % file_name)
     for failure in failures:
         print(failure)
     if failures:

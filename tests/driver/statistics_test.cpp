@@ -25,6 +25,12 @@ const StatCase kStats[] = {
     {"found count never below zero", 1, 5, 2, 7, 59.9, -1,
      "Lines: 1 Chars: 5 Words: 2 Found: 0 (0  %) Time 0:00:59 \nWords per min: 2    "
      "Charge per Word: .10 Amount Payable: 0.20    \n\n"},
+    {"a rate wider than its field keeps a blank", 1, 9, 941820, 0, 5.0, -1,
+     "Lines: 1 Chars: 9 Words: 941820 Found: 941820 (100%) Time 0:00:05 \nWords per min: "
+     "11301840 Charge per Word: .10 Amount Payable: 94182.00\n\n"},
+    {"a rate beyond the integer range is held at its top", 1, 9, 4000000000u, 0, 1.0, -1,
+     "Lines: 1 Chars: 9 Words: 4000000000 Found: 4000000000 (100%) Time 0:00:01 \nWords per "
+     "min: 2147483647 Charge per Word: .10 Amount Payable: 400000000.00\n\n"},
     {"without the counts", 3, 120, 1000, 250, 0.0, 0,
      "Found: 750 (75 %) Time 0:00:00 Charge per Word: .10 Amount Payable: 100.00  \n\n"},
 };

@@ -1,6 +1,7 @@
 // The parser's views and the reordering operations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -71,7 +72,9 @@ TEST(Views, ChangeWrd) {
       {1, 2, {"*", "b", "a", "c", "d", "e", "*"}}, {2, 5, {"*", "a", "e", "c", "d", "b", "*"}},
       {5, 6, {"*", "a", "b", "c", "d", "*", "e"}},  // the closing frame was the tail
       {0, 3, {"*", "a", "b", "c", "d", "e", "*"}}, {3, 3, {"*", "a", "b", "c", "d", "e", "*"}},
-      {4, 2, {"*", "a", "b", "c", "d", "e", "*"}}, {1, 7, {"*", "a", "b", "c", "d", "e", "*"}},
+      {4, 2, {"*", "a", "d", "c", "b", "e", "*"}},  // given the other way round
+      {6, 5, {"*", "a", "b", "c", "d", "*", "e"}}, {1, 7, {"*", "a", "b", "c", "d", "e", "*"}},
+      {7, 1, {"*", "a", "b", "c", "d", "e", "*"}}, {2, 0, {"*", "a", "b", "c", "d", "e", "*"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.i) + "," + std::to_string(c.j));
@@ -103,6 +106,7 @@ TEST(Views, ChangeSeg) {
       {1, 3, 0, {"*", "a", "b", "c", "d", "e", "*"}},
       {1, 3, -2, {"*", "a", "b", "c", "d", "e", "*"}},
       {2, 4, 1, {"*", "a", "d", "c", "b", "e", "*"}},  // length 1 is change_wrd
+      {4, 2, 1, {"*", "a", "d", "c", "b", "e", "*"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.i) + "," + std::to_string(c.j) + "/" + std::to_string(c.len));
@@ -183,11 +187,11 @@ TEST(Views, RandomEditsMatchModel) {
     int16_t len = static_cast<int16_t>(len_pick(rng));
     if (op == 0) {
       change_wrd(&s.q, s.words, s.classes, a, b);
-      if (a >= 1 && a < b && b < n) std::swap(model[a], model[b]);
+      if (std::min(a, b) >= 1 && a != b && std::max(a, b) < n) std::swap(model[a], model[b]);
     } else if (op == 1) {
       s.n = change_seg(&s.q, s.words, s.classes, a, b, len);
       if (len == 1) {
-        if (a >= 1 && a < b && b < n) std::swap(model[a], model[b]);
+        if (std::min(a, b) >= 1 && a != b && std::max(a, b) < n) std::swap(model[a], model[b]);
       } else if (len > 1 && a >= 1 && a + len - 1 < b && b + len - 1 < n) {
         Order next(model.begin(), model.begin() + a);
         next.insert(next.end(), model.begin() + b, model.begin() + b + len);

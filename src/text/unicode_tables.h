@@ -1,12 +1,12 @@
-// Unicode code points of the high halves (bytes 0x80..0xFF) of the two internal OEM code pages,
-// for the terminal: the platform converts internal text to UTF-8 with one of them.
+// Unicode code points of the high halves (bytes 0x80..0xFF) of the two internal OEM code pages:
+// the terminal and the UTF-8 code page of input and output convert internal text with them.
 #pragma once
 
 namespace sl {
 
 // clang-format off
 // code page 850 (Latin letters), 8 bytes a row from 0x80.
-inline constexpr char32_t kTerminalCp850[128] = {
+inline constexpr char32_t kUnicodeCp850[128] = {
     0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,
     0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
     0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
@@ -26,7 +26,7 @@ inline constexpr char32_t kTerminalCp850[128] = {
 };
 
 // code page 866 (Cyrillic letters), 8 bytes a row from 0x80.
-inline constexpr char32_t kTerminalCp866[128] = {
+inline constexpr char32_t kUnicodeCp866[128] = {
     0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
     0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,
     0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,
@@ -45,6 +45,40 @@ inline constexpr char32_t kTerminalCp866[128] = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x2116, 0x00A4, 0x25A0, 0x00A0,
 };
 
+// Plain equivalents of characters the internal code pages lack, for UTF-8 input: every code point
+// from `first` to `last` becomes `text`. A text is never longer than the UTF-8 form it replaces,
+// so a converted line never grows. The no-break space has a byte of its own in code page 850 but
+// becomes a blank, so that words around it stay apart.
+struct PlainEquivalent {
+  char32_t first;
+  char32_t last;
+  const char* text;
+};
+inline constexpr PlainEquivalent kPlainEquivalents[] = {
+    {0x00A0, 0x00A0, " "},    // no-break space
+    {0x0152, 0x0152, "OE"},   // ligature OE
+    {0x0153, 0x0153, "oe"},   // ligature oe
+    {0x2000, 0x200A, " "},    // en quad .. hair space
+    {0x200B, 0x200B, ""},     // zero-width space
+    {0x2010, 0x2013, "-"},    // hyphen, non-breaking hyphen, figure dash, en dash
+    {0x2014, 0x2015, "--"},   // em dash, horizontal bar
+    {0x2018, 0x201B, "'"},    // single quotation marks
+    {0x201C, 0x201F, "\""},   // double quotation marks
+    {0x2022, 0x2022, "*"},    // bullet
+    {0x2026, 0x2026, "..."},  // horizontal ellipsis
+    {0x202F, 0x202F, " "},    // narrow no-break space
+    {0x2032, 0x2032, "'"},    // prime
+    {0x2033, 0x2033, "\""},   // double prime
+    {0x205F, 0x205F, " "},    // medium mathematical space
+    {0x20AC, 0x20AC, "EUR"},  // euro sign
+    {0x2212, 0x2212, "-"},    // minus sign
+    {0xFB00, 0xFB00, "ff"},   // ligatures
+    {0xFB01, 0xFB01, "fi"},
+    {0xFB02, 0xFB02, "fl"},
+    {0xFB03, 0xFB03, "ffi"},
+    {0xFB04, 0xFB04, "ffl"},
+    {0xFEFF, 0xFEFF, ""},     // byte order mark, zero-width no-break space
+};
 // clang-format on
 
 }  // namespace sl

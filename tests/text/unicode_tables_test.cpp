@@ -1,4 +1,4 @@
-#include "app/terminal_tables.h"
+#include "text/unicode_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 namespace {
 
 // Every byte of the high half, as the C library's converter reads it, against the tables.
-TEST(TerminalTables, HighHalvesMatchTheSystemConverter) {
+TEST(UnicodeTables, HighHalvesMatchTheSystemConverter) {
   struct Case {
     const char* code_page;
     const char32_t* table;
   };
-  const Case cases[] = {{"CP850", sl::kTerminalCp850}, {"CP866", sl::kTerminalCp866}};
+  const Case cases[] = {{"CP850", sl::kUnicodeCp850}, {"CP866", sl::kUnicodeCp866}};
   for (const Case& c : cases) {
     for (int b = 0x80; b <= 0xFF; ++b) {
       auto utf8 = sl::test::iconv_convert(c.code_page, "UTF-8", std::string(1, static_cast<char>(b)));
