@@ -1,12 +1,13 @@
 // mkdic: builds a dictionary file from a text file of entry lines.
 //
-//   mkdic [-l LANGUAGE] [-k KIND] [-d 2|3] [-a 26|32|43] [-v VERSION] INPUT OUTPUT
+//   mkdic [-l LANGUAGE] [-k KIND] [-d 2|3] [-a 26|32|43] [-v VERSION] INPUT... OUTPUT
 //
 // Each input line is one entry: headword, '*', the rest of the entry, in the internal code
-// page. "-" as INPUT reads standard input. The lines are sorted by headword in index order
-// (a headword's own line before its multi-word lines) and written with the header, the letter
-// index and, for versions above 2.10, the letter table. A line the format cannot hold is
-// refused with a message naming it, and nothing is written.
+// page. "-" as INPUT reads standard input. The lines of all inputs are sorted by headword in
+// index order (a headword's own line before its multi-word lines; equal headwords keep the
+// order of the inputs) and written with the header, the letter index and, for versions above
+// 2.10, the letter table. A line the format cannot hold is refused with a message naming it,
+// and nothing is written.
 //
 // Entry lines must put a blank or '[' right after the class letter ("head*N Nhouse",
 // "head*N[M]Nman"): up to six characters after the class letter are read as an extension code.
@@ -33,14 +34,15 @@ struct Options {
   int16_t depth = 2;
   int16_t alphabet = 26;
   uint16_t version = 0x0211;
-  const char* input = nullptr;
+  std::vector<const char*> inputs;
   const char* output = nullptr;
 };
 
 struct Entry {
   std::string line;
   std::string head;
-  long number;  // input line number
+  const char* input;
+  long number;  // line number in the input
   int16_t i, j, k;
   uint32_t place;  // of its cell in index order
 };
@@ -48,7 +50,7 @@ struct Entry {
 void usage() {
   std::fprintf(stderr,
                "usage: mkdic [-l LANGUAGE] [-k KIND] [-d 2|3] [-a 26|32|43] [-v VERSION] "
-               "INPUT OUTPUT\n"
+               "INPUT... OUTPUT\n"
                "  VERSION as 0x0211 or 2.11; INPUT \"-\" reads standard input\n");
 }
 
@@ -99,9 +101,9 @@ bool parse_options(int argc, char** argv, Options* o) {
       return false;
     }
   }
-  if (argc - at != 2) return false;
-  o->input = argv[at];
-  o->output = argv[at + 1];
+  if (argc - at < 2) return false;
+  for (; at < argc - 1; ++at) o->inputs.push_back(argv[at]);
+  o->output = argv[at];
   return true;
 }
 
@@ -160,43 +162,51 @@ bool head_before(const std::string& a, const std::string& b, int16_t n) {
   return a.size() < b.size();
 }
 
-int refuse(const Options& o, long number, const char* what, const std::string& head) {
+int refuse(const char* input, long number, const char* what, const std::string& head) {
   if (head.empty())
-    std::fprintf(stderr, "mkdic: %s:%ld: %s\n", o.input, number, what);
+    std::fprintf(stderr, "mkdic: %s:%ld: %s\n", input, number, what);
   else
-    std::fprintf(stderr, "mkdic: %s:%ld: headword \"%s\": %s\n", o.input, number, head.c_str(),
+    std::fprintf(stderr, "mkdic: %s:%ld: headword \"%s\": %s\n", input, number, head.c_str(),
                  what);
   return 1;
 }
 
-int build(const Options& o) {
+// Appends the entries of one input; 0, or 1 after a message when a line is refused.
+int read_entries(const Options& o, const char* input, std::vector<Entry>* entries) {
   std::string text;
-  if (!read_all(o.input, &text)) {
-    std::fprintf(stderr, "mkdic: cannot read %s\n", o.input);
+  if (!read_all(input, &text)) {
+    std::fprintf(stderr, "mkdic: cannot read %s\n", input);
     return 1;
   }
-  std::vector<Entry> entries;
   long number = 0;
   for (size_t at = 0; at < text.size();) {
     size_t lf = text.find('\n', at);
     size_t end = lf == std::string::npos ? text.size() : lf;
-    Entry e{text.substr(at, end - at), {}, ++number, 0, 0, 0, 0};
+    Entry e{text.substr(at, end - at), {}, input, ++number, 0, 0, 0, 0};
     at = lf == std::string::npos ? text.size() : lf + 1;
     if (!e.line.empty() && e.line.back() == '\r') e.line.pop_back();
-    if (e.line.empty()) return refuse(o, number, "empty line", "");
-    if (e.line.size() > kMaxLine) return refuse(o, number, "line longer than 335 bytes", "");
-    if (e.line.find('\0') != std::string::npos) return refuse(o, number, "NUL byte in line", "");
+    if (e.line.empty()) return refuse(input, number, "empty line", "");
+    if (e.line.size() > kMaxLine) return refuse(input, number, "line longer than 335 bytes", "");
+    if (e.line.find('\0') != std::string::npos)
+      return refuse(input, number, "NUL byte in line", "");
     size_t star = e.line.find('*');
-    if (star == std::string::npos) return refuse(o, number, "no '*' after the headword", "");
-    if (star == 0) return refuse(o, number, "empty headword", "");
+    if (star == std::string::npos) return refuse(input, number, "no '*' after the headword", "");
+    if (star == 0) return refuse(input, number, "empty headword", "");
     e.head = e.line.substr(0, star);
     for (char c : e.head)
       if (is_upper(static_cast<unsigned char>(c), o.language))
-        return refuse(o, number, "upper-case letter; the index knows lower-case letters only",
+        return refuse(input, number, "upper-case letter; the index knows lower-case letters only",
                       e.head);
-    if (const char* why = index_entry(o, &e)) return refuse(o, number, why, e.head);
-    entries.push_back(std::move(e));
+    if (const char* why = index_entry(o, &e)) return refuse(input, number, why, e.head);
+    entries->push_back(std::move(e));
   }
+  return 0;
+}
+
+int build(const Options& o) {
+  std::vector<Entry> entries;
+  for (const char* input : o.inputs)
+    if (read_entries(o, input, &entries) != 0) return 1;
 
   // Headwords outside the alphabet are filed under the first row with a one-letter group.
   const int16_t n = o.alphabet;
@@ -206,7 +216,7 @@ int build(const Options& o) {
   for (Entry& e : entries) {
     if (e.i < n) continue;
     if (first_row == n)
-      return refuse(o, e.number,
+      return refuse(e.input, e.number,
                     "it begins with no letter of the alphabet, and no one-letter group exists to "
                     "file it under",
                     e.head);

@@ -2,6 +2,7 @@
 #include <climits>
 #include <cstring>
 
+#include "dict/dic_image.h"
 #include "dict/dic_internal.h"
 #include "dict/dicfile.h"
 #include "dict/dicsys.h"
@@ -19,6 +20,7 @@ void discard(DicHandle* h) {
   sl_misc_free(h->build_index);
   sl_misc_free(h->letters);
   sl_misc_free(h->path);
+  free_image(h->image);
   if (h->owns_buffer) sl_misc_free(h->buffer);
   if (h->buffer_user != nullptr && *h->buffer_user == h) *h->buffer_user = nullptr;
   sl_misc_free(h);
@@ -51,6 +53,15 @@ bool offsets_in_text(const DicHandle* h, const uint32_t* cells, size_t count, si
     if (v != kNoCell && (v < h->text_offset || v >= h->index_offset)) return false;
   }
   return true;
+}
+
+// File mode: the text region is read once, so that a lookup copies its blocks from memory
+// instead of asking the file. Without the memory for it the blocks are read from the file.
+// Returns 0 or the error code of a failed read.
+uint16_t read_text_image(DicHandle* h) {
+  uint16_t code = 0;
+  h->image = read_image(h->file, h->text_offset, h->index_offset - h->text_offset, &code);
+  return code;
 }
 
 }  // namespace
@@ -165,6 +176,9 @@ DicHandle* dicopen(const char* path, int16_t mode) {
     } else {
       mode = 0;
     }
+  }
+  if (!h->in_memory) {
+    if (uint16_t code = read_text_image(h)) return fail(h, code);
   }
   h->mode = static_cast<uint8_t>(mode);
   return h;

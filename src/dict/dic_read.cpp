@@ -1,13 +1,15 @@
 // Looking words up in one dictionary and walking the lines after a hit.
 //
 // File mode reads the text in blocks into the handle's buffer: buffer[0..fill) holds the text
-// bytes from file offset `buffer_pos` on, with a NUL behind them. A lookup scans only the
+// bytes from file offset `buffer_pos` on, with a NUL behind them. The blocks are copied from
+// the image of the text that the opening read, so a lookup costs no call to the system. A lookup scans only the
 // key's group; the walk after a hit reads on up to the end of the text region, never into the
 // index. A line that does not fit in one block cannot be held: the walk drops it and goes on.
 // In-memory mode holds the whole text and ends the current line by replacing its LF with a NUL
 // that is put back before the next step.
 #include <cstring>
 
+#include "dict/dic_image.h"
 #include "dict/dic_internal.h"
 #include "dict/dicfile.h"
 #include "text/sl_misc.h"
@@ -25,13 +27,18 @@ void note_remaining(DicHandle* h) {
   h->remaining = static_cast<int32_t>(h->index_offset - data_end(h));
 }
 
-// Appends `count` text bytes at the end of the data. False on a read error or a short read
-// (the file shrank since it was opened).
+// Appends `count` text bytes at the end of the data, from the image of the text when the
+// handle holds one. False on a read error or a short read (the file shrank since it was
+// opened).
 bool read_more(DicHandle* h, uint32_t count) {
-  long long got = read_at(h->file, data_end(h), h->buffer + h->buffer_fill, count);
-  if (got != static_cast<long long>(count)) {
-    if (got < 0) note_errno();
-    return false;
+  if (h->image != nullptr) {
+    if (!copy_from_image(*h->image, data_end(h), h->buffer + h->buffer_fill, count)) return false;
+  } else {
+    long long got = read_at(h->file, data_end(h), h->buffer + h->buffer_fill, count);
+    if (got != static_cast<long long>(count)) {
+      if (got < 0) note_errno();
+      return false;
+    }
   }
   h->buffer_fill += count;
   h->buffer[h->buffer_fill] = 0;
@@ -181,6 +188,19 @@ char* find_in_file(DicHandle* h, const char* key, size_t key_length, uint32_t st
                    uint32_t length) {
   uint32_t region_end = start + length;
   if (region_end > h->index_offset || region_end < start) region_end = h->index_offset;
+  // The image's line index tells where the first line holding the key begins, or that none
+  // does; the blocks are read from there, so the lines and the walk after them are what a scan
+  // of the whole region gives.
+  if (h->image != nullptr) {
+    uint32_t at = image_find(*h->image, key, key_length, start, region_end);
+    if (at == kNotInImage) {
+      h->buffer_pos = region_end;
+      end_walk(h);
+      note_remaining(h);
+      return nullptr;
+    }
+    h->buffer_pos = at;
+  }
   const uint32_t block = static_cast<uint32_t>(h->block_size);
   bool need_read = true;
   for (;;) {

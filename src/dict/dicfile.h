@@ -114,6 +114,10 @@ void encode_header(const DicHeader& header, unsigned char* bytes);
 
 }  // namespace sl::dict
 
+namespace sl::dict {
+struct DicImage;
+}
+
 // One open dictionary, queued by the dictionary system: `next` links its class queue, `next2`
 // the all-dictionaries queue, `id` and `prio` hold its load slot. Fields up to `reserved` in
 // their documented order; the ones after it keep the block reader's position.
@@ -152,6 +156,8 @@ struct DicHandle : QueItem {
   uint32_t buffer_fill;     // file mode: bytes of data in the buffer
   uint32_t text_length;     // in memory: bytes of text in the buffer
   DicHandle** buffer_user;  // shared buffer: the system's slot naming the handle using it
+  sl::dict::DicImage* image;  // file mode: the text as read at opening, owned; the blocks
+                              // are copied from it (read from the file when null)
 };
 
 extern "C" {

@@ -67,18 +67,43 @@ const Lookup kLookups[] = {
     {"", 1, nullptr, nullptr},
 };
 
+// File mode copies its blocks from the image of the text read at opening, or reads them from
+// the file when the image cannot be held; memory mode holds the text whole.
+enum class Variant { kImage, kFile, kMemory };
+
+DicHandle* open_variant(const std::string& path, Variant variant) {
+  if (variant == Variant::kMemory) return dicopen(path.c_str(), 1);
+  if (variant == Variant::kImage) {
+    DicHandle* d = dicopen(path.c_str(), 0);
+    EXPECT_TRUE(d == nullptr || d->image != nullptr);
+    return d;
+  }
+  for (long nth = 1; nth < 12; ++nth) {  // fail each allocation until the image's
+    sl::set_failing_allocation(nth);
+    DicHandle* d = dicopen(path.c_str(), 0);
+    sl::set_failing_allocation(0);
+    if (d != nullptr && d->image == nullptr) return d;
+    dicclose(d);
+  }
+  ADD_FAILURE() << "no allocation failure leaves the dictionary without its image";
+  return nullptr;
+}
+
+constexpr Variant kVariants[] = {Variant::kImage, Variant::kFile, Variant::kMemory};
+
 TEST(DictLookup, TableOfLookupsInEveryModeAndDepth) {
   TempDir dir;
   for (int depth : {2, 3}) {
     std::string path = build_dic(dir, "t.dic", kLines, "-d " + std::to_string(depth));
-    for (int16_t open_mode : {0, 1}) {
-      DicHandle* d = dicopen(path.c_str(), open_mode);
+    for (Variant variant : kVariants) {
+      DicHandle* d = open_variant(path, variant);
       ASSERT_NE(d, nullptr);
       for (const Lookup& c : kLookups) {
-        SCOPED_TRACE(testing::Message() << "depth " << depth << " open mode " << open_mode
-                                        << " word \"" << c.word << "\" search mode " << c.mode);
+        SCOPED_TRACE(testing::Message() << "depth " << depth << " variant "
+                                        << static_cast<int>(variant) << " word \"" << c.word
+                                        << "\" search mode " << c.mode);
         const char* expected = depth == 2 ? c.depth2 : c.depth3;
-        if (open_mode == 1 && c.memory != kFileOnly) expected = c.memory;
+        if (variant == Variant::kMemory && c.memory != kFileOnly) expected = c.memory;
         EXPECT_EQ(str(dicfind(d, c.word, c.mode)), str(expected));
       }
       EXPECT_EQ(walk(d, nullptr, 0), kSorted);
@@ -132,8 +157,9 @@ TEST(DictLookup, LinesCutByTheBlockBoundary) {
     lines.push_back("bac*after");
     std::string path = build_dic(dir, "b.dic", lines);
     ASSERT_EQ(line_offset(path, "bab*"), kHeaderSize + at);
-    for (int16_t open_mode : {0, 1}) {
-      DicHandle* d = dicopen(path.c_str(), open_mode);
+    for (Variant variant : kVariants) {
+      SCOPED_TRACE(static_cast<int>(variant));
+      DicHandle* d = open_variant(path, variant);
       ASSERT_NE(d, nullptr);
       EXPECT_EQ(str(dicfind(d, "bab", 0)), target);
       EXPECT_STREQ(dicnext(d), "bac*after");
@@ -172,11 +198,11 @@ TEST(DictLookup, OverlongLinesNeverHang) {
     without.erase(without.begin() + 1);
     // The text's last line needs no LF behind it, so one byte more of it fits in a block.
     bool held = c.length < 2048 || (c.last && c.length == 2048);
-    for (int16_t open_mode : {0, 1}) {
-      SCOPED_TRACE(open_mode);
-      DicHandle* d = dicopen(path.c_str(), open_mode);
+    for (Variant variant : kVariants) {
+      SCOPED_TRACE(static_cast<int>(variant));
+      DicHandle* d = open_variant(path, variant);
       ASSERT_NE(d, nullptr);
-      bool memory = open_mode == 1;
+      bool memory = variant == Variant::kMemory;
       EXPECT_EQ(str(dicfind(d, "bab", 0)), held || memory ? long_line : "(null)");
       EXPECT_EQ(walk(d, nullptr, 0), held || memory ? all : without);
       EXPECT_EQ(walk(d, "baa", 0), held || memory ? all : without);
@@ -188,28 +214,37 @@ TEST(DictLookup, OverlongLinesNeverHang) {
   }
 }
 
-TEST(DictLookup, ReadFailureAfterTheFileShrankIsReported) {
+// File mode copies its blocks from the text read at opening: a file that shrinks afterwards
+// changes no result (the dictionary system notices the change by its time stamp). A handle
+// that could not hold the text reads its blocks from the file and reports the failed read.
+TEST(DictLookup, FileModeAnswersFromTheTextReadAtOpening) {
   TempDir dir;
   std::vector<std::string> lines = fillers(6000);
   lines.push_back("bab*last");
   std::string path = build_dic(dir, "s.dic", lines);
-  DicHandle* file = dicopen(path.c_str(), 0);
-  DicHandle* memory = dicopen(path.c_str(), 1);
+  DicHandle* file = open_variant(path, Variant::kImage);
+  DicHandle* from_file = open_variant(path, Variant::kFile);
   ASSERT_NE(file, nullptr);
-  ASSERT_NE(memory, nullptr);
+  ASSERT_NE(from_file, nullptr);
+  const std::vector<std::string> all = walk(file, "baa0000", 0);
+  EXPECT_EQ(walk(from_file, "baa0000", 0), all);
+
   ASSERT_NE(dicfind(file, "baa0000", 0), nullptr);
+  ASSERT_NE(dicfind(from_file, "baa0000", 0), nullptr);
   ASSERT_EQ(truncate(path.c_str(), kHeaderSize + 3000), 0);
+  EXPECT_EQ(walk(file, "baa0000", 0), all);
+  EXPECT_STREQ(dicfind(file, "bab", 0), "bab*last");
+
   char* line = nullptr;
-  for (int steps = 0; steps < 100 && (line = dicnext(file)) != nullptr; ++steps) {
+  for (int steps = 0; steps < 100 && (line = dicnext(from_file)) != nullptr; ++steps) {
   }
   EXPECT_EQ(line, nullptr);
   EXPECT_EQ(sl_dict_dic_errno(), 195);
-  EXPECT_EQ(dicnext(file), nullptr);
-  EXPECT_EQ(dicfind(file, "bab", 0), nullptr);
+  EXPECT_EQ(dicnext(from_file), nullptr);
+  EXPECT_EQ(dicfind(from_file, "bab", 0), nullptr);
   EXPECT_EQ(sl_dict_dic_errno(), 195);
-  EXPECT_STREQ(dicfind(memory, "bab", 0), "bab*last");
   dicclose(file);
-  dicclose(memory);
+  dicclose(from_file);
 }
 
 TEST(DictLookup, BufferAllocationFailureIsReported) {
@@ -322,14 +357,17 @@ TEST(DictLookup, FileAndMemoryModesAgree) {
     SCOPED_TRACE(c.options);
     std::vector<std::string> lines = generated_lines(c.n, 7u + static_cast<unsigned>(c.n), 700);
     std::string path = build_dic(dir, "g.dic", lines, c.options);
-    DicHandle* file = dicopen(path.c_str(), 0);
-    DicHandle* memory = dicopen(path.c_str(), 1);
+    DicHandle* file = open_variant(path, Variant::kImage);
+    DicHandle* reads = open_variant(path, Variant::kFile);  // blocks read from the file
+    DicHandle* memory = open_variant(path, Variant::kMemory);
     ASSERT_NE(file, nullptr);
+    ASSERT_NE(reads, nullptr);
     ASSERT_NE(memory, nullptr);
     ASSERT_EQ(memory->mode, 1);
     std::vector<std::string> all = walk(file, nullptr, 0);
     EXPECT_EQ(all.size(), lines.size());
     EXPECT_EQ(walk(memory, nullptr, 0), all);
+    EXPECT_EQ(walk(reads, nullptr, 0), all);
 
     std::set<std::string> keys;
     for (const std::string& line : lines) {
@@ -343,6 +381,7 @@ TEST(DictLookup, FileAndMemoryModesAgree) {
         SCOPED_TRACE(testing::Message() << "key \"" << key << "\" mode " << mode);
         std::vector<std::string> from_file = walk(file, key.c_str(), mode, 4);
         std::vector<std::string> from_memory = walk(memory, key.c_str(), mode, 4);
+        EXPECT_EQ(walk(reads, key.c_str(), mode, 4), from_file);
         if (!from_file.empty() || from_memory.empty()) {
           EXPECT_EQ(from_file, from_memory);
           continue;
@@ -357,6 +396,7 @@ TEST(DictLookup, FileAndMemoryModesAgree) {
       }
     }
     dicclose(file);
+    dicclose(reads);
     dicclose(memory);
   }
 }

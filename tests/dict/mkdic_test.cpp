@@ -106,4 +106,36 @@ TEST(Mkdic, AcceptsCrLfAndStandardInput) {
   dicclose(d);
 }
 
+// Several inputs make one dictionary; equal headwords keep the order of the inputs, and a
+// refused line is named by its own file.
+TEST(Mkdic, JoinsSeveralInputs) {
+  TempDir dir;
+  write_file(dir.file("hand.txt"), "dog*N hound\ncat*N cat\n");
+  write_file(dir.file("more.txt"), "ant*N ant\ndog*N dog\n");
+  write_file(dir.file("bad.txt"), "ewe*N ewe\nnostar\n");
+  auto mkdic = [&](const std::string& inputs, const std::string& out) {
+    std::string command = shell_quoted(std::string(SL_TOOLS_DIR) + "/mkdic") + " " + inputs +
+                          " " + shell_quoted(out) + " 2>" + shell_quoted(dir.file("err.txt"));
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  std::string out = dir.file("joined.dic");
+  ASSERT_EQ(mkdic(shell_quoted(dir.file("hand.txt")) + " " + shell_quoted(dir.file("more.txt")),
+                  out),
+            0);
+  DicHandle* d = dicopen(out.c_str(), 1);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(walk(d, nullptr, 0),
+            (std::vector<std::string>{"ant*N ant", "cat*N cat", "dog*N hound", "dog*N dog"}));
+  dicclose(d);
+
+  std::string refused = dir.file("refused.dic");
+  EXPECT_EQ(mkdic(shell_quoted(dir.file("hand.txt")) + " " + shell_quoted(dir.file("bad.txt")),
+                  refused),
+            1);
+  EXPECT_NE(read_file(dir.file("err.txt")).find("bad.txt:2: no '*' after the headword"),
+            std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(refused));
+}
+
 }  // namespace

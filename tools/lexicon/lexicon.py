@@ -1,0 +1,217 @@
+#!/usr/bin/env python3
+"""Writes the dictionary sources of the English lexicon from WordNet, the word lists by
+commonness tier and the familiar-word list (see README in this folder for how to get them).
+
+usage: lexicon.py [--wordnet DIR] [--word-lists DIR] --familiar INDEX_JS
+                  [--hand FILE] [--reviewed FILE] [--out DIR]
+
+Writes into DIR (default: the repository's data folder):
+  lexicon.txt    class entries of every single-word lemma and its forms, "form*Class..."
+  baseen.txt     English word forms: every verb, irregular plurals and comparisons
+  familiar.txt   the familiar words with their forms, one a line
+The same sources give the same bytes.
+"""
+import argparse
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import choose  # noqa: E402
+import encode  # noqa: E402
+import forms as F  # noqa: E402
+import sources  # noqa: E402
+
+DATA = os.path.normpath(os.path.join(HERE, '..', '..', 'data'))
+TIER_ATTESTED = 3  # a regular form counts as English when the large word list holds it
+HAND_PARTS = {'N': 'n', 'V': 'v', 'A': 'a', 'D': 'r'}
+PLAIN = re.compile(r"^[a-z]+(?: [a-z]+)?$")
+
+
+def read_reviewed(path):
+    """(part, lemma) pairs of the review list: "part lemma why", '#' starts a comment."""
+    pairs = set()
+    with open(path, encoding='ascii') as f:
+        for line in f:
+            fields = line.split('#', 1)[0].split()
+            if len(fields) >= 2:
+                pairs.add((fields[0], fields[1]))
+    return pairs
+
+
+def read_hand(path):
+    """Headwords of the hand-written entries, which win over generated lines, and the plain
+    translations they give to lemmas: {(part, headword): translation}."""
+    heads, translations = set(), {}
+    if path and os.path.exists(path):
+        with open(path, encoding='latin-1') as f:
+            for line in f:
+                head, star, rest = line.rstrip('\n').partition('*')
+                if not star:
+                    continue
+                heads.add(head)
+                part = HAND_PARTS.get(rest[:1])
+                if part and rest[1:2] == ' ' and PLAIN.match(rest[2:]):
+                    translations.setdefault((part, head), rest[2:])
+    return heads, translations
+
+
+class Lexicon:
+    def __init__(self, wn, tiers, familiar, hand=(set(), {}), reviewed=()):
+        self.wn = wn
+        self.tiers = tiers
+        self.familiar = set(familiar)
+        self.familiar_list = familiar
+        self.hand_heads, self.hand = hand
+        all_lemmas = frozenset(l for p, _ in sources.PARTS for l in wn.index[p])
+        self.paradigms = F.Paradigms(wn.exceptions,
+                                     lambda w: tiers.get(w, sources.NO_TIER) <= TIER_ATTESTED,
+                                     all_lemmas)
+        self.replacements = choose.Replacements(wn, self.familiar, tiers, reviewed)
+        self.lemmas = {p: sorted(l for l in wn.index[p] if choose.enters(wn, p, l))
+                       for p, _ in sources.PARTS}
+        self.verbs = set(self.lemmas['v'])
+
+    def readings(self):
+        """{surface form: [Reading]} of every form of every lemma."""
+        found = {}
+        for p, _ in sources.PARTS:
+            for lemma in self.lemmas[p]:
+                for slot, words in self.paradigms.of(p, lemma).items():
+                    for word in words:
+                        if choose.LEMMA.match(word):
+                            found.setdefault(word, []).append(choose.Reading(p, lemma, slot))
+        return found
+
+    def replacement(self, part, lemma):
+        """The simpler word for a lemma: the hand-written one, else the generated one."""
+        written = self.hand.get((part, lemma))
+        if written is not None:
+            return None if written == lemma else written
+        return self.replacements.of(part, lemma)
+
+    def inflect(self, part, phrase, slot):
+        """The form of a word, or of a verb and its particle, for a slot."""
+        head, _, tail = phrase.partition(' ')
+        made = self.paradigms.of(part, head).get(slot)
+        if not made:
+            return None
+        return made[0] + (' ' + tail if tail else '')
+
+    def target(self, form, readings):
+        """(text, base): the simpler form and its base when every reading agrees on one,
+        else the form itself and the first reading's lemma."""
+        agreed, base = None, None
+        for r in readings:
+            replacement = self.replacement(r.part, r.lemma)
+            if replacement is None:
+                return form, readings[0].lemma
+            made = self.inflect(r.part, replacement, r.slot)
+            if made is None or (agreed is not None and made != agreed):
+                return form, readings[0].lemma
+            agreed, base = made, base or replacement
+        return agreed, base
+
+    def accented(self):
+        """{form without accent: form} of the words the lists write with an e acute, the one
+        accent that the finder folds ("cafe" for "caf\u00e9")."""
+        found = {}
+        for word in self.tiers:
+            plain = word.replace('\u00e9', 'e')
+            if plain != word and choose.LEMMA.match(plain):
+                found.setdefault(plain, word)
+        return found
+
+    def entries(self):
+        lines = []
+        accented = self.accented()
+        for form, readings in sorted(self.readings().items()):
+            if form in self.hand_heads:
+                continue
+            cls = choose.class_code(self.wn, readings)
+            # Readings of a part too rare to enter the class do not veto a replacement either.
+            kept = choose.kept_parts(self.wn, readings)
+            readings = [r for r in readings if r.part in kept]
+            text, base = self.target(form, readings)
+            plural_only = all(r.slot == F.NOUN_PLURAL for r in readings if r.part == 'n')
+            line = encode.entry(form, cls, text, base, plural_only, self.verbs)
+            if form in accented:
+                line = encode.with_accent(line, accented)
+            lines.append(line)
+        return lines
+
+    def english_forms(self):
+        """Lines of the generator's English dictionary: "go*V[i]went2gone3goes4going" (past
+        form, then the participle, third person and "ing" form behind their digits),
+        "child*Nchild3children" and "good*Abetter2best"."""
+        lines = []
+        rules = {F.VERB_PAST: F.ed_forms, F.VERB_PARTICIPLE: F.ed_forms,
+                 F.VERB_THIRD: lambda w: F.s_forms(w, verb=True), F.VERB_ING: F.ing_forms}
+        for lemma in self.lemmas['v']:
+            v = self.paradigms.verb(lemma)
+            # Every slot is filled: by the rule where the lists know no form that is no other word.
+            made = [(v[slot] or rule(lemma))[0] for slot, rule in rules.items()]
+            lines.append('%s*V[i]%s2%s3%s4%s' % (lemma, made[0], made[1], made[2], made[3]))
+        for lemma in self.lemmas['n']:
+            plurals = self.paradigms.irregular['n'].get(lemma)
+            if plurals and choose.LEMMA.match(plurals[0]):
+                lines.append('%s*N%s3%s' % (lemma, lemma, plurals[0]))
+        for part in 'ar':
+            for lemma in self.lemmas[part]:
+                if not self.paradigms.irregular[part].get(lemma):
+                    continue
+                c = self.paradigms.of(part, lemma)
+                more, most = c[part + '.er'], c[part + '.est']
+                if more and most:
+                    lines.append('%s*%s%s2%s' % (lemma, 'A' if part == 'a' else 'D', more[0],
+                                                 most[0]))
+        return sorted(set(lines))
+
+    def familiar_forms(self):
+        """The familiar words and their forms. Comparisons count even where they are words of
+        their own: "later" is a form of "late"."""
+        words = set(self.familiar)
+        compared = F.Paradigms(self.wn.exceptions, self.paradigms.attested)
+        for word in self.familiar_list:
+            for p, _ in sources.PARTS:
+                if word in self.wn.index[p]:
+                    paradigms = compared if p in 'ar' else self.paradigms
+                    for forms in paradigms.of(p, word).values():
+                        words.update(forms)
+        return sorted(words)
+
+
+def write_lines(path, lines):
+    """Text in the internal code page (850)."""
+    with open(path, 'w', encoding='cp850', newline='\n') as f:
+        for line in lines:
+            f.write(line + '\n')
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument('--wordnet', default='/usr/share/wordnet')
+    parser.add_argument('--word-lists', default='/usr/share/dict')
+    parser.add_argument('--familiar', required=True,
+                        help="the familiar-word package's index.js")
+    parser.add_argument('--hand', default=os.path.join(DATA, 'basedeen.txt'))
+    parser.add_argument('--reviewed', default=os.path.join(HERE, 'refused.txt'),
+                        help='replacements refused after review')
+    parser.add_argument('--out', default=DATA)
+    args = parser.parse_args(argv)
+
+    os.makedirs(args.out, exist_ok=True)
+    wn = sources.WordNet(args.wordnet)
+    tiers = sources.read_tiers(args.word_lists)
+    lexicon = Lexicon(wn, tiers, sources.read_familiar(args.familiar), read_hand(args.hand),
+                      read_reviewed(args.reviewed))
+    write_lines(os.path.join(args.out, 'lexicon.txt'), lexicon.entries())
+    write_lines(os.path.join(args.out, 'baseen.txt'), lexicon.english_forms())
+    write_lines(os.path.join(args.out, 'familiar.txt'), lexicon.familiar_forms())
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
