@@ -190,6 +190,9 @@ class CDeEnParser : public CDeParser {
   CDeEnParser();
   ~CDeEnParser() override;
 
+  // The first rule pass: settles the word classes of the sentence. 1 lets the later passes run;
+  // 0 when a case ended the pass early and parsing of the sentence stops here.
+  int16_t ParseRules1() override;
   int16_t ParseQuestion() override;
   int16_t ParseDicRules() override;
   // The second pass: returns 1. The final pass: returns the changed flag, which its closing

@@ -63,6 +63,16 @@ struct RuleLoopEnd {
 // scan that gets there (a case that keeps resuming at or before its own match) stops.
 inline constexpr int kMaxRuleApplications = 4 * kMaxParseWords;
 
+// The rule loop passes over rules and start positions that cannot match, and rows without codes
+// and action, judged by what each pattern needs of the sentence (parser/rule_shortcut.h); what a
+// table does is the same either way. Cases need not know of it: they may write classes and fields
+// straight into the records, blank, move and swap words. They must not give a word other letters
+// (a change of letter case is fine) nor put a new word into the sentence while taking another
+// out in the same case. A table row must not change its pattern text in place. Switching the
+// shortcut off serves the tests that prove it changes nothing.
+void set_rule_shortcut(bool on);
+bool rule_shortcut();
+
 // Runs the table (ended by a record with a null pattern) over the main array. The bound of
 // the start positions is read again before every step, as cases and rebuilds change the count.
 RuleLoopEnd run_rule_loop(CParser& p, const parse_rule* table, const RuleLoop& loop);

@@ -41,9 +41,10 @@ bool element_matches(CParser& p, const RuleElement& e, const in_word* w, int16_t
 bool find_gap_end(CParser& p, CStrLex& lexer, in_word** array, const char* class_string, int from,
                   int limit, int n, const char* q, GapEnd& end) {
   if (*q == '[' || *q == '`' || *q == '!') {
-    RuleElement e;
-    const char* after = read_element(q, e);
-    if (!after) return false;
+    const char* after = nullptr;
+    const RuleElement* kept = read_element_cached(q, &after);
+    if (!kept) return false;
+    const RuleElement& e = *kept;
     int j = from;
     if (e.kind == RuleElement::kSet) {
       // Set ends are found in the class string, whose NUL ends the search.
@@ -89,27 +90,29 @@ int16_t CParser::MatchPattern(in_word** array, char* class_string, int16_t start
       ++p;
       continue;
     }
-    RuleElement e;
-    const char* next = read_element(p, e);
-    if (!next) return 0;
+    const char* next = nullptr;
+    const RuleElement* kept = read_element_cached(p, &next);
+    if (!kept) return 0;
+    const RuleElement& e = *kept;
     if (e.kind == RuleElement::kGap) {
+      const RuleSet gap_set = e.set;  // finding the gap's end reads the next element
       GapEnd end;
       if (!find_gap_end(*this, lexer, array, class_string, i, n - 1, n, next, end)) return 0;
       const int gap = end.at - i;
       if (gap == 0) {
         if (negated) return 0;
-      } else if (e.set.codes[0] != '$') {
+      } else if (gap_set.codes[0] != '$') {
         char gap_codes[kClassStringSize];
         std::memcpy(gap_codes, class_string + i, gap);
         gap_codes[gap] = '\0';
-        const bool quals =
-            e.set.nquals > 0 && SpanMatchesList(static_cast<int16_t>(i), static_cast<int16_t>(gap),
-                                                e.set.quals, e.set.nquals) != 0;
+        const bool quals = gap_set.nquals > 0 &&
+                           SpanMatchesList(static_cast<int16_t>(i), static_cast<int16_t>(gap),
+                                           gap_set.quals, gap_set.nquals) != 0;
         if (!negated) {
-          if (e.set.codes[0] && !AllCharsIn(e.set.codes, gap_codes)) return 0;
-          if (e.set.nquals > 0 && !quals) return 0;
+          if (gap_set.codes[0] && !AllCharsIn(gap_set.codes, gap_codes)) return 0;
+          if (gap_set.nquals > 0 && !quals) return 0;
         } else {
-          if (AnyCharIn(e.set.codes, gap_codes)) return 0;
+          if (AnyCharIn(gap_set.codes, gap_codes)) return 0;
           if (quals) return 0;
         }
       }

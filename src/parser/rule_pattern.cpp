@@ -13,7 +13,15 @@ const char* read_codes(const char* p, const char* stops, RuleSet& s) {
   auto put = [&](char c) {
     if (n < kMaxSetCodes) s.codes[n++] = c;
   };
-  while (*p && !std::strchr(stops, *p)) {
+  // The stops are three characters; comparing them here is much cheaper than a library search
+  // for every code, and the matcher reads sets all the time.
+  auto is_stop = [stops](char c) {
+    for (const char* s = stops; *s; ++s) {
+      if (*s == c) return true;
+    }
+    return false;
+  };
+  while (*p && !is_stop(*p)) {
     if (p[0] == '_' && p[1] == 'N') {
       for (const char* a = kNounPhraseCodes; *a; ++a) put(*a);
       p += 2;
@@ -64,7 +72,12 @@ const char* read_qualifiers(const char* p, char close, RuleSet& s) {
 }  // namespace
 
 const char* read_element(const char* p, RuleElement& e) {
-  e = RuleElement{};
+  e.kind = RuleElement::kCode;
+  e.code = 0;
+  e.any = false;
+  e.set.codes[0] = '\0';
+  e.set.nquals = 0;
+  e.text[0] = '\0';
   switch (*p) {
     case '[': {
       e.kind = RuleElement::kSet;

@@ -17,25 +17,33 @@ inline constexpr char kNounPhraseCodes[] = "TANOMD?#\"()'[]";  // what "_N" stan
 inline constexpr size_t kMaxSetCodes = 79;                     // codes of one set after expansion
 inline constexpr size_t kMaxRuleText = 79;                     // characters of one literal or label
 
-// Codes and qualifiers of a set or gap.
+// Codes and qualifiers of a set or gap. Only the codes up to their NUL and the first `nquals`
+// qualifiers are meaningful; the rest is not cleared, as the matcher reads elements all the time.
 struct RuleSet {
-  char codes[kMaxSetCodes + 1] = {};
-  rule_qualifier quals[kMaxQualifiers] = {};
+  char codes[kMaxSetCodes + 1];
+  rule_qualifier quals[kMaxQualifiers];
   int16_t nquals = 0;
 };
 
 struct RuleElement {
   enum Kind { kCode, kSet, kLiteral, kLabel, kProperNoun, kGap };
   Kind kind = kCode;
-  unsigned char code = 0;            // kCode
-  bool any = false;                  // kSet written "[$]": any word
-  RuleSet set;                       // kSet, kGap
-  char text[kMaxRuleText + 2] = {};  // kLiteral; kLabel with ')' appended
+  unsigned char code = 0;       // kCode
+  bool any = false;             // kSet written "[$]": any word
+  RuleSet set;                  // kSet, kGap
+  char text[kMaxRuleText + 2];  // kLiteral; kLabel with ')' appended
 };
 
 // Reads the element at p (not '~', not NUL). Returns the position after it, or null when the
 // pattern ends inside it (no closing mark).
 const char* read_element(const char* p, RuleElement& e);
+
+// The element at p read once and kept: patterns are read at every start position of every rule,
+// always the same. An element is found again only when its text still stands at p (the patterns
+// of dictionary entries live in word records that come and go). Returns null, as read_element
+// does, when the pattern ends inside the element; *next receives the position after it. The
+// element is valid until the next call.
+const RuleElement* read_element_cached(const char* p, const char** next);
 
 // Passes the codes cursor over one element: a leading '~', then a whole set, literal or label
 // (only a whole set when `sets_only`), or else one character. Never passes the end.

@@ -19,7 +19,11 @@ inline bool transl_has(const in_word* w, const char* label) {
 
 // True when c is one of `codes` (NUL never is).
 inline bool in_codes(const char* codes, unsigned char c) {
-  return c != 0 && std::strchr(codes, c) != nullptr;
+  if (c == 0) return false;
+  for (; *codes; ++codes) {
+    if (static_cast<unsigned char>(*codes) == c) return true;
+  }
+  return false;
 }
 
 // Whether the element (not a gap) holds for word w at index i, negated or not. A negated set

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "parser/parser.h"
+#include "parser/rule_needs.h"
 #include "parser/rule_words.h"
 #include "parser/word_release.h"
 #include "text/chrclass.h"
@@ -27,7 +28,11 @@ void set_class(in_word* w, uint8_t c) {
 
 int16_t CParser::IsWordText(const in_word* w, const char* t) {
   if (!w || !t) return 0;
-  if (stroemicmp(t, w->text) == 0) return 1;
+  // Equal texts begin with the same folded letter; most words differ there already, and the
+  // full comparison is slow.
+  const bool same_first = sl::parser::folded(static_cast<unsigned char>(t[0])) ==
+                          sl::parser::folded(static_cast<unsigned char>(w->text[0]));
+  if (same_first && stroemicmp(t, w->text) == 0) return 1;
   return (w->lower && std::strcmp(w->lower, t) == 0) ? 1 : 0;
 }
 

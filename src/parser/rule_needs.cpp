@@ -1,0 +1,272 @@
+#include "parser/rule_needs.h"
+
+#include <cstring>
+
+#include "parser/rule_pattern.h"
+#include "parser/rule_words.h"
+#include "text/chrclass.h"
+
+namespace sl::parser {
+namespace {
+
+void need_codes(RuleNeeds& n, const char* codes) {
+  if (!codes[0] || n.ncodes == RuleNeeds::kMaxCodeNeeds) return;
+  if (!codes[1]) {
+    n.each.add(static_cast<unsigned char>(codes[0]));
+    return;
+  }
+  n.codes[n.ncodes++].add_all(codes);
+}
+
+void need_code(RuleNeeds& n, unsigned char c) { n.each.add(c); }
+
+void need_text(RuleNeeds& n, const char* text) {
+  if (n.ntexts < RuleNeeds::kMaxTextNeeds) n.texts[n.ntexts++] = folded_text_hash(text);
+}
+
+// What an element that is tested against one word needs of the sentence (nothing when negated).
+void need_element(RuleNeeds& n, const RuleElement& e) {
+  switch (e.kind) {
+    case RuleElement::kCode:
+      need_code(n, e.code);
+      break;
+    case RuleElement::kSet:
+      if (!e.any) need_codes(n, e.set.codes);
+      break;
+    case RuleElement::kLiteral:
+      need_text(n, e.text);
+      break;
+    case RuleElement::kProperNoun:
+      need_code(n, 'N');
+      break;
+    case RuleElement::kLabel:
+    case RuleElement::kGap:
+      break;
+  }
+}
+
+// The element after a gap is searched for, not tested: a set in the class string, a literal
+// among the words, a run of plain codes as a whole in the class string. Its own negation and
+// qualifiers are not read. Returns the pattern after it, or null when the matcher cannot read it.
+const char* need_gap_end(CStrLex& lexer, RuleNeeds& n, const char* q) {
+  if (*q == '[' || *q == '`' || *q == '!') {
+    RuleElement e;
+    const char* after = read_element(q, e);
+    if (!after) return nullptr;
+    if (e.kind == RuleElement::kSet) need_codes(n, e.set.codes);
+    if (e.kind == RuleElement::kLiteral) need_text(n, e.text);
+    return after;
+  }
+  const size_t len = run_length(lexer, q);
+  for (size_t k = 0; k < len; ++k) need_code(n, static_cast<unsigned char>(q[k]));
+  return q + len;
+}
+
+// The test of one word that an element (not a gap) makes, when a cheap one says as much: a code
+// or a set of codes (a set's qualifiers are a further test), a negated one, or a literal's
+// first letter. False when the element restricts nothing cheaply.
+bool word_test(const RuleElement& e, bool negated, RuleNeeds::WordTest& t) {
+  t.codes = CodeMask{};
+  t.kind = negated ? RuleNeeds::WordTest::kNotIn : RuleNeeds::WordTest::kIn;
+  if (e.kind == RuleElement::kCode) {
+    t.codes.add(e.code);
+  } else if (e.kind == RuleElement::kSet && !e.any && e.set.codes[0]) {
+    t.codes.add_all(e.set.codes);
+  } else if (e.kind == RuleElement::kProperNoun && !negated) {
+    t.codes.add('N');
+  } else if (e.kind == RuleElement::kLiteral && !negated) {
+    t.kind = RuleNeeds::WordTest::kLiteral;
+    t.literal_byte = static_cast<unsigned char>(e.text[0]);
+    t.literal_letter = folded(t.literal_byte);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The tests of the leading elements of a pattern, up to its first gap. The tests are exact when
+// they cover every element and each says all its element asks.
+void restrict_start(RuleNeeds& n, const char* pattern) {
+  uint8_t offset = 0;
+  bool exact = true;
+  const char* p = pattern;
+  for (; *p && n.ntests < RuleNeeds::kMaxWordTests; ++offset) {
+    const bool negated = *p == '~';
+    if (negated) ++p;
+    if (!*p || *p == '<') return;
+    RuleElement e;
+    const char* next = read_element(p, e);
+    if (!next) return;
+    RuleNeeds::WordTest& t = n.tests[n.ntests];
+    if (word_test(e, negated, t)) {
+      t.offset = offset;
+      if (offset == 0 && t.kind == RuleNeeds::WordTest::kIn) {
+        n.first_restricted = true;
+        n.first = t.codes;
+      }
+      ++n.ntests;
+      const bool codes_only =
+          e.kind == RuleElement::kCode || (e.kind == RuleElement::kSet && e.set.nquals == 0);
+      if (!codes_only) exact = false;
+    } else {
+      exact = false;
+    }
+    p = next;
+  }
+  n.exact = exact && !*p && offset > 0;
+  n.length = offset;
+}
+
+}  // namespace
+
+bool RuleNeeds::may_start(in_word* const* words, int i, int n) const {
+  if (i >= n || !words[i]) return false;
+  for (int k = 0; k < ntests; ++k) {
+    const WordTest& t = tests[k];
+    const int at = i + t.offset;
+    const in_word* w = at < n ? words[at] : nullptr;
+    if (!w) return false;
+    switch (t.kind) {
+      case WordTest::kIn:
+        if (!t.codes.has(w->wclass)) return false;
+        break;
+      case WordTest::kNotIn:
+        if (t.codes.has(w->wclass)) return false;
+        break;
+      case WordTest::kLiteral: {
+        const in_word* x = text_target(w);
+        const bool lower_may =
+            x->lower && static_cast<unsigned char>(x->lower[0]) == t.literal_byte;
+        if (folded(static_cast<unsigned char>(x->text[0])) != t.literal_letter && !lower_may) {
+          return false;
+        }
+        break;
+      }
+    }
+  }
+  return true;
+}
+
+RuleNeeds rule_needs(CStrLex& lexer, const char* pattern) {
+  RuleNeeds n;
+  if (!pattern) return n;
+  bool negated = false;
+  for (const char* p = pattern; *p;) {
+    if (*p == '~') {
+      negated = true;
+      ++p;
+      continue;
+    }
+    RuleElement e;
+    const char* next = read_element(p, e);
+    if (!next) return RuleNeeds{};
+    if (e.kind == RuleElement::kGap) {
+      next = need_gap_end(lexer, n, next);
+      if (!next) return RuleNeeds{};
+    } else if (!negated) {
+      need_element(n, e);
+    }
+    negated = false;
+    p = next;
+  }
+  restrict_start(n, pattern);
+  return n;
+}
+
+namespace {
+
+// Letters by their upper-case form, other bytes as they are; a table, as summaries hash every
+// word of a sentence many times.
+struct FoldTable {
+  unsigned char to[256];
+  FoldTable() {
+    for (int c = 0; c < 256; ++c) {
+      const auto b = static_cast<unsigned char>(c);
+      to[c] = isoemalpha(b) ? tooemupper(b) : b;
+    }
+  }
+};
+
+const FoldTable g_fold;
+
+const FoldTable& fold_table() { return g_fold; }
+
+}  // namespace
+
+unsigned char folded(unsigned char c) { return fold_table().to[c]; }
+
+uint64_t folded_text_hash(const char* text) {
+  const FoldTable& fold = fold_table();
+  uint64_t h = 14695981039346656037ull;
+  for (const unsigned char* t = reinterpret_cast<const unsigned char*>(text); *t; ++t) {
+    h = (h ^ fold.to[*t]) * 1099511628211ull;
+  }
+  return h;
+}
+
+void SentenceSummary::build_classes(const CParser& p) {
+  // Only the position sets of the codes read last time hold bits, in the words that held entries.
+  word_codes_.each([this](unsigned char c) {
+    for (int w = 0; w < position_words_; ++w) positions_[c][w] = 0;
+  });
+  word_codes_ = CodeMask{};
+  int n = 0;
+  for (; n < p.count && n < kMaxParseWords && p.words[n]; ++n) {
+    const uint8_t c = p.words[n]->wclass;
+    word_classes_[n] = c;
+    word_codes_.add(c);
+    positions_[c][n / 64] |= uint64_t{1} << (n % 64);
+  }
+  position_words_ = (n + 63) / 64;
+  classes_ = word_codes_;
+  if (p.classes) {
+    // The class string holds the words' classes but where a case wrote a class into a record
+    // since the last rebuild, and past the count.
+    int k = 0;
+    for (; k < n && p.classes[k]; ++k) {
+      if (static_cast<uint8_t>(p.classes[k]) != word_classes_[k]) {
+        classes_.add(static_cast<unsigned char>(p.classes[k]));
+      }
+    }
+    for (; k < kClassStringSize && p.classes[k]; ++k) {
+      classes_.add(static_cast<unsigned char>(p.classes[k]));
+    }
+  }
+}
+
+void SentenceSummary::build_texts(const CParser& p) {
+  std::memset(texts_, 0, sizeof texts_);
+  for (int k = 0; k < p.count && p.words[k]; ++k) {
+    const in_word* t = text_target(p.words[k]);
+    add_text(t->text);
+    if (t->lower) add_text(t->lower);
+  }
+}
+
+bool SentenceSummary::may_match(const RuleNeeds& n) const {
+  if (!classes_.holds_all(n.each)) return false;
+  for (int k = 0; k < n.ncodes; ++k) {
+    if (!classes_.meets(n.codes[k])) return false;
+  }
+  for (int k = 0; k < n.ntexts; ++k) {
+    if (!may_have_text(n.texts[k])) return false;
+  }
+  return true;
+}
+
+// Two bits a text, from two parts of its hash.
+void SentenceSummary::add_text(const char* text) {
+  const uint64_t h = folded_text_hash(text);
+  const unsigned a = h % kTextBits;
+  const unsigned b = (h >> 32) % kTextBits;
+  texts_[a / 64] |= uint64_t{1} << (a % 64);
+  texts_[b / 64] |= uint64_t{1} << (b % 64);
+}
+
+bool SentenceSummary::may_have_text(uint64_t h) const {
+  const unsigned a = h % kTextBits;
+  const unsigned b = (h >> 32) % kTextBits;
+  return ((texts_[a / 64] >> (a % 64)) & 1) && ((texts_[b / 64] >> (b % 64)) & 1);
+}
+
+}  // namespace sl::parser

@@ -1,0 +1,136 @@
+// What a rule needs of a sentence before it can match anywhere, and a summary of the sentence to
+// test it against. The rule loop uses both to pass over rules and start positions that cannot
+// match, without changing what any table does.
+//
+// A need is necessary, never sufficient: a rule is passed over only when the sentence lacks a
+// class code, or a word text, that every match of its pattern reads. Needs are read with the
+// matcher's own element reader, so they follow the pattern language as the matcher does.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+#include "parser/parser.h"
+
+namespace sl::parser {
+
+// A set of class codes, one bit per byte value.
+struct CodeMask {
+  uint64_t bits[4] = {};
+
+  void add(unsigned char c) { bits[c >> 6] |= uint64_t{1} << (c & 63); }
+  void add_all(const char* codes) {
+    for (; *codes; ++codes) add(static_cast<unsigned char>(*codes));
+  }
+  bool has(unsigned char c) const { return (bits[c >> 6] >> (c & 63)) & 1; }
+  CodeMask operator&(const CodeMask& o) const {
+    CodeMask m;
+    for (int w = 0; w < 4; ++w) m.bits[w] = bits[w] & o.bits[w];
+    return m;
+  }
+  bool operator==(const CodeMask& o) const {
+    return bits[0] == o.bits[0] && bits[1] == o.bits[1] && bits[2] == o.bits[2] &&
+           bits[3] == o.bits[3];
+  }
+  // Calls f with every code of the set.
+  template <class F>
+  void each(F f) const {
+    for (int w = 0; w < 4; ++w) {
+      for (uint64_t b = bits[w]; b; b &= b - 1) {
+        f(static_cast<unsigned char>(w * 64 + std::countr_zero(b)));
+      }
+    }
+  }
+  // Every code of `o` is in this set.
+  bool holds_all(const CodeMask& o) const {
+    return ((o.bits[0] & ~bits[0]) | (o.bits[1] & ~bits[1]) | (o.bits[2] & ~bits[2]) |
+            (o.bits[3] & ~bits[3])) == 0;
+  }
+  bool meets(const CodeMask& o) const {
+    return ((bits[0] & o.bits[0]) | (bits[1] & o.bits[1]) | (bits[2] & o.bits[2]) |
+            (bits[3] & o.bits[3])) != 0;
+  }
+};
+
+// The needs of one pattern. Needs that do not fit are dropped, which only makes the test weaker.
+struct RuleNeeds {
+  static constexpr int kMaxCodeNeeds = 8;
+  static constexpr int kMaxTextNeeds = 4;
+
+  CodeMask each;                  // some word of the sentence has each of these codes
+  CodeMask codes[kMaxCodeNeeds];  // for each: some word of the sentence has one of these codes
+  int ncodes = 0;
+  uint64_t texts[kMaxTextNeeds] = {};  // for each: some word has this text (folded hash)
+  int ntexts = 0;
+  // What the matcher's tests of the leading elements read, up to the first gap: each of these
+  // elements takes one word, so each test looks at a known entry after the start position.
+  struct WordTest {
+    enum Kind : uint8_t { kIn, kNotIn, kLiteral };
+    Kind kind;
+    uint8_t offset;                // entry after the start position
+    unsigned char literal_letter;  // kLiteral: the literal's first byte, folded
+    unsigned char literal_byte;    // kLiteral: as written, for the lower-case form
+    CodeMask codes;                // kIn, kNotIn: the word's class is (not) one of these
+  };
+  static constexpr int kMaxWordTests = 6;
+  // The tests are the whole pattern: every element is a class code or a set of codes (negated or
+  // not), one word each. Where they hold, the match ends `length` - 1 entries after the start.
+  bool exact = false;
+  int length = 0;
+  // The first test when it asks the word at the start position for a code of a set.
+  bool first_restricted = false;
+  CodeMask first;
+  WordTest tests[kMaxWordTests];
+  int ntests = 0;
+
+  // Whether a match can start at entry i of an array of n words.
+  bool may_start(in_word* const* words, int i, int n) const;
+};
+
+// Reads the needs of a pattern. A pattern the matcher cannot read needs nothing.
+RuleNeeds rule_needs(CStrLex& lexer, const char* pattern);
+
+// A byte folded as the literal test compares: a letter by its upper-case form, others as they are.
+unsigned char folded(unsigned char c);
+
+// Hash of a word text folded as the parser's literal test compares it: letters by their
+// upper-case form, other bytes as they are. Texts that the literal test finds equal hash alike.
+uint64_t folded_text_hash(const char* text);
+
+// The class codes and word texts of the main array, as the matcher can see them: the `wclass`
+// of every word, every byte of the class string, and the texts and lower-case forms of the
+// words (or of their group heads). The two parts are built apart: classes change all the time,
+// the letters of words do not.
+class SentenceSummary {
+ public:
+  void build_classes(const CParser& p);
+  void build_texts(const CParser& p);
+  // False when the sentence lacks something every match of the rule needs.
+  bool may_match(const RuleNeeds& n) const;
+  bool may_have_text(uint64_t hash) const;
+  const CodeMask& classes() const { return classes_; }
+  // The classes of the words themselves when they were read (not the class string's).
+  const CodeMask& word_classes() const { return word_codes_; }
+  // The `wclass` of every word when the classes were read (entries below the count).
+  uint8_t class_at(int k) const { return word_classes_[k]; }
+  // The entries whose word had class c when the classes were read: bit k % 64 of word k / 64.
+  static constexpr int kPositionWords = (kMaxParseWords + 63) / 64;
+  const uint64_t* positions(unsigned char c) const { return positions_[c]; }
+  // Words of the position sets that hold entries of the array.
+  int position_words() const { return position_words_; }
+
+ private:
+  static constexpr int kTextBits = 2048;
+  void add_text(const char* text);
+
+  CodeMask classes_;
+  CodeMask word_codes_;
+  // Entries below the count are written by each read, and only they are read. The position sets
+  // start empty; each read empties the sets it filled before.
+  uint8_t word_classes_[kMaxParseWords];
+  uint64_t positions_[256][kPositionWords] = {};
+  int position_words_ = 0;
+  uint64_t texts_[kTextBits / 64];
+};
+
+}  // namespace sl::parser

@@ -1,0 +1,116 @@
+// The words of a match and the small tests and writes the cases of the first pass share.
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "parser/rule_needs.h"
+#include "parser/rules1.h"
+#include "parser/word_text.h"
+#include "text/chrclass.h"
+#include "text/oemcmp.h"
+#include "text/sl_misc.h"
+
+namespace sl::parser {
+
+CaseWords::CaseWords(const RuleMatch& match)
+    : p(match.parser),
+      rule(match.rule),
+      i(match.first),
+      m(match.last),
+      first(at(i)),
+      second(at(i + 1)),
+      third(at(i + 2)),
+      last(at(m)),
+      penult(at(m - 1)),
+      after(at(m + 1)),
+      before(at(i - 1)),
+      qnext(first ? next_word(first) : nullptr),
+      qnext2(qnext ? next_word(qnext) : nullptr) {}
+
+int CaseWords::first_at(uint8_t c, int k) const {
+  for (; k < m; ++k) {
+    if (is(at(k), c)) return k;
+  }
+  return m;
+}
+
+bool is_one_of(const in_word* w, const char* codes) {
+  return w && w->wclass != 0 && std::strchr(codes, w->wclass) != nullptr;
+}
+
+// The first letters are compared first: most texts differ there, and the full comparison is slow.
+bool text_is(const in_word* w, const char* t) {
+  if (!w) return false;
+  if (folded(static_cast<unsigned char>(w->text[0])) != folded(static_cast<unsigned char>(t[0]))) {
+    return false;
+  }
+  return stroemicmp(t, w->text) == 0;
+}
+
+uint8_t offered_class(const in_word* w) {
+  if (!w || !w->transl) return 0;
+  for (const char* t = w->transl; *t; ++t) {
+    if (*t == 'A' || *t == 'N') return static_cast<uint8_t>(*t);
+  }
+  return 0;
+}
+
+// Long lists are looked up by the folded hash of the text first (the prepositions' and verbs'
+// lists run to a hundred words and are asked at every verb and noun); a hit is then compared.
+bool text_in(const in_word* w, std::span<const char* const> list) {
+  if (!w) return false;
+  constexpr size_t kHashedFrom = 8;
+  if (list.size() >= kHashedFrom) {
+    static std::unordered_map<const void*, std::vector<uint64_t>> hashed;
+    std::vector<uint64_t>& hashes = hashed[list.data()];
+    if (hashes.empty()) {
+      for (const char* t : list) hashes.push_back(folded_text_hash(t));
+      std::sort(hashes.begin(), hashes.end());
+    }
+    if (!std::binary_search(hashes.begin(), hashes.end(), folded_text_hash(w->text))) return false;
+  }
+  for (const char* t : list) {
+    if (text_is(w, t)) return true;
+  }
+  return false;
+}
+
+// Without regard to case: a heading in capitals ends as its words do. The length given with the
+// text, never past its end (a cut token keeps its full length).
+bool text_ends(const in_word* w, const char* ending) {
+  if (!w || w->textlen <= 0) return false;
+  const size_t stored = strnlen(w->text, sizeof w->text);
+  const size_t len = std::min(static_cast<size_t>(w->textlen), stored);
+  return isiflex(w->text, static_cast<short>(len), ending) != 0;
+}
+
+bool upper_at(const in_word* w, int k) {
+  return w && std::strlen(w->text) > static_cast<size_t>(k) && _isupper(w->text[k]);
+}
+
+bool lower_at(const in_word* w, int k) {
+  return w && std::strlen(w->text) > static_cast<size_t>(k) && _islower(w->text[k]);
+}
+
+bool transl_holds(const in_word* w, char c) {
+  return w && w->transl && std::strchr(w->transl, c) != nullptr;
+}
+
+bool transl_holds(const in_word* w, const char* t) {
+  return w && w->transl && std::strstr(w->transl, t) != nullptr;
+}
+
+void set_translation(in_word* w, const char* t) {
+  if (w) set_transl(w, t);
+}
+
+void empty_translation(in_word* w) {
+  if (w) set_transl(w, "");
+}
+
+void prefix_add(in_word* w, const char* t) {
+  if (w) insfst(w->outprefix, t, sizeof w->outprefix);
+}
+
+}  // namespace sl::parser
