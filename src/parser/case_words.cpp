@@ -1,9 +1,10 @@
 #include "parser/case_words.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
-#include "parser/rule_words.h"
+#include "parser/rule_needs.h"
 #include "parser/word_text.h"
 #include "text/oemcmp.h"
 #include "text/sl_misc.h"
@@ -11,14 +12,30 @@
 
 namespace sl::parser {
 
-bool is_one_of(const in_word* w, const char* codes) { return w && in_codes(codes, w->wclass); }
+bool is_one_of(const in_word* w, const char* codes) {
+  return w && w->wclass != 0 && std::strchr(codes, w->wclass) != nullptr;
+}
 
-bool text_is(const in_word* w, const char* t) { return w && stroemicmp(w->text, t) == 0; }
-
-bool text_ends(const in_word* w, const char* ending) {
+// The first letters are compared first: most texts differ there, and the full comparison is slow.
+bool text_is(const in_word* w, const char* t) {
   if (!w) return false;
-  const size_t n = strnlen(w->text, sizeof w->text);
-  return isflex(w->text, static_cast<short>(n), ending) != 0;
+  if (folded(static_cast<unsigned char>(w->text[0])) != folded(static_cast<unsigned char>(t[0]))) {
+    return false;
+  }
+  return stroemicmp(t, w->text) == 0;
+}
+
+// Without regard to case: a heading in capitals ends as its words do. The length given with the
+// text, never past its end (a cut token keeps its full length).
+bool text_ends(const in_word* w, const char* ending) {
+  if (!w || w->textlen <= 0) return false;
+  const size_t stored = strnlen(w->text, sizeof w->text);
+  const size_t len = std::min(static_cast<size_t>(w->textlen), stored);
+  return isiflex(w->text, static_cast<short>(len), ending) != 0;
+}
+
+bool transl_holds(const in_word* w, char c) {
+  return w && w->transl && std::strchr(w->transl, c) != nullptr;
 }
 
 bool transl_holds(const in_word* w, const char* t) {
@@ -27,12 +44,16 @@ bool transl_holds(const in_word* w, const char* t) {
 
 bool transl_empty(const in_word* w) { return !w || !w->transl || w->transl[0] == '\0'; }
 
-void set_translation(in_word* w, const char* text) {
-  if (w) set_transl(w, text);
+void set_translation(in_word* w, const char* t) {
+  if (w) set_transl(w, t);
 }
 
-void prefix_add(in_word* w, const char* prefix) {
-  if (w) insfst(w->outprefix, prefix, sizeof w->outprefix);
+void empty_translation(in_word* w) {
+  if (w) set_transl(w, "");
+}
+
+void prefix_add(in_word* w, const char* t) {
+  if (w) insfst(w->outprefix, t, sizeof w->outprefix);
 }
 
 int first_class_or_last(const RuleMatch& m, int from, unsigned char c) {

@@ -51,15 +51,6 @@ void pair_word(CParser& p, int k) {
 
 }  // namespace
 
-std::vector<parse_rule> acting_rows(const parse_rule* table) {
-  std::vector<parse_rule> rows;
-  for (; table->pattern; ++table) {
-    if (table->codes || table->action != 0) rows.push_back(*table);
-  }
-  rows.push_back({nullptr, nullptr, 0});
-  return rows;
-}
-
 void pair_marked_words(CParser& p) {
   for (int k = 1; k < p.count - 1; ++k) {
     const uint8_t mark = p.words[k]->scanned;
@@ -72,14 +63,12 @@ void pair_marked_words(CParser& p) {
 using namespace sl::parser;
 
 int16_t CDeEnParser::ParseRules3() {
-  static const std::vector<parse_rule> heads = acting_rows(rules3b);
-
   BuildMainArray();
   run_rule_loop(*this, rules3a, kLaterWordLoop(rules3a_case));
   if (changed) BuildMainArray();
 
   count = SplitSegments(queue, words, classes);
-  run_rule_loop(*this, heads.data(), kFinalSegmentLoop);
+  run_rule_loop(*this, rules3b, kFinalSegmentLoop);
   UnfoldSegmentsOf(queue);
   BuildMainArray();
 

@@ -6,8 +6,6 @@
 // segment heads, then settles `g` words and pairs words by their pairing mark.
 #pragma once
 
-#include <vector>
-
 #include "parser/parser.h"
 #include "parser/rule_loop.h"
 
@@ -37,10 +35,6 @@ inline constexpr RuleLoop kLaterWordLoop(RuleCases cases) {
 inline constexpr RuleLoop kFinalSegmentLoop{/*skip_last_word=*/true, /*codes_resume_at_next=*/true,
                                             /*rebuild_after_codes=*/true,
                                             /*rebuild_after_rule=*/false, rules3b_case};
-
-// The rows of a table that can change something, in order, ended by an all-zero record: a row
-// with neither codes nor an action matches without effect, so the passes do not try it.
-std::vector<parse_rule> acting_rows(const parse_rule* table);
 
 // Pairs words by their pairing mark (`scanned`): an upper-case mark looks for the same letter in
 // lower case around it and takes over that word's `pairval`; both get the paired flag.

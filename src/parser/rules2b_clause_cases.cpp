@@ -130,7 +130,7 @@ RuleStep clause_between_commas(const RuleMatch& m) {
   if (in_word* next = after_in_sentence(first)) next->subkind = '=';
   if (is(first, 'X') && first->P != 0 && first->T == 0) {
     to(first, 'V');
-    first->egram[3] = (first->egram[3] & ~(0x3Fu << 19)) | (1u << 23);
+    set_egram_field(first, 3, 19, 24, 1u << 4);  // bit 23 alone
   }
   return rebuilt(m);
 }

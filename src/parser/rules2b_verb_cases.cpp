@@ -271,7 +271,7 @@ RuleStep infinitive_before_verb(const RuleMatch& m) {
   in_word* last = last_of(m);
   if (has_egram(last, 4, 17)) {
     to(first, 'v');
-    set_case_field(first->egram[2], 1u << 25);
+    set_egram_field(first, 2, 24, 29, 2);  // bit 25 alone
     set_egram(first, 4, 17);
     first->N = 1;
     to(last, 'V');

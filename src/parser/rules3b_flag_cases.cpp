@@ -178,7 +178,7 @@ RuleStep verb_after_first(const RuleMatch& m) {
   in_word* next = after_in_sentence(first_of(m));
   if (next && next->T == 0) {
     to(next, 'V');
-    set_case_field(next->rgram[2], 1u << 28);
+    next->rgram[2] = (next->rgram[2] & ~(0x3Fu << 24)) | (1u << 28);
     set_rgram(next, 3, 8);
   }
   rebuild(m);

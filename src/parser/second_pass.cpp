@@ -5,12 +5,8 @@
 using namespace sl::parser;
 
 int16_t CDeEnParser::ParseRules2() {
-  static const std::vector<parse_rule> words_first = acting_rows(rules2a);
-  static const std::vector<parse_rule> heads = acting_rows(rules2b);
-  static const std::vector<parse_rule> words_again = acting_rows(rules2c);
-
   BuildMainArray();
-  run_rule_loop(*this, words_first.data(), kLaterWordLoop(rules2a_case));
+  run_rule_loop(*this, rules2a, kLaterWordLoop(rules2a_case));
   if (changed) BuildMainArray();
 
   // From here to the unfolding the array holds segment heads, and rebuilds give the heads again.
@@ -19,12 +15,12 @@ int16_t CDeEnParser::ParseRules2() {
     changed = ParseQuestion();
     if (changed) BuildMainArray();
   }
-  run_rule_loop(*this, heads.data(), kLaterWordLoop(rules2b_case));
+  run_rule_loop(*this, rules2b, kLaterWordLoop(rules2b_case));
   if (changed) BuildMainArray();
   UnfoldSegments();
   BuildMainArray();
 
-  run_rule_loop(*this, words_again.data(), kLaterWordLoop(rules2c_case));
+  run_rule_loop(*this, rules2c, kLaterWordLoop(rules2c_case));
   if (changed) BuildMainArray();
   return 1;
 }

@@ -74,17 +74,6 @@ TEST(LaterTables, EveryActionOfARowHasACase) {
   }
 }
 
-TEST(LaterTables, ActingRowsLeaveOutRowsWithoutEffect) {
-  const parse_rule table[] = {
-      {"N", nullptr, 0}, {"V", "A", 0}, {"A", nullptr, 3}, {"Z", nullptr, 0}, {nullptr, nullptr, 0},
-  };
-  const std::vector<parse_rule> rows = sl::parser::acting_rows(table);
-  ASSERT_EQ(rows.size(), 3u);
-  EXPECT_STREQ(rows[0].pattern, "V");
-  EXPECT_STREQ(rows[1].pattern, "A");
-  EXPECT_EQ(rows[2].pattern, nullptr);
-}
-
 TEST(LaterTables, RowsOfTheSameRule) {
   // A second row with the same rule finds nothing left to change.
   later_cases::CaseRow rows[] = {
