@@ -127,6 +127,23 @@ TEST(SecondAndFinalPass, Sentences) {
   }
 }
 
+// A verb and a noun on a line of their own are a heading: the first pass ends early and nothing
+// after it runs, so the final pass does not pair the two words; in running text it does.
+TEST(Parse, LaterPassesRunOnlyWhenTheFirstPassGoesOn) {
+  const struct {
+    int16_t mode;
+    const char* checks;
+  } cases[] = {{'\n', "1:pv=0 !2:s1.0"}, {'.', "1:pv='3 2:s1.0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    ParserOn<CDeEnParser> h("* V:visit N:town *");
+    word_marks::set(h.s, "1:pc=V 2:pc=N 1:sc=A 2:sc=a 2:pv='3");
+    h.p.Parse(c.mode, 0);
+    word_marks::check(h.s, c.checks);
+    h.s.expect_tail();
+  }
+}
+
 // ---- Pairing ------------------------------------------------------------------------------------
 
 struct PairCase {
