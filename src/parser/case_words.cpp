@@ -34,6 +34,12 @@ bool text_ends(const in_word* w, const char* ending) {
   return isiflex(w->text, static_cast<short>(len), ending) != 0;
 }
 
+bool looks_plural(const in_word* w) {
+  if (!w || !text_ends(w, "s") || has_egram(w, 1, 6) || has_egram(w, 4, 23)) return false;
+  const size_t n = w->transl ? std::strlen(w->transl) : 0;
+  return n == 0 || (w->transl[n - 1] != 's' && w->transl[n - 1] != 'S');
+}
+
 bool transl_holds(const in_word* w, char c) {
   return w && w->transl && std::strchr(w->transl, c) != nullptr;
 }

@@ -79,6 +79,10 @@ inline void back_to_prevclass(in_word* w) {
 bool text_is(const in_word* w, const char* t);
 // The word's source text ends in `ending`, ASCII letters without regard to case.
 bool text_ends(const in_word* w, const char* ending);
+// A noun whose source text ends in "s" (in either case) and whose entry says nothing against a
+// plural. A translation that already ends in "s" is written as the plural it is: taking the
+// word as plural as well would give it a second ending.
+bool looks_plural(const in_word* w);
 // The translation text holds the character, or the text.
 bool transl_holds(const in_word* w, char c);
 bool transl_holds(const in_word* w, const char* t);

@@ -67,7 +67,9 @@ RuleStep codes_or_plural_noun(const RuleMatch& m) {
       text_ends(last, "ism")) {
     return RuleStep::codes();
   }
-  last->N = 1;
+  // A noun after a number takes the plural only where it shows one: "one year" stays singular,
+  // and a translation already in the plural takes no second ending.
+  if (looks_plural(last)) last->N = 1;
   return rebuilt(m);
 }
 

@@ -33,11 +33,6 @@ RuleStep plural_verb(const RuleMatch& m) {
   return rebuilt(m);
 }
 
-// A word ending in "s" that is not marked as a singular noun is plural.
-bool looks_plural(const in_word* w) {
-  return text_ends(w, "s") && !has_egram(w, 1, 6) && !has_egram(w, 4, 23);
-}
-
 RuleStep plural_before_plural(const RuleMatch& m) {
   in_word* last = last_of(m);
   const in_word* next = after_in_sentence(last);
@@ -51,8 +46,9 @@ RuleStep plural_before_last(const RuleMatch& m) {
   return rebuilt(m);
 }
 
+// Only a noun that shows its plural takes it: the others keep the number the dictionary gave.
 RuleStep plural_follows_plural(const RuleMatch& m) {
-  if (first_of(m)->N == 1) last_of(m)->N = 1;
+  if (first_of(m)->N == 1 && looks_plural(last_of(m))) last_of(m)->N = 1;
   return rebuilt(m);
 }
 
