@@ -118,6 +118,16 @@ int last_class_back(const RuleMatch& m, int from, int down_to, unsigned char c);
 // ---- Array and sentence edits ---------------------------------------------------------------
 
 inline void rebuild(const RuleMatch& m) { m.parser.BuildMainArray(); }
+// Rebuilds, then goes on after the match.
+inline RuleStep rebuilt(const RuleMatch& m) {
+  rebuild(m);
+  return RuleStep::after_last();
+}
+// The row's codes when the condition holds; otherwise nothing, and the scan goes on after the
+// match.
+inline RuleStep codes_if(bool condition) {
+  return condition ? RuleStep::codes() : RuleStep::after_last();
+}
 // Moves `len` words at `start` in front of the word at `dest` (queue and array); the count the
 // move gives back becomes the word count.
 void move_words(const RuleMatch& m, int dest, int start, int len);

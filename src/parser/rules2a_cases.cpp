@@ -7,11 +7,6 @@
 namespace sl::parser {
 namespace {
 
-RuleStep rebuilt(const RuleMatch& m) {
-  rebuild(m);
-  return RuleStep::after_last();
-}
-
 // ---- Marks on commas ----------------------------------------------------------------------------
 
 // ",N,[TP]": the two commas around a noun of that kind belong to it.

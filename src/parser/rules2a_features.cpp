@@ -7,11 +7,6 @@
 namespace sl::parser {
 namespace {
 
-RuleStep rebuilt(const RuleMatch& m) {
-  rebuild(m);
-  return RuleStep::after_last();
-}
-
 // ---- Number and person --------------------------------------------------------------------------
 
 // The verb after a pronoun takes the pronoun's person and number; the scan goes on at the verb.

@@ -7,11 +7,6 @@
 namespace sl::parser {
 namespace {
 
-RuleStep rebuilt(const RuleMatch& m) {
-  rebuild(m);
-  return RuleStep::after_last();
-}
-
 RuleStep rebuilt_and_stopped(const RuleMatch& m) {
   rebuild(m);
   return RuleStep::stop_rule();

@@ -7,16 +7,9 @@
 namespace sl::parser {
 namespace {
 
-RuleStep rebuilt(const RuleMatch& m) {
-  rebuild(m);
-  return RuleStep::after_last();
-}
-
 bool has_complement_bit(const in_word* w) { return has_egram(w, 4, 13) || has_egram(w, 4, 14); }
 
 // ---- Conditional codes --------------------------------------------------------------------------
-
-RuleStep codes_if(bool condition) { return condition ? RuleStep::codes() : RuleStep::after_last(); }
 
 RuleStep codes_after_marked_subject(const RuleMatch& m) {
   set_egram(first_of(m), 2, 3);

@@ -8,13 +8,6 @@
 namespace sl::parser {
 namespace {
 
-RuleStep rebuilt(const RuleMatch& m) {
-  rebuild(m);
-  return RuleStep::after_last();
-}
-
-RuleStep codes_if(bool condition) { return condition ? RuleStep::codes() : RuleStep::after_last(); }
-
 // ---- Prepositional case -------------------------------------------------------------------------
 
 RuleStep preposition_of_case(const RuleMatch& m) {

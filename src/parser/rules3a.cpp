@@ -46,11 +46,6 @@ const parse_rule rules3a[] = {
 namespace sl::parser {
 namespace {
 
-RuleStep rebuilt(const RuleMatch& m) {
-  rebuild(m);
-  return RuleStep::after_last();
-}
-
 RuleStep noun_from_z(const RuleMatch& m) {
   in_word* first = first_of(m);
   if (first->prevclass == 'Z' || (is(first, 'Z') && transl_holds(first, "N"))) to(first, 'N');
