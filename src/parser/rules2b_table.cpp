@@ -1,4 +1,6 @@
 // The second pass's segment table, over the segment heads.
+// Each row is {pattern, codes, action} and its number; a row with neither codes nor an action
+// matches without changing anything.
 #include "parser/later_passes.h"
 
 // clang-format off

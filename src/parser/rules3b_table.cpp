@@ -1,4 +1,6 @@
 // The final pass's segment table, over the segment heads.
+// Each row is {pattern, codes, action} and its number; a row with neither codes nor an action
+// matches without changing anything.
 #include "parser/later_passes.h"
 
 // clang-format off
@@ -56,8 +58,8 @@ const parse_rule rules3b[] = {
     {"=[\x89N]E", nullptr, 0},  // 50
     {"=E[WN\x89]", nullptr, 0},  // 51
     {"V<PFNM,>C<D>E", nullptr, 0},  // 52
-    {"[gGEeFV]<NSMD>P", nullptr, 4},  // 53
-    {"[gGEeFV]PP", nullptr, 4},  // 54
+    {"[gGEeFV]<NSMD>P", nullptr, 0},  // 53
+    {"[gGEeFV]PP", nullptr, 0},  // 54
     {"PP", nullptr, 0},  // 55
     {"VN", nullptr, 0},  // 56
     {"VN", nullptr, 0},  // 57
