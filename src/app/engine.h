@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "app/settings.h"
 #include "text/strlex.h"
@@ -283,6 +284,11 @@ class CEngine : public WordHost {
   void CloseLogFiles();
   std::int16_t WriteLog1(const char* word);
   std::int16_t WriteLog2(const char* word, char c);
+  // Prints "Error N <action> file <name>: <the system's reason for err>" on the error stream.
+  void ReportFileError(const char* action, const char* name, int err);
+  // A write or the closing of an output of the run failed with err: reports it and marks the run
+  // failed (m_bWriteFailed).
+  void WriteFailed(const char* name, int err);
 
   // ---- Kernel (completed by the translation driver) --------------------------------------------
   virtual std::int16_t OpenKernel();
@@ -333,6 +339,8 @@ class CEngine : public WordHost {
   std::FILE* m_pOutputFile{};
   std::FILE* m_pLogFile1{};
   std::FILE* m_pLogFile2{};
+  std::string m_LogNames[2];      // names the two logs were opened under
+  std::int16_t m_bWriteFailed{};  // a write or close of the output or a log failed in this run
   std::int16_t m_bInputAtEnd{};
   std::int16_t m_bOutputIsTerminal{};
   std::int16_t m_bInputFromFile{};

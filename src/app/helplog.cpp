@@ -1,5 +1,6 @@
 #include "app/helplog.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -42,23 +43,56 @@ std::int16_t CEngine::AskYesNo(const char* question) {
 
 std::int16_t CEngine::OpenLogFiles() {
   CloseLogFiles();
-  m_pLogFile1 = sl_misc_file_fopen(GetLog1Name(), "a+t");
-  m_pLogFile2 = sl_misc_file_fopen(GetLog2Name(), "a+t");
+  m_LogNames[0] = GetLog1Name();
+  m_LogNames[1] = GetLog2Name();
+  m_pLogFile1 = sl_misc_file_fopen(m_LogNames[0].c_str(), "a+t");
+  m_pLogFile2 = sl_misc_file_fopen(m_LogNames[1].c_str(), "a+t");
   return (m_pLogFile1 != nullptr && m_pLogFile2 != nullptr) ? 0 : -1;
 }
 
+namespace {
+
+// Closes a log; a failed close (its last writes lost) is reported. The stream becomes null.
+void close_log(CEngine& engine, std::FILE*& log, const std::string& name) {
+  if (log == nullptr) return;
+  if (sl_misc_file_fclose(log) != 0) engine.WriteFailed(name.c_str(), errno);
+  log = nullptr;
+}
+
+// After a failed write the log is given up: reported once, closed without a second report.
+void drop_log(CEngine& engine, std::FILE*& log, const std::string& name) {
+  engine.WriteFailed(name.c_str(), errno);
+  sl_misc_file_fclose(log);
+  log = nullptr;
+}
+
+}  // namespace
+
 void CEngine::CloseLogFiles() {
-  if (m_pLogFile1 != nullptr) sl_misc_file_fclose(m_pLogFile1);
-  if (m_pLogFile2 != nullptr) sl_misc_file_fclose(m_pLogFile2);
-  m_pLogFile1 = m_pLogFile2 = nullptr;
+  close_log(*this, m_pLogFile1, m_LogNames[0]);
+  close_log(*this, m_pLogFile2, m_LogNames[1]);
 }
 
 std::int16_t CEngine::WriteLog1(const char* word) {
-  if (m_pLogFile1 != nullptr && word != nullptr) std::fprintf(m_pLogFile1, "%s*\n", word);
+  if (m_pLogFile1 != nullptr && word != nullptr && std::fprintf(m_pLogFile1, "%s*\n", word) < 0)
+    drop_log(*this, m_pLogFile1, m_LogNames[0]);
   return 0;
 }
 
 std::int16_t CEngine::WriteLog2(const char* word, char c) {
-  if (m_pLogFile2 != nullptr && word != nullptr) std::fprintf(m_pLogFile2, "%s*%c\n", word, c);
+  if (m_pLogFile2 != nullptr && word != nullptr &&
+      std::fprintf(m_pLogFile2, "%s*%c\n", word, c) < 0)
+    drop_log(*this, m_pLogFile2, m_LogNames[1]);
   return 0;
+}
+
+void CEngine::ReportFileError(const char* action, const char* name, int err) {
+  if (err == 0) err = EIO;  // a failure always has a reason to name
+  sl::platform::console_printf(stderr, "Error %d %s file %s: %s\n", err, action,
+                               name != nullptr ? name : "", std::strerror(err));
+}
+
+void CEngine::WriteFailed(const char* name, int err) {
+  ReportFileError("writing", name, err);
+  m_bWriteFailed = 1;
 }

@@ -72,6 +72,34 @@ std::int16_t project_failed(CEngine& engine, int fd, std::int16_t code) {
   return code;
 }
 
+// Fields the running program set for itself at start-up: the start-up arguments, the run-state
+// words and the folders found from the program path, the current folder and the environment. A
+// project carries those of the program that saved it, which say nothing about this run; a stored
+// host kind other than the stand-alone translator's would leave the run without its line table.
+struct RunningField {
+  std::size_t offset;
+  std::size_t width;
+};
+constexpr RunningField kRunningFields[] = {
+    {SettingsBlock::kStartArg1Offset, SettingsBlock::kStartArg1Size},
+    {SettingsBlock::kHostKindOffset, SettingsBlock::kHostKindSize},
+    {SettingsBlock::kRunStateOffset, SettingsBlock::kRunStateSize},
+    {SettingsBlock::kSpareWord2Offset, SettingsBlock::kSpareWord2Size},
+    {SettingsBlock::kSpareWord4Offset, SettingsBlock::kSpareWord4Size},
+    {SettingsBlock::kSpareWord6Offset, SettingsBlock::kSpareWord6Size},
+    {SettingsBlock::kSpareWord7Offset, SettingsBlock::kSpareWord7Size},
+    {SettingsBlock::kSpareWord8Offset, SettingsBlock::kSpareWord8Size},
+    {SettingsBlock::kStartArg4Offset, SettingsBlock::kStartArg4Size},
+    {SettingsBlock::kStartArg13Offset, SettingsBlock::kStartArg13Size},
+    {SettingsBlock::kSpareWord9Offset, SettingsBlock::kSpareWord9Size},
+    {SettingsBlock::kSpareWord10Offset, SettingsBlock::kSpareWord10Size},
+    {SettingsBlock::kSpareWord11Offset, SettingsBlock::kSpareWord11Size},
+    {SettingsBlock::kProgramDirOffset, SettingsBlock::kProgramDirSize},
+    {SettingsBlock::kHelpFileOffset, SettingsBlock::kHelpFileSize},
+    {SettingsBlock::kStartDirOffset, SettingsBlock::kStartDirSize},
+    {SettingsBlock::kTempDirOffset, SettingsBlock::kTempDirSize},
+};
+
 }  // namespace
 
 bool sl::is_project_path(const char* path) {
@@ -173,6 +201,8 @@ void CEngine::ApplyProject() {
   stored.SetSpareWord5(0);
   stored.put_u32(SettingsBlock::kBuffer1Offset, 0);
   stored.put_u32(SettingsBlock::kBuffer2Offset, 0);
+  for (const RunningField& f : kRunningFields)
+    std::memcpy(stored.bytes + f.offset, m_pSettings->bytes + f.offset, f.width);
   std::memcpy(m_pSettings->bytes, stored.bytes, sl::kSettingsSize);
 
   if (moved) {

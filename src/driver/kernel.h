@@ -51,12 +51,14 @@ class CKernel : public CEngine {
   std::int16_t GetZero() { return 0; }
 
   // ---- Run, input and output ------------------------------------------------------------------
-  // The whole run: -1 when the output or the input cannot be opened, else 0.
+  // The whole run: 1 when a file it would write is the one it reads (refused before anything is
+  // opened); -1 when the input or the output cannot be opened, or a read, write or close of them
+  // or of a log failed; else 0.
   std::int16_t Run(std::int16_t ignored, const char* input_name, const char* output_name) override;
   std::int16_t Finish(const char* input_name, const char* output_name) override;
   std::int16_t TranslateFile(std::int16_t mode);
   std::int16_t TranslateConsole();
-  // 0, or -1 after "Error %d opening file %s" on the error stream.
+  // 0, or -1 after "Error N opening file X: reason" on the error stream. A folder is not opened.
   std::int16_t OpenOutput(const char* name);
   std::int16_t OpenInput(const char* name, std::int16_t ignored = 0);
   void PutOutput(const char* text);
@@ -170,6 +172,13 @@ class CKernel : public CEngine {
   // code page before it goes to TranslateText.
   void TranslateReadLine(std::size_t content, std::int16_t mode);
   bool LineDriverReady() const;
+  // True, after a message, when the output or a run log would be the file the run reads: the run
+  // would read back what it writes, or empty its input before reading it.
+  bool WritesOverInput(const char* input_name, const char* output_name);
+  // A write to the output failed: reported once, nothing more is written and the input loops stop.
+  void OutputFailed();
+  // The loops go on while input is left and the output takes what they write.
+  bool ReadingGoesOn() const { return m_bInputAtEnd == 0 && m_bOutputFailed == 0; }
   // True when the hyphenated form is a dictionary word.
   bool KnownHyphenated(const char* word);
 
@@ -186,4 +195,6 @@ class CKernel : public CEngine {
   std::string m_LayoutRest;         // laid-out text beyond the line table, written after it
   std::string m_OutputScratch;      // conversions on the way out
   std::int16_t m_bPrefixWritten{};  // a piece of this sentence already carried the leading part
+  std::int16_t m_bOutputFailed{};   // a write to the output failed; nothing more is written
+  int m_nReadError{};               // errno of a failed read of the input, 0 when none
 };

@@ -38,16 +38,19 @@ void CKernel::PutOutput(const char* text) {
   }
   if (m_bOutputToFile != 0) {
     PutOutputFile(text);
-  } else if (utf8) {
-    std::fputs(text, stdout);
-  } else {
-    sl::platform::console_write(stdout, text);
+  } else if (m_bOutputFailed == 0) {
+    const bool failed = utf8 ? std::fputs(text, stdout) < 0
+                             : sl::platform::console_write(stdout, text) == EOF;
+    if (failed) OutputFailed();
   }
 }
 
 void CKernel::PutOutputFile(const char* text) {
-  if (text == nullptr || text[0] == 0 || m_pOutputFile == nullptr) return;
-  std::fputs(text, m_pOutputFile);
+  if (text == nullptr || text[0] == 0 || m_pOutputFile == nullptr || m_bOutputFailed != 0) return;
+  if (std::fputs(text, m_pOutputFile) < 0) {
+    OutputFailed();
+    return;
+  }
   SetOutputLineCount(GetOutputLineCount() + 1);
 }
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "driver/kernel.h"
 #include "platform/platform.h"
@@ -21,7 +22,7 @@ std::int16_t CKernel::OpenOutput(const char* name) {
   const char* mode = GetOutputMode() == 'N' ? "wt" : "at";
   std::FILE* file = sl::platform::open_stream(name, mode);
   if (file == nullptr) {
-    sl::platform::console_printf(stderr, "Error %d opening file %s", errno, name);
+    ReportFileError("opening", name, errno);
     return -1;
   }
   m_pOutputFile = file;
@@ -32,11 +33,59 @@ std::int16_t CKernel::OpenInput(const char* name, std::int16_t) {
   SetRunMode('F');
   std::FILE* file = sl::platform::open_stream(name, "rb");
   if (file == nullptr) {
-    sl::platform::console_printf(stderr, "Error %d opening file %s", errno, name);
+    ReportFileError("opening", name, errno);
     return -1;
   }
   m_pInputFile = file;
   return 0;
+}
+
+namespace {
+
+// A file of the run by name (a named file) or by stream (a standard stream), and how a message
+// calls it.
+struct RunFile {
+  const char* name;
+  std::FILE* stream;
+  std::string label;
+};
+
+bool same_run_file(const RunFile& a, const RunFile& b) {
+  if (a.name != nullptr && b.name != nullptr)
+    return std::strcmp(a.name, b.name) == 0 || sl::platform::same_file(a.name, b.name);
+  if (a.name != nullptr) return sl::platform::same_file(b.stream, a.name);
+  if (b.name != nullptr) return sl::platform::same_file(a.stream, b.name);
+  return sl::platform::same_file(a.stream, b.stream);
+}
+
+}  // namespace
+
+bool CKernel::WritesOverInput(const char* input_name, const char* output_name) {
+  const RunFile read = m_bInputFromFile != 0
+                           ? RunFile{input_name, nullptr, std::string("the input file ") + input_name}
+                           : RunFile{nullptr, stdin, "the standard input"};
+  std::vector<RunFile> writes;
+  if (m_bOutputToFile != 0)
+    writes.push_back({output_name, nullptr, std::string("Output file ") + output_name});
+  else
+    writes.push_back({nullptr, stdout, "Standard output"});
+  if (GetUseLogs() != 0) {
+    for (const char* log : {GetLog1Name(), GetLog2Name()})
+      writes.push_back({log, nullptr, std::string("Run log ") + log});
+  }
+  for (const RunFile& write : writes) {
+    if (!same_run_file(read, write)) continue;
+    sl::platform::console_printf(stderr, "%s is %s; nothing was written\n", write.label.c_str(),
+                                 read.label.c_str());
+    return true;
+  }
+  return false;
+}
+
+void CKernel::OutputFailed() {
+  if (m_bOutputFailed != 0) return;
+  m_bOutputFailed = 1;
+  WriteFailed(m_bOutputToFile != 0 ? GetOutputName() : "standard output", errno);
 }
 
 std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* output_name) {
@@ -46,29 +95,29 @@ std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* outp
   m_cLastOutput = 0;
   m_bBreakPending = 0;
   m_nUnconvertedChars = 0;
+  m_bWriteFailed = m_bOutputFailed = 0;
+  m_nReadError = 0;
+  if (WritesOverInput(input_name, output_name)) return 1;
+  // The input is opened first, so that a name that cannot be read leaves the output untouched.
+  if (m_bInputFromFile != 0 && OpenInput(input_name) == -1) return -1;
   if (GetUseLogs() != 0) OpenLogFiles();
   if (m_bOutputToFile != 0 && OpenOutput(output_name) == -1) {
+    // Nothing was translated; what was opened is closed again.
     CloseLogFiles();
+    if (m_pInputFile != nullptr) std::fclose(m_pInputFile);
+    m_pInputFile = nullptr;
     return -1;
   }
   if (m_pListFile != nullptr) m_pListFile->Load(GetPrefixListName(), GetDictionaryDir());
   PrintBanner(input_name, output_name);
-  std::int16_t result = 0;
-  if (m_bInputFromFile != 0) {
-    if (OpenInput(input_name) == -1) {
-      // Nothing was translated; what was opened is closed again.
-      CloseLogFiles();
-      if (m_bOutputToFile != 0 && m_pOutputFile != nullptr && m_pOutputFile != stdout)
-        std::fclose(m_pOutputFile);
-      m_pOutputFile = nullptr;
-      return -1;
-    }
-    result = TranslateFile(0);
-  } else {
-    result = TranslateConsole();
+  std::int16_t result = m_bInputFromFile != 0 ? TranslateFile(0) : TranslateConsole();
+  if (m_nReadError != 0) {
+    ReportFileError("reading", m_bInputFromFile != 0 ? input_name : "standard input",
+                    m_nReadError);
+    result = -1;
   }
   Finish(input_name, output_name);
-  return result;
+  return m_bWriteFailed != 0 ? -1 : result;
 }
 
 std::size_t CKernel::ReadLine(std::FILE* in, bool console) {
@@ -93,7 +142,11 @@ std::size_t CKernel::ReadLine(std::FILE* in, bool console) {
     }
     // UTF-8 input is read as bytes; the terminal layer would convert it a second time.
     int c = console && !utf8 ? sl::platform::console_read_char() : std::getc(console ? stdin : in);
-    if (c != EOF) ++m_nFilePosition;
+    if (c != EOF) {
+      ++m_nFilePosition;
+    } else if (std::ferror(console ? stdin : in) != 0 && m_nReadError == 0) {
+      m_nReadError = errno;  // the input ends here; the run reports it
+    }
     return c;
   };
 
@@ -244,7 +297,7 @@ std::int16_t CKernel::TranslateFile(std::int16_t mode) {
   const std::int32_t end_offset = m_pSettings->GetEndOffset();
   const std::int32_t last_line = m_pSettings->GetLastLine();
   const std::int32_t last_char = m_pSettings->GetLastChar();
-  while (m_bInputAtEnd == 0) {
+  while (ReadingGoesOn()) {
     const std::uint32_t line_start =
         m_nFilePosition - static_cast<std::uint32_t>(m_LineCarry.size());
     const std::size_t length = ReadLine(in, false);
@@ -301,14 +354,14 @@ std::int16_t CKernel::TranslateConsole() {
     if (m_bLongToken) {
       if (m_bLongTokenStartsLine) SetLineCount(GetLineCount() + 1);
       PassLongToken(0);
-      if (m_bInputAtEnd != 0) break;
+      if (!ReadingGoesOn()) break;
       continue;
     }
     if (length == 0) break;
     std::size_t content = length - 1;
     if (!m_bPieceContinuesLine) SetLineCount(GetLineCount() + 1);
     TranslateReadLine(content, 0);
-    if (m_bInputAtEnd != 0) break;
+    if (!ReadingGoesOn()) break;
   }
   return 0;
 }
@@ -342,8 +395,12 @@ std::int16_t CKernel::Finish(const char* input_name, const char* output_name) {
     m_pInputFile = nullptr;
   }
   CloseLogFiles();
-  if (m_pOutputFile != nullptr && m_pOutputFile != stdout) std::fclose(m_pOutputFile);
-  if (m_pOutputFile == stdout) std::fflush(stdout);
+  // Written data may wait in the stream's buffer: a full disk shows only now.
+  if (m_pOutputFile != nullptr && m_pOutputFile != stdout) {
+    if (std::fclose(m_pOutputFile) != 0 && m_bOutputFailed == 0) OutputFailed();
+  } else if (m_bOutputToFile == 0 && std::fflush(stdout) != 0 && m_bOutputFailed == 0) {
+    OutputFailed();
+  }
   m_pOutputFile = nullptr;
   if (GetRunState() == 2) m_pSettings->SetWriteOutput(m_pSettings->GetWriteOutput2());
   m_bOutputToFile = 0;

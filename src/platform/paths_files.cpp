@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -69,7 +70,51 @@ std::FILE* open_stream(const char* path, const char* mode) {
     binary_mode[n++] = *m;
   }
   binary_mode[n] = '\0';
-  return std::fopen(path, binary_mode);
+  std::FILE* file = std::fopen(path, binary_mode);
+  struct stat st;
+  if (file != nullptr && ::fstat(::fileno(file), &st) == 0 && S_ISDIR(st.st_mode)) {
+    std::fclose(file);
+    errno = EISDIR;
+    return nullptr;
+  }
+  return file;
+}
+
+namespace {
+
+bool same_identity(bool got_a, const struct stat& a, bool got_b, const struct stat& b) {
+  return got_a && got_b && a.st_dev == b.st_dev && a.st_ino == b.st_ino && !S_ISCHR(a.st_mode) &&
+         !S_ISSOCK(a.st_mode);
+}
+
+bool stat_stream(std::FILE* stream, struct stat* st) {
+  return stream != nullptr && ::fstat(::fileno(stream), st) == 0;
+}
+
+bool stat_path(const char* path, struct stat* st) {
+  return path != nullptr && ::stat(path, st) == 0;
+}
+
+}  // namespace
+
+bool same_file(const char* a, const char* b) {
+  struct stat sa, sb;
+  return same_identity(stat_path(a, &sa), sa, stat_path(b, &sb), sb);
+}
+
+bool same_file(std::FILE* stream, const char* path) {
+  struct stat sa, sb;
+  return same_identity(stat_stream(stream, &sa), sa, stat_path(path, &sb), sb);
+}
+
+bool same_file(std::FILE* a, std::FILE* b) {
+  struct stat sa, sb;
+  return same_identity(stat_stream(a, &sa), sa, stat_stream(b, &sb), sb);
+}
+
+bool is_regular_file(const char* path) {
+  struct stat st;
+  return stat_path(path, &st) && S_ISREG(st.st_mode);
 }
 
 }  // namespace sl::platform

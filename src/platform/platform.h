@@ -31,8 +31,18 @@ std::string program_folder(const char* argv0);
 
 // Opens a stream. The mode may carry the text-mode letter 't': files are always opened in binary
 // mode, so text reads keep their CR bytes and readers cut line ends themselves. Same result as
-// fopen; null with errno set on failure.
+// fopen, except that a folder is never opened (EISDIR); null with errno set on failure.
 std::FILE* open_stream(const char* path, const char* mode);
+
+// True when both name one existing file (same device and inode) that is neither a character
+// device nor a socket: a terminal, /dev/null or a socket may well be read and written at once.
+// The stream forms compare an open stream's file.
+bool same_file(const char* a, const char* b);
+bool same_file(std::FILE* stream, const char* path);
+bool same_file(std::FILE* a, std::FILE* b);
+
+// True when the path names a regular file (symbolic links followed).
+bool is_regular_file(const char* path);
 
 // ---- UTF-8 ----------------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/platform.h"
 #include "text/chrclass.h"
 #include "text/out_buffer.h"
 #include "text/sl_misc.h"
@@ -24,26 +25,28 @@ constexpr char kListDelimiters[] = " \t\r\n";
 // True when a line starting with c holds an entry.
 bool starts_entry(unsigned char c) { return isoemalpha(c) || isruoemalpha(c); }
 
-// Reads whole lines of any length, line end included, so a long line never splits into pieces
-// that could pass for entries of their own.
+// The longest line kept: a word and a target of under kListWordSize characters each, with room
+// for the blanks around them and a comment behind. A longer line cannot be an entry.
+constexpr std::size_t kLineLimit = 1024;
+
+// Reads whole lines, line end included, so a long line never splits into pieces that could pass
+// for entries of their own. A line longer than kLineLimit is read to its end without being kept
+// (overlong()), so a file of one endless line costs no memory.
 class LineReader {
  public:
   explicit LineReader(std::FILE* file) : file_(file) {}
-  LineReader(const LineReader&) = delete;
-  LineReader& operator=(const LineReader&) = delete;
-  ~LineReader() { sl_misc_free(buf_); }
 
-  // The next line into line(); false at the end of the file, on a read error or when memory
-  // runs out (see failed()).
+  // The next line into line(); false at the end of the file or on a read error.
   bool next() {
     len_ = 0;
+    overlong_ = false;
     int c = std::getc(file_);
     if (c == EOF) return false;
     for (; c != EOF; c = std::getc(file_)) {
-      if (!put(static_cast<char>(c))) {
-        out_of_memory_ = true;
-        return false;
-      }
+      if (len_ < kLineLimit)
+        buf_[len_++] = static_cast<char>(c);
+      else
+        overlong_ = true;
       if (c == '\n') break;
     }
     buf_[len_] = '\0';
@@ -52,29 +55,21 @@ class LineReader {
 
   char* line() { return buf_; }
   std::size_t length() const { return len_; }
-  bool out_of_memory() const { return out_of_memory_; }
+  // The line was longer than kLineLimit; line() holds only its start.
+  bool overlong() const { return overlong_; }
   bool read_error() const { return std::ferror(file_) != 0; }
 
  private:
-  // Appends c, keeping room for the NUL.
-  bool put(char c) {
-    if (len_ + 2 > cap_) {
-      std::size_t cap = cap_ == 0 ? 128 : cap_ * 2;
-      char* grown = static_cast<char*>(sl_misc_realloc(buf_, cap));
-      if (grown == nullptr) return false;
-      buf_ = grown;
-      cap_ = cap;
-    }
-    buf_[len_++] = c;
-    return true;
-  }
-
   std::FILE* file_;
-  char* buf_ = nullptr;
-  std::size_t cap_ = 0;
+  char buf_[kLineLimit + 1];
   std::size_t len_ = 0;
-  bool out_of_memory_ = false;
+  bool overlong_ = false;
 };
+
+// True when the line just read holds an entry.
+bool is_entry(const LineReader& reader, const char* line) {
+  return !reader.overlong() && starts_entry(static_cast<unsigned char>(line[0]));
+}
 
 // A heap copy of n characters of text, or null when memory runs out.
 char* copy_token(const char* text, std::size_t n) {
@@ -130,6 +125,8 @@ short CListFile::Load(const char* path, const char* folder) {
 
 short CListFile::_LoadList(const char* path) {
   if (path == nullptr || *path == '\0') return sl::kStatusNoMemory;
+  // The list is read twice, which only a file can be (a pipe or a device cannot be rewound).
+  if (!sl::platform::is_regular_file(path)) return sl::kStatusFileError;
   std::FILE* file = sl_misc_file_fopen(path, "rt");
   if (file == nullptr) return sl::kStatusFileError;
 
@@ -138,12 +135,11 @@ short CListFile::_LoadList(const char* path) {
   {
     LineReader reader(file);
     while (reader.next()) {
-      if (starts_entry(static_cast<unsigned char>(reader.line()[0]))) ++count;
+      if (is_entry(reader, reader.line())) ++count;
     }
-    short failure = reader.out_of_memory() ? sl::kStatusNoMemory
-                    : reader.read_error()  ? sl::kStatusFileError
-                    : count > kMaxEntries  ? sl::kStatusBadFile
-                                           : sl::kStatusOk;
+    short failure = reader.read_error() ? sl::kStatusFileError
+                    : count > kMaxEntries ? sl::kStatusBadFile
+                                          : sl::kStatusOk;
     if (failure != sl::kStatusOk) {
       sl_misc_file_fclose(file);
       return failure;
@@ -164,12 +160,12 @@ short CListFile::_LoadList(const char* path) {
     char* line = reader.line();
     std::size_t len = reader.length();
     if (line[len - 1] == '\n') line[len - 1] = '\0';  // a real line end only
-    if (starts_entry(static_cast<unsigned char>(line[0])) && GetWord(line)) ++loaded_count_;
+    if (is_entry(reader, line) && GetWord(line)) ++loaded_count_;
     if (out_of_memory_) break;
   }
-  short failure = reader.out_of_memory() || out_of_memory_ ? sl::kStatusNoMemory
-                  : reader.read_error()                    ? sl::kStatusFileError
-                                                           : sl::kStatusOk;
+  short failure = out_of_memory_        ? sl::kStatusNoMemory
+                  : reader.read_error() ? sl::kStatusFileError
+                                        : sl::kStatusOk;
   sl_misc_file_fclose(file);
   if (failure != sl::kStatusOk) FreeList();
   return failure;

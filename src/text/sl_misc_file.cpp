@@ -21,13 +21,6 @@ constexpr std::size_t kCopyBufferStep = 2048;
 // A read or write never asks for more than int can report.
 unsigned clamp_count(unsigned count) { return count > INT_MAX ? INT_MAX : count; }
 
-// True when both paths name one existing file.
-bool same_file(const char* a, const char* b) {
-  struct stat sa, sb;
-  if (::stat(a, &sa) != 0 || ::stat(b, &sb) != 0) return false;
-  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
 // Closes and deletes a half-written target and closes the source; returns err.
 int abandon_copy(int source, int target, const char* target_path, int err) {
   ::close(target);
@@ -100,7 +93,7 @@ short sl_misc_not_empty_file(const char* path) {
 int sl_misc_file_copy(const char* source, const char* target) {
   if (source == nullptr || target == nullptr) return EINVAL;
   // Creating the target would empty the source.
-  if (same_file(source, target)) return EINVAL;
+  if (sl::platform::same_file(source, target)) return EINVAL;
   int in = sl_misc_file_open(source, 0);
   if (in < 0) return errno;
   int out = sl_misc_file_create(target);

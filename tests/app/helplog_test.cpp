@@ -113,4 +113,25 @@ TEST(RunLogs, AnUnwritableFolderGivesMinusOneAndSilentWriters) {
   EXPECT_EQ(e.m_pLogFile2, nullptr);
 }
 
+// A log on a full device: the failed write (or, for words still in the stream's buffer, the
+// failed close) is reported once with the system's reason and marks the run failed; the log is
+// given up.
+TEST(RunLogs, AFailedWriteOrCloseIsReportedOnce) {
+  CEngine e(0, nullptr);
+  e.SetLog1Name("/dev/full");
+  e.SetLog2Name("/dev/full");
+  ASSERT_EQ(e.OpenLogFiles(), 0);
+  std::setvbuf(e.m_pLogFile1, nullptr, _IONBF, 0);
+  StreamCapture err(stderr);
+  e.WriteLog1("Hund");
+  e.WriteLog1("Maus");
+  EXPECT_EQ(e.m_pLogFile1, nullptr);
+  e.WriteLog2("Katze", 'N');
+  EXPECT_NE(e.m_pLogFile2, nullptr);  // the word waits in the buffer
+  e.CloseLogFiles();
+  const std::string message = "Error 28 writing file /dev/full: No space left on device\n";
+  EXPECT_EQ(err.text(), message + message);
+  EXPECT_EQ(e.m_bWriteFailed, 1);
+}
+
 }  // namespace

@@ -124,6 +124,47 @@ TEST(ProjectFile, AFailedProjectOnTheCommandLineStopsStartUp) {
   EXPECT_EQ(b.messages.find("Bad argument"), std::string::npos);
 }
 
+// What start-up set for the running program (its arguments, run-state words and the folders it
+// found) stays; the project's own settings come in.
+TEST(ProjectFile, ALoadKeepsWhatStartUpSetForTheRunningProgram) {
+  AppFolder folder;
+  std::string path = folder.path("other.pro");
+  {
+    OpenedEngine a(folder, {"-R:66"});
+    ASSERT_TRUE(a.opened());
+    sl::SettingsBlock* s = a->GetSettings();
+    s->SetHostKind(0);
+    s->SetStartArg1(7);
+    s->SetRunState(3);
+    s->SetSpareWord8(1);
+    s->SetStartArg4(5);
+    s->SetStartArg13(9);
+    s->SetSpareWord11(4);
+    s->SetProgramDir("/elsewhere/bin");
+    s->SetHelpFile("/elsewhere/bin/zorvi.hlp");
+    s->SetStartDir("/elsewhere");
+    s->SetTempDir("/elsewhere/tmp");
+    ASSERT_EQ(a->SaveProject(0, 0, path.c_str()), 0);
+  }
+  OpenedEngine b(folder, {});
+  ASSERT_TRUE(b.opened());
+  const sl::SettingsBlock before = *b->GetSettings();
+  ASSERT_EQ(b->LoadProject(path.c_str()), 0);
+  const sl::SettingsBlock& after = *b->GetSettings();
+  EXPECT_EQ(after.GetHostKind(), 2);
+  EXPECT_EQ(after.GetStartArg1(), 0);
+  EXPECT_EQ(after.GetRunState(), before.GetRunState());
+  EXPECT_EQ(after.GetSpareWord8(), 0);
+  EXPECT_EQ(after.GetStartArg4(), 0);
+  EXPECT_EQ(after.GetStartArg13(), 0);
+  EXPECT_EQ(after.GetSpareWord11(), 0);
+  EXPECT_STREQ(after.GetProgramDir(), before.GetProgramDir());
+  EXPECT_STREQ(after.GetHelpFile(), before.GetHelpFile());
+  EXPECT_STREQ(after.GetStartDir(), before.GetStartDir());
+  EXPECT_STREQ(after.GetTempDir(), before.GetTempDir());
+  EXPECT_EQ(after.GetLineWidth(), 66);
+}
+
 TEST(ProjectFile, ANameWithoutADotReadsOnlyTheHeader) {
   AppFolder folder;
   {

@@ -42,6 +42,29 @@ TEST(KernelOpen, LineTableFollowsTheCommandLine) {
   EXPECT_EQ(kernel.translate({line + "."}), line + ".\n");
 }
 
+// A project saved by a program of another host kind, named on the command line either way,
+// leaves the stand-alone translator with everything it needs to translate.
+TEST(KernelOpen, AProjectOfAnotherHostKindStillTranslates) {
+  sl::testing::ScratchFolder projects;
+  const std::string path = projects.path("hk0.pro");
+  {
+    sl::testing::OpenedKernel saver;
+    ASSERT_TRUE(saver.opened()) << saver.messages;
+    for (std::int16_t kind : {0, 1, 3, -1}) {
+      saver->SetHostKind(kind);
+      ASSERT_EQ(saver->SaveProject(0, 0, path.c_str()), 0);
+      for (const std::string& named : {path, "-I:" + path}) {
+        SCOPED_TRACE(named + " host kind " + std::to_string(kind));
+        sl::testing::OpenedKernel kernel({named});
+        ASSERT_TRUE(kernel.opened()) << kernel.messages;
+        EXPECT_EQ(kernel->GetHostKind(), 2);
+        EXPECT_NE(kernel->m_pListFile, nullptr);
+        EXPECT_EQ(kernel.translate({"Hello there."}), "Hello there.\n");
+      }
+    }
+  }
+}
+
 TEST(KernelOpen, CloseAfterAFailureAtAnyAllocation) {
   bool opened = false;
   for (long n = 1; n < 2000 && !opened; ++n) {

@@ -6,6 +6,9 @@ A case is an object of the JSON list in CASES.json:
   name      the case's name
   args      command-line arguments; {tmp} stands for the case's folder, {src} for the source tree
   stdin     bytes fed to standard input (default: none, the input is empty)
+  stdin_from  a path (in the case's folder unless absolute, "." the folder itself) opened as
+            standard input in place of stdin
+  stdout_to   a path opened for appending as standard output; stdout then holds nothing
   stdin_parts  [[text, count], ...]: standard input built from repeated texts (long inputs)
   files     {name: bytes} written into the case's folder before the run
   file_parts  {name: [[text, count], ...]}: files built from repeated texts
@@ -87,8 +90,25 @@ def main(argv):
             stdin = b''.join(as_bytes(text) * count for text, count in case['stdin_parts'])
         else:
             stdin = as_bytes(case['stdin']) if 'stdin' in case else b''
-        run = subprocess.run([brantel] + args, cwd=tmp, env=env, input=stdin,
-                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+        streams = {'stdout': subprocess.PIPE, 'input': stdin}
+        opened = []
+        if 'stdin_from' in case:
+            fd = os.open(os.path.join(tmp, case['stdin_from']), os.O_RDONLY)
+            opened.append(fd)
+            streams['stdin'] = fd
+            del streams['input']
+        if 'stdout_to' in case:
+            fd = os.open(os.path.join(tmp, case['stdout_to']), os.O_WRONLY | os.O_APPEND)
+            opened.append(fd)
+            streams['stdout'] = fd
+        try:
+            run = subprocess.run([brantel] + args, cwd=tmp, env=env, stderr=subprocess.PIPE,
+                                 timeout=60, **streams)
+        finally:
+            for fd in opened:
+                os.close(fd)
+        if run.stdout is None:
+            run.stdout = b''
         if utf8:
             run.stdout = iconv(run.stdout, 'CP850', 'UTF-8').decode('utf-8').encode('latin-1',
                                                                                      'replace')

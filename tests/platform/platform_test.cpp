@@ -1,7 +1,10 @@
 #include "platform/platform.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -66,6 +69,50 @@ TEST(PlatformFiles, RefusesWhatIsNotAMode) {
   EXPECT_EQ(platform::open_stream(dir.path("x").c_str(), "rrrrrrrrrrrrrrrrrrrrrrrr"), nullptr);
   EXPECT_EQ(platform::open_stream(nullptr, "r"), nullptr);
   EXPECT_EQ(platform::open_stream(dir.path("missing").c_str(), "rt"), nullptr);
+}
+
+TEST(PlatformFiles, AFolderIsNeverOpened) {
+  ScratchFolder dir;
+  for (const char* mode : {"rb", "rt", "r"}) {
+    errno = 0;
+    EXPECT_EQ(platform::open_stream(dir.folder().c_str(), mode), nullptr) << mode;
+    EXPECT_EQ(errno, EISDIR) << mode;
+  }
+  EXPECT_FALSE(platform::is_regular_file(dir.folder().c_str()));
+  EXPECT_TRUE(platform::is_regular_file(dir.write("a.txt", "a").c_str()));
+  EXPECT_FALSE(platform::is_regular_file("/dev/zero"));
+}
+
+TEST(PlatformFiles, SameFileComparesDeviceAndInodeNotNames) {
+  ScratchFolder dir;
+  std::string a = dir.write("a.txt", "a");
+  std::string b = dir.write("b.txt", "b");
+  std::filesystem::create_hard_link(a, dir.path("hard.txt"));
+  std::filesystem::create_symlink(a, dir.path("soft.txt"));
+  EXPECT_TRUE(platform::same_file(a.c_str(), dir.path("./a.txt").c_str()));
+  EXPECT_TRUE(platform::same_file(a.c_str(), dir.path("hard.txt").c_str()));
+  EXPECT_TRUE(platform::same_file(a.c_str(), dir.path("soft.txt").c_str()));
+  EXPECT_FALSE(platform::same_file(a.c_str(), b.c_str()));
+  EXPECT_FALSE(platform::same_file(a.c_str(), dir.path("missing.txt").c_str()));
+  // Character devices are read and written at once by design (a terminal, /dev/null).
+  EXPECT_FALSE(platform::same_file("/dev/null", "/dev/null"));
+
+  std::FILE* f = std::fopen(a.c_str(), "rb");
+  std::FILE* g = std::fopen(dir.path("hard.txt").c_str(), "ab");
+  ASSERT_NE(f, nullptr);
+  ASSERT_NE(g, nullptr);
+  EXPECT_TRUE(platform::same_file(f, dir.path("soft.txt").c_str()));
+  EXPECT_FALSE(platform::same_file(f, b.c_str()));
+  EXPECT_TRUE(platform::same_file(f, g));
+  EXPECT_FALSE(platform::same_file(f, stderr));
+  int pair[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+  std::FILE* s = ::fdopen(pair[0], "r+");
+  EXPECT_FALSE(platform::same_file(s, s));
+  std::fclose(s);
+  ::close(pair[1]);
+  std::fclose(f);
+  std::fclose(g);
 }
 
 TEST(PlatformConsole, KeyReadWithoutTerminalAnswersEndAtOnceAndConsumesNothing) {

@@ -109,6 +109,9 @@ TEST(FindBuffer, LoadFailures) {
   EXPECT_EQ(b.Load(dir.path("missing").c_str()), sl::kStatusFileError);
   EXPECT_EQ(text_of(b), "\r\n");
   EXPECT_EQ(b.Load(nullptr), sl::kStatusNoMemory);
+  // An endless device reads as what its size says: nothing.
+  EXPECT_EQ(b.Load("/dev/zero"), sl::kStatusOk);
+  EXPECT_EQ(text_of(b), "\r\n");
   CFindBuffer no_memory(0);
   sl::set_failing_allocation(1);
   EXPECT_EQ(no_memory.Load(dir.write("w.lst", "a\n").c_str()), sl::kStatusNoMemory);

@@ -55,6 +55,12 @@ TEST(ListFile, LoadsEntryLinesOnly) {
       {"word of 79 kept, of 80 not",
        std::string(79, 'a') + "\n" + std::string(80, 'b') + "\nok\n",
        {{std::string(79, 'a'), 79, "-"}, {"ok", 2, "-"}}},
+      // A line longer than any entry can be is skipped whole, however long, and not kept.
+      {"line of 1024 bytes kept, of 1025 skipped",
+       "cd" + std::string(1019, ' ') + "tt\n" + "ef" + std::string(1020, ' ') + "tt\nok\n",
+       {{"cd", 2, "tt"}, {"ok", 2, "-"}}},
+      {"endless line skipped", "ab\n" + std::string(3 << 20, 'x') + "\nzu\n",
+       {{"ab", 2, "-"}, {"zu", 2, "-"}}},
       {"target of 80 not stored", "w " + std::string(80, 't') + "\nv " + std::string(79, 't') + "\n",
        {{"v", 1, std::string(79, 't')}}},
   };
@@ -92,6 +98,8 @@ TEST(ListFile, LoadFailures) {
   CListFile list(0);
   EXPECT_EQ(list.Load(nullptr), sl::kStatusNoMemory);
   EXPECT_EQ(list.Load(dir.folder().c_str()), sl::kStatusFileError);  // a folder cannot be read
+  // A list is read twice: a device or pipe, which cannot be, is refused before any read.
+  EXPECT_EQ(list.Load("/dev/zero"), sl::kStatusFileError);
 }
 
 TEST(ListFile, MoreEntriesThanAListCountsIsRefused) {
