@@ -195,6 +195,10 @@ class CDeEnParser : public CDeParser {
   int16_t ParseRules1() override;
   int16_t ParseQuestion() override;
   int16_t ParseDicRules() override;
+  // The second pass: returns 1. The final pass: returns the changed flag, which its closing
+  // rebuild clears.
+  int16_t ParseRules2() override;
+  int16_t ParseRules3() override;
   void ReorderSegments() override;
 };
 

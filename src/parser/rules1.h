@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <span>
 
+#include "parser/case_words.h"
 #include "parser/parser.h"
 #include "parser/rule_loop.h"
 
@@ -64,47 +65,8 @@ struct CaseWords {
   RuleStep at_first_plus(int k) const { return RuleStep::at(i + k); }
 };
 
-// ---- Bits of the grammar words (egram) and of the first semantic word (semmask) -------------
+// ---- First-pass words -----------------------------------------------------------------------
 
-inline bool has_egram(const in_word* w, int word, int bit) {
-  return w && ((w->egram[word] >> bit) & 1u) != 0;
-}
-inline void set_egram(in_word* w, int word, int bit) {
-  if (w) w->egram[word] |= 1u << bit;
-}
-inline void clear_egram(in_word* w, int word, int bit) {
-  if (w) w->egram[word] &= ~(1u << bit);
-}
-// Bits lo..hi of a grammar word read as an unsigned number (0 for a missing word).
-inline uint32_t egram_field(const in_word* w, int word, int lo, int hi) {
-  if (!w) return 0;
-  const uint32_t width = static_cast<uint32_t>(hi - lo + 1);
-  return (w->egram[word] >> lo) & ((1u << width) - 1u);
-}
-inline void set_egram_field(in_word* w, int word, int lo, int hi, uint32_t value) {
-  if (!w) return;
-  const uint32_t width = static_cast<uint32_t>(hi - lo + 1);
-  const uint32_t mask = ((1u << width) - 1u) << lo;
-  w->egram[word] = (w->egram[word] & ~mask) | ((value << lo) & mask);
-}
-// Bits 11-18 of grammar word 5: a class code byte the dictionary gives a word.
-inline uint8_t egram_class(const in_word* w) {
-  return static_cast<uint8_t>(egram_field(w, 5, 11, 18));
-}
-inline bool has_sem(const in_word* w, int bit) { return w && ((w->semmask[0] >> bit) & 1u) != 0; }
-inline void clear_sem(in_word* w, int bit) {
-  if (w) w->semmask[0] &= ~(1u << bit);
-}
-
-// ---- Classes and features -----------------------------------------------------------------
-
-inline bool is(const in_word* w, uint8_t c) { return w && w->wclass == c; }
-// Whether the word's class is one of `codes`.
-bool is_one_of(const in_word* w, const char* codes);
-// Writes the class into the record; the class string follows at the next rebuild.
-inline void to(in_word* w, uint8_t c) {
-  if (w) w->wclass = c;
-}
 // The class of unknown words, which the generator passes through untranslated.
 inline constexpr uint8_t kUnknownClass = 0x89;
 // A capitalised word taken for a name: passed through, nothing found.
@@ -116,27 +78,13 @@ inline void mark_name(in_word* w) {
 }
 inline uint8_t number_of(const in_word* w) { return w ? w->N : 0; }
 
-// ---- Texts --------------------------------------------------------------------------------
-
-// The word's source text equals `t` without regard to case.
-bool text_is(const in_word* w, const char* t);
 // The class the word's translation text offers first: 'A' or 'N', or 0 for neither.
 uint8_t offered_class(const in_word* w);
 // The word's source text is one of the texts of a list.
 bool text_in(const in_word* w, std::span<const char* const> list);
-// The word's source text ends in `ending`, ASCII letters without regard to case.
-bool text_ends(const in_word* w, const char* ending);
 // Character k of the source text is an ASCII capital (or small) letter.
 bool upper_at(const in_word* w, int k);
 bool lower_at(const in_word* w, int k);
-// The translation text holds the character, or the text.
-bool transl_holds(const in_word* w, char c);
-bool transl_holds(const in_word* w, const char* t);
-// Replaces the translation text, cut to the room left in the word's own buffer.
-void set_translation(in_word* w, const char* t);
-void empty_translation(in_word* w);
-// Puts text in front of the word's output prefix.
-void prefix_add(in_word* w, const char* t);
 
 // ---- Dispatch -----------------------------------------------------------------------------
 

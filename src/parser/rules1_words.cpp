@@ -29,23 +29,8 @@ CaseWords::CaseWords(const RuleMatch& match)
       qnext2(qnext ? next_word(qnext) : nullptr) {}
 
 int CaseWords::first_at(uint8_t c, int k) const {
-  for (; k < m; ++k) {
-    if (is(at(k), c)) return k;
-  }
-  return m;
-}
-
-bool is_one_of(const in_word* w, const char* codes) {
-  return w && w->wclass != 0 && std::strchr(codes, w->wclass) != nullptr;
-}
-
-// The first letters are compared first: most texts differ there, and the full comparison is slow.
-bool text_is(const in_word* w, const char* t) {
-  if (!w) return false;
-  if (folded(static_cast<unsigned char>(w->text[0])) != folded(static_cast<unsigned char>(t[0]))) {
-    return false;
-  }
-  return stroemicmp(t, w->text) == 0;
+  return first_class_or_last(RuleMatch{p, rule, static_cast<int16_t>(i), static_cast<int16_t>(m)},
+                             k, c);
 }
 
 uint8_t offered_class(const in_word* w) {
@@ -76,41 +61,12 @@ bool text_in(const in_word* w, std::span<const char* const> list) {
   return false;
 }
 
-// Without regard to case: a heading in capitals ends as its words do. The length given with the
-// text, never past its end (a cut token keeps its full length).
-bool text_ends(const in_word* w, const char* ending) {
-  if (!w || w->textlen <= 0) return false;
-  const size_t stored = strnlen(w->text, sizeof w->text);
-  const size_t len = std::min(static_cast<size_t>(w->textlen), stored);
-  return isiflex(w->text, static_cast<short>(len), ending) != 0;
-}
-
 bool upper_at(const in_word* w, int k) {
   return w && std::strlen(w->text) > static_cast<size_t>(k) && _isupper(w->text[k]);
 }
 
 bool lower_at(const in_word* w, int k) {
   return w && std::strlen(w->text) > static_cast<size_t>(k) && _islower(w->text[k]);
-}
-
-bool transl_holds(const in_word* w, char c) {
-  return w && w->transl && std::strchr(w->transl, c) != nullptr;
-}
-
-bool transl_holds(const in_word* w, const char* t) {
-  return w && w->transl && std::strstr(w->transl, t) != nullptr;
-}
-
-void set_translation(in_word* w, const char* t) {
-  if (w) set_transl(w, t);
-}
-
-void empty_translation(in_word* w) {
-  if (w) set_transl(w, "");
-}
-
-void prefix_add(in_word* w, const char* t) {
-  if (w) insfst(w->outprefix, t, sizeof w->outprefix);
 }
 
 }  // namespace sl::parser

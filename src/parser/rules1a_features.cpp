@@ -1,20 +1,10 @@
 // Cases of the first table that copy or set the feature bytes of words (number, tense and the
 // other features the English word forms read) and mostly fall through to the row's codes.
-#include <cstring>
 
 #include "parser/rules1.h"
 
 namespace sl::parser {
 namespace {
-
-// A noun whose source text ends in "s" (in either case) and whose entry says nothing against a
-// plural. A translation that already ends in "s" is written as the plural it is: taking the
-// word as plural as well would give it a second ending.
-bool looks_plural(const in_word* w) {
-  if (!w || !text_ends(w, "s") || has_egram(w, 1, 6) || has_egram(w, 4, 23)) return false;
-  const size_t n = w->transl ? std::strlen(w->transl) : 0;
-  return n == 0 || (w->transl[n - 1] != 's' && w->transl[n - 1] != 'S');
-}
 
 // Only a plural is taken from the ending: a word without it keeps the number the dictionary
 // gave it ("media", "children").
