@@ -1,6 +1,7 @@
 // The final rule pass: `rules3a` over the words, `rules3b` over the segment heads, then every
 // `g` word becomes `G` and words are paired by their pairing mark.
 #include "parser/later_passes.h"
+#include "parser/rule_table.h"
 #include "text/chrclass.h"
 
 namespace sl::parser {
@@ -64,11 +65,11 @@ using namespace sl::parser;
 
 int16_t CDeEnParser::ParseRules3() {
   BuildMainArray();
-  run_rule_loop(*this, rules3a, kLaterWordLoop(rules3a_case));
+  run_rule_loop(*this, table_of<rules3a>(), kLaterWordLoop(rules3a_case));
   if (changed) BuildMainArray();
 
   count = SplitSegments(queue, words, classes);
-  run_rule_loop(*this, rules3b, kFinalSegmentLoop);
+  run_rule_loop(*this, table_of<rules3b>(), kFinalSegmentLoop);
   UnfoldSegmentsOf(queue);
   BuildMainArray();
 

@@ -1,96 +1,151 @@
 #include "parser/rule_loop.h"
 
+#include <algorithm>
+
+#include "parser/compiled_pattern.h"
 #include "parser/rule_shortcut.h"
+#include "parser/rule_table.h"
 
 namespace sl::parser {
 namespace {
 
 bool g_shortcut = true;
 
+// Where the scan of a rule goes on after the rule acted, or the end of the pass.
+struct Acted {
+  bool end_pass;
+  int16_t result;
+  int next;
+};
+
+// Runs the rule's case, or its codes, on the match i..m. `grew` tells whether a case made the
+// array longer.
+Acted act(CParser& p, const parse_rule& rule, const RuleLoop& loop, int i, int m, bool& grew) {
+  RuleStep step = RuleStep::no_case();
+  grew = false;
+  if (rule.action != 0 && loop.cases) {
+    const int count_before = p.count;
+    step = loop.cases(RuleMatch{p, rule, static_cast<int16_t>(i), static_cast<int16_t>(m)});
+    grew = p.count > count_before;
+  }
+  switch (step.kind) {
+    case RuleStep::kNoCase:
+    case RuleStep::kCodes:
+      p.ApplyAction(p.words, p.classes, static_cast<int16_t>(i), static_cast<int16_t>(m),
+                    rule.pattern, rule.codes);
+      if (loop.rebuild_after_codes && p.changed) p.BuildMainArray();
+      return {false, 0, loop.codes_resume_at_next ? i + 1 : m + 1 - step.value};
+    case RuleStep::kAfterLast:
+      return {false, 0, m + 1};
+    case RuleStep::kAt:
+      return {false, 0, step.value};
+    case RuleStep::kStopRule:
+      return {false, 0, kWordSlots};
+    case RuleStep::kEndPass:
+      return {true, step.value, 0};
+  }
+  return {false, 0, m + 1};
+}
+
+// Tries the rule at every start position, by the matcher of the parser.
+bool scan_every_position(CParser& p, const parse_rule& rule, const RuleLoop& loop,
+                         int16_t& result) {
+  const int skip = loop.skip_last_word ? 1 : 0;
+  int applied = 0;
+  for (int i = 0; i < p.count - skip;) {
+    const int m =
+        p.MatchPattern(p.words, p.classes, static_cast<int16_t>(i), p.count, rule.pattern);
+    if (m == 0) {
+      ++i;
+      continue;
+    }
+    if (++applied > kMaxRuleApplications) break;
+    bool grew = false;
+    const Acted a = act(p, rule, loop, i, m, grew);
+    if (a.end_pass) {
+      result = a.result;
+      return true;
+    }
+    i = std::max(a.next, 0);
+  }
+  return false;
+}
+
+// Tries the rule where the shortcut says a match can start, by the row's compiled pattern.
+bool scan_starts(CParser& p, RuleTable& table, size_t row, const RuleNeeds& needs,
+                 RuleShortcut& shortcut, const RuleLoop& loop, int16_t& result) {
+  const parse_rule& rule = table.rows()[row];
+  const CompiledPattern& pattern = table.pattern(row);
+  const RuleShortcut::Starts starts = shortcut.starts(needs);
+  const int skip = loop.skip_last_word ? 1 : 0;
+  int applied = 0;
+  // Once a case or the codes ran, the start positions and the remembered matches may no longer
+  // hold: the words are read at each position.
+  bool acted = false;
+  for (int i = 0;;) {
+    const int bound = p.count - skip;
+    i = shortcut.next_start(needs, starts, i, bound, acted);
+    if (i >= bound) break;
+    // A pattern of class tests only matched where they all hold.
+    int m = needs.exact ? i + needs.length - 1 : (acted ? -1 : shortcut.recall(row, i));
+    if (m < 0) {
+      m = match_compiled(p, pattern, p.words, p.classes, i, p.count);
+      if (!acted) shortcut.remember(row, i, m);
+    }
+    if (m == 0) {
+      ++i;
+      continue;
+    }
+    if (++applied > kMaxRuleApplications) break;
+    acted = true;
+    bool grew = false;
+    const Acted a = act(p, rule, loop, i, m, grew);
+    if (grew) shortcut.array_grew();
+    if (a.end_pass) {
+      result = a.result;
+      return true;
+    }
+    i = std::max(a.next, 0);
+  }
+  // A rebuild that waits after the rule has the sentence read again in any case.
+  if (acted && !(loop.rebuild_after_rule && p.changed)) shortcut.changed();
+  return false;
+}
+
 }  // namespace
 
 void set_rule_shortcut(bool on) { g_shortcut = on; }
 bool rule_shortcut() { return g_shortcut; }
 
-RuleLoopEnd run_rule_loop(CParser& p, const parse_rule* table, const RuleLoop& loop) {
-  if (!table) return {false, 0};
+RuleLoopEnd run_rule_loop(CParser& p, RuleTable& table, const RuleLoop& loop) {
   RuleShortcut shortcut(p, table, g_shortcut);
-  for (const parse_rule* rule = table; rule->pattern; ++rule) {
-    // Rules that cannot match are passed over at once, unless a rebuild waits after each rule.
-    if (!p.changed) {
-      rule = shortcut.next_candidate(rule);
-      if (!rule->pattern) break;
+  for (size_t row = 0; row < table.size(); ++row) {
+    bool ended = false;
+    int16_t result = 0;
+    if (!shortcut.active()) {
+      ended = scan_every_position(p, table.rows()[row], loop, result);
+    } else {
+      // Rows that cannot match are passed over at once, unless a rebuild waits after each rule.
+      if (!p.changed) {
+        row = shortcut.next_candidate(row);
+        if (row >= table.size()) break;
+      }
+      if (const RuleNeeds* needs = shortcut.judge(row)) {
+        ended = scan_starts(p, table, row, *needs, shortcut, loop, result);
+      }
     }
-    bool skip = false;
-    const RuleNeeds* needs = shortcut.judge(rule, &skip);
-    if (skip) {
-      if (loop.rebuild_after_rule && p.changed) {
-        p.BuildMainArray();
-        shortcut.array_rebuilt();
-      }
-      continue;
-    }
-    const RuleShortcut::Starts starts = needs ? shortcut.starts(*needs) : RuleShortcut::Starts{};
-    int applied = 0;
-    int i = 0;
-    bool acted = false;  // the rule acted in this scan
-    while (i < p.count - (loop.skip_last_word ? 1 : 0)) {
-      if (needs) {
-        const int bound = p.count - (loop.skip_last_word ? 1 : 0);
-        i = shortcut.next_start(*needs, starts, i, bound, acted);
-        if (i >= bound) break;
-      }
-      // A pattern of class tests only matched where they all hold.
-      int m = needs ? (needs->exact ? i + needs->length - 1 : shortcut.recall(rule, i)) : -1;
-      if (m < 0) {
-        m = p.MatchPattern(p.words, p.classes, static_cast<int16_t>(i), p.count, rule->pattern);
-        if (needs) shortcut.remember(rule, i, m);
-      }
-      if (m == 0) {
-        ++i;
-        continue;
-      }
-      if (++applied > kMaxRuleApplications) break;
-      const uint64_t before = needs ? shortcut.fingerprint_before() : 0;
-      RuleStep step = RuleStep::no_case();
-      if (rule->action != 0 && loop.cases) {
-        const int count_before = p.count;
-        step = loop.cases(RuleMatch{p, *rule, static_cast<int16_t>(i), static_cast<int16_t>(m)});
-        if (p.count > count_before) shortcut.array_grew();
-      }
-      if (needs && step.kind != RuleStep::kNoCase && step.kind != RuleStep::kCodes &&
-          shortcut.changed_since(before)) {
-        acted = true;
-      }
-      switch (step.kind) {
-        case RuleStep::kNoCase:
-        case RuleStep::kCodes:
-          p.ApplyAction(p.words, p.classes, static_cast<int16_t>(i), static_cast<int16_t>(m),
-                        rule->pattern, rule->codes);
-          if (loop.rebuild_after_codes && p.changed) p.BuildMainArray();
-          if (needs && shortcut.changed_since(before)) acted = true;
-          i = loop.codes_resume_at_next ? i + 1 : m + 1 - step.value;
-          break;
-        case RuleStep::kAfterLast:
-          i = m + 1;
-          break;
-        case RuleStep::kAt:
-          i = step.value;
-          break;
-        case RuleStep::kStopRule:
-          i = kWordSlots;
-          break;
-        case RuleStep::kEndPass:
-          return {true, step.value};
-      }
-      if (i < 0) i = 0;
-    }
+    if (ended) return {true, result};
     if (loop.rebuild_after_rule && p.changed) {
       p.BuildMainArray();
-      shortcut.array_rebuilt();
+      if (shortcut.active()) shortcut.array_rebuilt();
     }
   }
   return {false, 0};
+}
+
+RuleLoopEnd run_rule_loop(CParser& p, const parse_rule* rows, const RuleLoop& loop) {
+  RuleTable table(rows);
+  return run_rule_loop(p, table, loop);
 }
 
 }  // namespace sl::parser

@@ -9,6 +9,8 @@
 
 namespace sl::parser {
 
+class RuleTable;
+
 // What a hand-written case tells the loop to do next.
 struct RuleStep {
   enum Kind : uint8_t {
@@ -64,17 +66,21 @@ struct RuleLoopEnd {
 inline constexpr int kMaxRuleApplications = 4 * kMaxParseWords;
 
 // The rule loop passes over rules and start positions that cannot match, and rows without codes
-// and action, judged by what each pattern needs of the sentence (parser/rule_shortcut.h); what a
-// table does is the same either way. Cases need not know of it: they may write classes and fields
-// straight into the records, blank, move and swap words. They must not give a word other letters
-// (a change of letter case is fine) nor put a new word into the sentence while taking another
-// out in the same case. A table row must not change its pattern text in place. Switching the
-// shortcut off serves the tests that prove it changes nothing.
+// and action, judged by what each pattern needs of the sentence (parser/rule_shortcut.h), and
+// matches by patterns compiled once (parser/compiled_pattern.h); what a table does is the same
+// either way. Cases need not know of it: they may write classes and fields straight into the
+// records, blank, move and swap words. They must not give a word other letters (a change of
+// letter case is fine) nor put a new word into the sentence while taking another out in the same
+// case. Switching the shortcut off, which also makes CParser::MatchPattern read every pattern
+// from its text, serves the tests that prove it changes nothing.
 void set_rule_shortcut(bool on);
 bool rule_shortcut();
 
-// Runs the table (ended by a record with a null pattern) over the main array. The bound of
-// the start positions is read again before every step, as cases and rebuilds change the count.
-RuleLoopEnd run_rule_loop(CParser& p, const parse_rule* table, const RuleLoop& loop);
+// Runs the table over the main array. The bound of the start positions is read again before
+// every step, as cases and rebuilds change the count.
+RuleLoopEnd run_rule_loop(CParser& p, RuleTable& table, const RuleLoop& loop);
+// The same on rows read for this run only (ended by a record with a null pattern): for tables
+// built on the fly.
+RuleLoopEnd run_rule_loop(CParser& p, const parse_rule* rows, const RuleLoop& loop);
 
 }  // namespace sl::parser

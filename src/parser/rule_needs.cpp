@@ -1,5 +1,6 @@
 #include "parser/rule_needs.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "parser/rule_pattern.h"
@@ -48,7 +49,7 @@ void need_element(RuleNeeds& n, const RuleElement& e) {
 // The element after a gap is searched for, not tested: a set in the class string, a literal
 // among the words, a run of plain codes as a whole in the class string. Its own negation and
 // qualifiers are not read. Returns the pattern after it, or null when the matcher cannot read it.
-const char* need_gap_end(CStrLex& lexer, RuleNeeds& n, const char* q) {
+const char* need_gap_end(RuleNeeds& n, const char* q) {
   if (*q == '[' || *q == '`' || *q == '!') {
     RuleElement e;
     const char* after = read_element(q, e);
@@ -57,7 +58,7 @@ const char* need_gap_end(CStrLex& lexer, RuleNeeds& n, const char* q) {
     if (e.kind == RuleElement::kLiteral) need_text(n, e.text);
     return after;
   }
-  const size_t len = run_length(lexer, q);
+  const size_t len = run_length(q);
   for (size_t k = 0; k < len; ++k) need_code(n, static_cast<unsigned char>(q[k]));
   return q + len;
 }
@@ -100,6 +101,7 @@ void restrict_start(RuleNeeds& n, const char* pattern) {
     RuleNeeds::WordTest& t = n.tests[n.ntests];
     if (word_test(e, negated, t)) {
       t.offset = offset;
+      if (t.kind != RuleNeeds::WordTest::kIn) n.rechecks = true;
       if (offset == 0 && t.kind == RuleNeeds::WordTest::kIn) {
         n.first_restricted = true;
         n.first = t.codes;
@@ -119,8 +121,7 @@ void restrict_start(RuleNeeds& n, const char* pattern) {
 
 }  // namespace
 
-bool RuleNeeds::may_start(in_word* const* words, int i, int n) const {
-  if (i >= n || !words[i]) return false;
+bool RuleNeeds::tests_hold(in_word* const* words, int i, int n) const {
   for (int k = 0; k < ntests; ++k) {
     const WordTest& t = tests[k];
     const int at = i + t.offset;
@@ -147,7 +148,7 @@ bool RuleNeeds::may_start(in_word* const* words, int i, int n) const {
   return true;
 }
 
-RuleNeeds rule_needs(CStrLex& lexer, const char* pattern) {
+RuleNeeds rule_needs(const char* pattern) {
   RuleNeeds n;
   if (!pattern) return n;
   bool negated = false;
@@ -161,7 +162,7 @@ RuleNeeds rule_needs(CStrLex& lexer, const char* pattern) {
     const char* next = read_element(p, e);
     if (!next) return RuleNeeds{};
     if (e.kind == RuleElement::kGap) {
-      next = need_gap_end(lexer, n, next);
+      next = need_gap_end(n, next);
       if (!next) return RuleNeeds{};
     } else if (!negated) {
       need_element(n, e);
@@ -210,16 +211,24 @@ void SentenceSummary::build_classes(const CParser& p) {
     for (int w = 0; w < position_words_; ++w) positions_[c][w] = 0;
   });
   word_codes_ = CodeMask{};
+  ++stamp_;
   int n = 0;
   for (; n < p.count && n < kMaxParseWords && p.words[n]; ++n) {
     const uint8_t c = p.words[n]->wclass;
+    word_at_[n] = p.words[n];
     word_classes_[n] = c;
     word_codes_.add(c);
     positions_[c][n / 64] |= uint64_t{1} << (n % 64);
   }
+  count_ = p.count;
+  word_at_[n] = nullptr;
   position_words_ = (n + 63) / 64;
   classes_ = word_codes_;
+  class_string_length_ = -1;
   if (p.classes) {
+    const size_t length = strnlen(p.classes, kClassStringSize);
+    std::memcpy(class_string_, p.classes, std::min<size_t>(length + 1, kClassStringSize));
+    class_string_length_ = static_cast<int>(length);
     // The class string holds the words' classes but where a case wrote a class into a record
     // since the last rebuild, and past the count.
     int k = 0;
@@ -232,6 +241,23 @@ void SentenceSummary::build_classes(const CParser& p) {
       classes_.add(static_cast<unsigned char>(p.classes[k]));
     }
   }
+}
+
+bool SentenceSummary::classes_differ(const CParser& p) const {
+  if (p.count != count_) return true;
+  // The words as the reading walked them: up to the count, 512 or the first null entry.
+  const int end = std::min<int>(p.count, kMaxParseWords);
+  for (int k = 0; k < end; ++k) {
+    const in_word* w = p.words[k];
+    if (w != word_at_[k]) return true;
+    if (!w) break;
+    if (w->wclass != word_classes_[k]) return true;
+  }
+  if (!p.classes) return class_string_length_ >= 0;
+  if (class_string_length_ < 0) return true;
+  const size_t length =
+      std::min<size_t>(static_cast<size_t>(class_string_length_) + 1, kClassStringSize);
+  return std::memcmp(p.classes, class_string_, length) != 0;
 }
 
 void SentenceSummary::build_texts(const CParser& p) {

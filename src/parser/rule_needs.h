@@ -7,50 +7,12 @@
 // matcher's own element reader, so they follow the pattern language as the matcher does.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 
+#include "parser/code_mask.h"
 #include "parser/parser.h"
 
 namespace sl::parser {
-
-// A set of class codes, one bit per byte value.
-struct CodeMask {
-  uint64_t bits[4] = {};
-
-  void add(unsigned char c) { bits[c >> 6] |= uint64_t{1} << (c & 63); }
-  void add_all(const char* codes) {
-    for (; *codes; ++codes) add(static_cast<unsigned char>(*codes));
-  }
-  bool has(unsigned char c) const { return (bits[c >> 6] >> (c & 63)) & 1; }
-  CodeMask operator&(const CodeMask& o) const {
-    CodeMask m;
-    for (int w = 0; w < 4; ++w) m.bits[w] = bits[w] & o.bits[w];
-    return m;
-  }
-  bool operator==(const CodeMask& o) const {
-    return bits[0] == o.bits[0] && bits[1] == o.bits[1] && bits[2] == o.bits[2] &&
-           bits[3] == o.bits[3];
-  }
-  // Calls f with every code of the set.
-  template <class F>
-  void each(F f) const {
-    for (int w = 0; w < 4; ++w) {
-      for (uint64_t b = bits[w]; b; b &= b - 1) {
-        f(static_cast<unsigned char>(w * 64 + std::countr_zero(b)));
-      }
-    }
-  }
-  // Every code of `o` is in this set.
-  bool holds_all(const CodeMask& o) const {
-    return ((o.bits[0] & ~bits[0]) | (o.bits[1] & ~bits[1]) | (o.bits[2] & ~bits[2]) |
-            (o.bits[3] & ~bits[3])) == 0;
-  }
-  bool meets(const CodeMask& o) const {
-    return ((bits[0] & o.bits[0]) | (bits[1] & o.bits[1]) | (bits[2] & o.bits[2]) |
-            (bits[3] & o.bits[3])) != 0;
-  }
-};
 
 // The needs of one pattern. Needs that do not fit are dropped, which only makes the test weaker.
 struct RuleNeeds {
@@ -71,24 +33,36 @@ struct RuleNeeds {
     unsigned char literal_letter;  // kLiteral: the literal's first byte, folded
     unsigned char literal_byte;    // kLiteral: as written, for the lower-case form
     CodeMask codes;                // kIn, kNotIn: the word's class is (not) one of these
+    uint16_t set = 0;              // kIn, kNotIn: number of `codes` among a table's test sets
   };
   static constexpr int kMaxWordTests = 6;
   // The tests are the whole pattern: every element is a class code or a set of codes (negated or
   // not), one word each. Where they hold, the match ends `length` - 1 entries after the start.
   bool exact = false;
   int length = 0;
-  // The first test when it asks the word at the start position for a code of a set.
-  bool first_restricted = false;
-  CodeMask first;
   WordTest tests[kMaxWordTests];
   int ntests = 0;
+  // Some test asks for a word's absence from a set, or for a literal: the classes a word had
+  // when they were read do not answer it alone.
+  bool rechecks = false;
+  // The first test asks the word at the start position for a code of `first`.
+  bool first_restricted = false;
+  CodeMask first;
 
   // Whether a match can start at entry i of an array of n words.
-  bool may_start(in_word* const* words, int i, int n) const;
+  bool may_start(in_word* const* words, int i, int n) const {
+    if (i >= n || !words[i]) return false;
+    // Most words fail the first test; the others are asked the rest.
+    if (first_restricted && !first.has(words[i]->wclass)) return false;
+    return tests_hold(words, i, n);
+  }
+
+ private:
+  bool tests_hold(in_word* const* words, int i, int n) const;
 };
 
 // Reads the needs of a pattern. A pattern the matcher cannot read needs nothing.
-RuleNeeds rule_needs(CStrLex& lexer, const char* pattern);
+RuleNeeds rule_needs(const char* pattern);
 
 // A byte folded as the literal test compares: a letter by its upper-case form, others as they are.
 unsigned char folded(unsigned char c);
@@ -105,19 +79,22 @@ class SentenceSummary {
  public:
   void build_classes(const CParser& p);
   void build_texts(const CParser& p);
+  // Whether the words, their classes, the class string or the count differ from what the last
+  // reading of the classes saw.
+  bool classes_differ(const CParser& p) const;
   // False when the sentence lacks something every match of the rule needs.
   bool may_match(const RuleNeeds& n) const;
   bool may_have_text(uint64_t hash) const;
   const CodeMask& classes() const { return classes_; }
   // The classes of the words themselves when they were read (not the class string's).
   const CodeMask& word_classes() const { return word_codes_; }
-  // The `wclass` of every word when the classes were read (entries below the count).
-  uint8_t class_at(int k) const { return word_classes_[k]; }
   // The entries whose word had class c when the classes were read: bit k % 64 of word k / 64.
   static constexpr int kPositionWords = (kMaxParseWords + 63) / 64;
   const uint64_t* positions(unsigned char c) const { return positions_[c]; }
   // Words of the position sets that hold entries of the array.
   int position_words() const { return position_words_; }
+  // A number that changes at every reading of the classes.
+  uint64_t stamp() const { return stamp_; }
 
  private:
   static constexpr int kTextBits = 2048;
@@ -125,12 +102,19 @@ class SentenceSummary {
 
   CodeMask classes_;
   CodeMask word_codes_;
-  // Entries below the count are written by each read, and only they are read. The position sets
-  // start empty; each read empties the sets it filled before.
+  // What the last reading of the classes saw: the count, the words up to the first null entry
+  // (and that null), their classes, and the class string up to and with its NUL. Only the
+  // entries that reading wrote are read. The position sets start empty; each reading empties
+  // the sets it filled before.
+  int count_ = 0;
+  const in_word* word_at_[kMaxParseWords + 1];
   uint8_t word_classes_[kMaxParseWords];
+  int class_string_length_ = -1;  // -1: no class string
+  char class_string_[kClassStringSize];
   uint64_t positions_[256][kPositionWords] = {};
   int position_words_ = 0;
-  uint64_t texts_[kTextBits / 64];
+  uint64_t stamp_ = 0;
+  uint64_t texts_[kTextBits / 64] = {};
 };
 
 }  // namespace sl::parser

@@ -124,11 +124,6 @@ const char* pass_element(const char* p, bool sets_only) {
   return p + 1;
 }
 
-size_t run_length(CStrLex& lexer, const char* p) {
-  // The tokenizer skips delimiters before a token: a run that starts at a delimiter is empty.
-  if (!*p || std::strchr(kRunDelimiters, *p)) return 0;
-  lexer.First(p);
-  return static_cast<size_t>(lexer.LastLen());
-}
+size_t run_length(const char* p) { return std::strcspn(p, kRunDelimiters); }
 
 }  // namespace sl::parser

@@ -38,19 +38,12 @@ struct RuleElement {
 // pattern ends inside it (no closing mark).
 const char* read_element(const char* p, RuleElement& e);
 
-// The element at p read once and kept: patterns are read at every start position of every rule,
-// always the same. An element is found again only when its text still stands at p (the patterns
-// of dictionary entries live in word records that come and go). Returns null, as read_element
-// does, when the pattern ends inside the element; *next receives the position after it. The
-// element is valid until the next call.
-const RuleElement* read_element_cached(const char* p, const char** next);
-
 // Passes the codes cursor over one element: a leading '~', then a whole set, literal or label
 // (only a whole set when `sets_only`), or else one character. Never passes the end.
 const char* pass_element(const char* p, bool sets_only);
 
-// Length of the run of plain codes at p (up to a run delimiter or the end), cut out with the
-// parser's tokenizer, whose picture is the run delimiters.
-size_t run_length(CStrLex& lexer, const char* p);
+// Length of the run of plain codes at p: up to a run delimiter (the picture of the parser's
+// tokenizer) or the end.
+size_t run_length(const char* p);
 
 }  // namespace sl::parser

@@ -31,19 +31,4 @@ inline bool in_codes(const char* codes, unsigned char c) {
 // when the set has codes or qualifiers, so "~[]" holds for any word, as "[]" does.
 bool element_matches(CParser& p, const RuleElement& e, const in_word* w, int16_t i, bool negated);
 
-// Where a gap ends: index of the element after the gap, words that element takes (1, or the
-// length of a run), and the pattern after it.
-struct GapEnd {
-  int at = 0;
-  int len = 0;
-  const char* next = nullptr;
-};
-
-// Finds the end of a gap from word `from` by the element at q that follows the gap's '>'. A
-// set is searched in the class string, a literal or label in the words (up to n); the first
-// word found at or below `limit` is taken. Otherwise q begins a run of plain codes, found as a
-// whole in the class string (an empty run is found at once). False when there is no end.
-bool find_gap_end(CParser& p, CStrLex& lexer, in_word** array, const char* class_string, int from,
-                  int limit, int n, const char* q, GapEnd& end);
-
 }  // namespace sl::parser

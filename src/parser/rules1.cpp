@@ -2,6 +2,8 @@
 // heads, with the rebuilds and the grouping between them.
 #include "parser/rules1.h"
 
+#include "parser/rule_table.h"
+
 namespace {
 
 using sl::parser::RuleLoop;
@@ -18,15 +20,19 @@ constexpr RuleLoop kLoop1c{true, false, false, true, sl::parser::rules1c_case};
 
 int16_t CDeEnParser::ParseRules1() {
   using sl::parser::run_rule_loop;
+  using sl::parser::table_of;
   BuildMainArray();
   HideBrackets();
-  if (const auto end = run_rule_loop(*this, rules1a, kLoop1a); end.ended) return end.result;
+  if (const auto end = run_rule_loop(*this, table_of<rules1a>(), kLoop1a); end.ended)
+    return end.result;
   if (changed) BuildMainArray();
-  if (const auto end = run_rule_loop(*this, rules1b, kLoop1b); end.ended) return end.result;
+  if (const auto end = run_rule_loop(*this, table_of<rules1b>(), kLoop1b); end.ended)
+    return end.result;
   if (changed) BuildMainArray();
 
   count = SplitSegmentsAlt(queue, words, classes);
-  if (const auto end = run_rule_loop(*this, rules1c, kLoop1c); end.ended) return end.result;
+  if (const auto end = run_rule_loop(*this, table_of<rules1c>(), kLoop1c); end.ended)
+    return end.result;
   if (changed) BuildMainArray();
   UnfoldSegments();
   BuildMainArray();

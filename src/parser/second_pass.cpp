@@ -1,12 +1,13 @@
 // The second rule pass: `rules2a` over the words, `rules2b` over the segment heads (after the
 // question pass for a question), `rules2c` over the words again.
 #include "parser/later_passes.h"
+#include "parser/rule_table.h"
 
 using namespace sl::parser;
 
 int16_t CDeEnParser::ParseRules2() {
   BuildMainArray();
-  run_rule_loop(*this, rules2a, kLaterWordLoop(rules2a_case));
+  run_rule_loop(*this, table_of<rules2a>(), kLaterWordLoop(rules2a_case));
   if (changed) BuildMainArray();
 
   // From here to the unfolding the array holds segment heads, and rebuilds give the heads again.
@@ -15,12 +16,12 @@ int16_t CDeEnParser::ParseRules2() {
     changed = ParseQuestion();
     if (changed) BuildMainArray();
   }
-  run_rule_loop(*this, rules2b, kLaterWordLoop(rules2b_case));
+  run_rule_loop(*this, table_of<rules2b>(), kLaterWordLoop(rules2b_case));
   if (changed) BuildMainArray();
   UnfoldSegments();
   BuildMainArray();
 
-  run_rule_loop(*this, rules2c, kLaterWordLoop(rules2c_case));
+  run_rule_loop(*this, table_of<rules2c>(), kLaterWordLoop(rules2c_case));
   if (changed) BuildMainArray();
   return 1;
 }

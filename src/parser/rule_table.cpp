@@ -1,0 +1,125 @@
+#include "parser/rule_table.h"
+
+#include <array>
+#include <bit>
+#include <map>
+#include <string_view>
+#include <unordered_map>
+
+namespace sl::parser {
+namespace {
+
+// Codes that nearly every sentence has make poor keys.
+bool common(unsigned char c) { return c == '*' || c == 'N' || c == 'V' || c == 'T'; }
+
+}  // namespace
+
+RuleTable::RuleTable(const parse_rule* rows) : rows_(rows) {
+  while (rows && rows[size_].pattern) ++size_;
+  words_ = (size_ + 63) / 64;
+  patterns_.reserve(size_);
+  needs_.reserve(size_);
+  by_code_.assign(256 * words_, 0);
+  by_text_.assign(words_, 0);
+  unkeyed_.assign(words_, 0);
+  idle_.assign(size_, false);
+  for (size_t row = 0; row < size_; ++row) {
+    patterns_.push_back(compile_pattern(rows[row].pattern));
+    needs_.push_back(rule_needs(rows[row].pattern));
+    if (needs_.back().ntexts > 0) needs_texts_ = true;
+    file_row(row);
+  }
+  number_test_sets();
+  share_memo_slots();
+}
+
+void RuleTable::file_row(size_t row) {
+  const RuleNeeds& n = needs_[row];
+  const uint64_t bit = uint64_t{1} << (row % 64);
+  const size_t w = row / 64;
+  int key = -1;
+  n.each.each([&](unsigned char c) {
+    if (key < 0 || (common(static_cast<unsigned char>(key)) && !common(c))) key = c;
+  });
+  idle_[row] = rows_[row].action == 0 && rows_[row].codes == nullptr;
+  if (idle_[row]) {
+    // never a candidate: the loop passes over it while nothing waits for a rebuild
+  } else if (key >= 0) {
+    by_code_[static_cast<size_t>(key) * words_ + w] |= bit;
+  } else if (n.ncodes > 0) {
+    n.codes[0].each([&](unsigned char c) { by_code_[c * words_ + w] |= bit; });
+  } else if (n.ntexts > 0) {
+    by_text_[w] |= bit;
+  } else {
+    unkeyed_[w] |= bit;
+  }
+}
+
+// Rows share code sets ("[VEheu]" starts dozens of them): each set is numbered once, so that a
+// run reads the entries of a set once per reading of the sentence's classes.
+void RuleTable::number_test_sets() {
+  std::map<std::array<uint64_t, 4>, uint16_t> numbers;
+  for (RuleNeeds& n : needs_) {
+    for (int k = 0; k < n.ntests; ++k) {
+      RuleNeeds::WordTest& t = n.tests[k];
+      if (t.kind == RuleNeeds::WordTest::kLiteral) continue;
+      const std::array<uint64_t, 4> bits{t.codes.bits[0], t.codes.bits[1], t.codes.bits[2],
+                                         t.codes.bits[3]};
+      const auto [at, fresh] = numbers.emplace(bits, static_cast<uint16_t>(test_sets_.size()));
+      if (fresh) test_sets_.push_back(t.codes);
+      t.set = at->second;
+    }
+  }
+}
+
+// Rows that repeat the text of an earlier row share its slot.
+void RuleTable::share_memo_slots() {
+  memo_slot_.assign(size_, -1);
+  std::unordered_map<std::string_view, size_t> first_row;
+  for (size_t row = 0; row < size_; ++row) {
+    const std::string_view text(rows_[row].pattern);
+    if (text.find_first_of("!@") != std::string_view::npos) continue;
+    const auto [at, fresh] = first_row.emplace(text, row);
+    if (fresh) continue;
+    if (memo_slot_[at->second] < 0) memo_slot_[at->second] = memo_slots_++;
+    memo_slot_[row] = memo_slot_[at->second];
+  }
+}
+
+void RuleTable::text_candidates(const SentenceSummary& s, std::vector<uint64_t>& out) const {
+  out.assign(words_, 0);
+  for (size_t w = 0; w < words_; ++w) {
+    for (uint64_t b = by_text_[w]; b; b &= b - 1) {
+      const size_t row = w * 64 + static_cast<size_t>(std::countr_zero(b));
+      if (s.may_have_text(needs_[row].texts[0])) out[w] |= uint64_t{1} << (row % 64);
+    }
+  }
+}
+
+void RuleTable::candidates(const SentenceSummary& s, const std::vector<uint64_t>& by_text,
+                           std::vector<uint64_t>& out) const {
+  out.resize(words_);
+  for (size_t w = 0; w < words_; ++w) out[w] = unkeyed_[w] | by_text[w];
+  s.classes().each([&](unsigned char c) {
+    const uint64_t* rules = &by_code_[c * words_];
+    for (size_t w = 0; w < words_; ++w) out[w] |= rules[w];
+  });
+}
+
+ShortcutState* RuleTable::take_state() {
+  if (!state_) {
+    state_ = std::make_unique<ShortcutState>();
+    state_->memos.resize(static_cast<size_t>(memo_slots_));
+    state_->mask_entries.assign(test_sets_.size(), 0);
+    state_->mask_stamp.assign(test_sets_.size(), 0);
+  }
+  if (state_->in_use) return nullptr;
+  state_->in_use = true;
+  return state_.get();
+}
+
+void RuleTable::give_back_state() {
+  if (state_) state_->in_use = false;
+}
+
+}  // namespace sl::parser

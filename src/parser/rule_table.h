@@ -1,0 +1,96 @@
+// A rule table read once: every row's pattern compiled, what it needs of a sentence, and the rows
+// filed by one need each (their key), so that the rule loop's shortcut tries only the rows and
+// start positions where a match is possible. A pass keeps one RuleTable per static table for the
+// life of the program; a table built on the fly is read for the run it serves.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "parser/compiled_pattern.h"
+#include "parser/parser.h"
+#include "parser/rule_needs.h"
+
+namespace sl::parser {
+
+// What the shortcut works with while it runs a table, kept with the table so that runs allocate
+// nothing.
+struct ShortcutState {
+  struct Memo {
+    uint64_t generation = 0;
+    std::vector<int16_t> last;  // per start entry: the matcher's result, or -1
+  };
+  SentenceSummary summary;
+  std::vector<uint64_t> text_candidates;  // rows whose key text the sentence may have
+  std::vector<uint64_t> candidates;       // rows whose key need the sentence meets
+  std::vector<Memo> memos;
+  // Per code set of the rows' word tests: the entries whose word has a class of the set, read
+  // when `mask_stamp` equals the summary's stamp (sentences of up to 64 words).
+  std::vector<uint64_t> mask_entries;
+  std::vector<uint64_t> mask_stamp;
+  bool in_use = false;
+};
+
+class RuleTable {
+ public:
+  // Reads the rows up to the record with a null pattern. The rows must stay as they are while
+  // the table is used.
+  explicit RuleTable(const parse_rule* rows);
+
+  const parse_rule* rows() const { return rows_; }
+  size_t size() const { return size_; }
+  const RuleNeeds& needs(size_t row) const { return needs_[row]; }
+  const CompiledPattern& pattern(size_t row) const { return patterns_[row]; }
+  // A row without codes and action changes nothing wherever it matches.
+  bool idle(size_t row) const { return idle_[row]; }
+  // Rows whose pattern text other rows repeat share a slot of remembered match results; -1 for
+  // the others (and for patterns that read labels or grammar bits, which cases change).
+  int memo_slot(size_t row) const { return memo_slot_[row]; }
+  int memo_slots() const { return memo_slots_; }
+  // Some row needs a word text of the sentence.
+  bool needs_texts() const { return needs_texts_; }
+  // The code sets of the word tests, numbered by RuleNeeds::WordTest::set.
+  const std::vector<CodeMask>& test_sets() const { return test_sets_; }
+
+  // The rows whose key text the summary may have.
+  void text_candidates(const SentenceSummary& s, std::vector<uint64_t>& out) const;
+  // The rows the summary allows: those of its codes, those of the given text candidates and
+  // those without a key.
+  void candidates(const SentenceSummary& s, const std::vector<uint64_t>& by_text,
+                  std::vector<uint64_t>& out) const;
+
+  // The state of a run, made at the first run; null while another run of this table uses it.
+  ShortcutState* take_state();
+  void give_back_state();
+
+ private:
+  void file_row(size_t row);
+  void number_test_sets();
+  void share_memo_slots();
+
+  const parse_rule* rows_;
+  size_t size_ = 0;
+  size_t words_ = 0;  // 64-row words of the row sets
+  std::vector<CompiledPattern> patterns_;
+  std::vector<RuleNeeds> needs_;
+  std::vector<bool> idle_;
+  std::vector<int> memo_slot_;
+  int memo_slots_ = 0;
+  bool needs_texts_ = false;
+  std::vector<CodeMask> test_sets_;
+  std::vector<uint64_t> by_code_;  // 256 sets of rows, `words_` words each
+  std::vector<uint64_t> by_text_;
+  std::vector<uint64_t> unkeyed_;
+  std::unique_ptr<ShortcutState> state_;
+};
+
+// The table of a static array of rows, read at its first use: known by the array itself, never by
+// an address that another table may take later.
+template <const parse_rule* Rows>
+RuleTable& table_of() {
+  static RuleTable table(Rows);
+  return table;
+}
+
+}  // namespace sl::parser
