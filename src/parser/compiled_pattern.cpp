@@ -84,7 +84,7 @@ bool walk_gap(CParser& p, const PatternStep& s, in_word** array, const char* cla
         if (!c || k > limit) return false;
         if (e.codes.has(c)) {
           end = GapEnd{k, 1};
-          return k > i || !s.negated;
+          return true;
         }
         break;
       case GapEndSpec::kLiteral:
@@ -94,14 +94,14 @@ bool walk_gap(CParser& p, const PatternStep& s, in_word** array, const char* cla
         if (e.kind == GapEndSpec::kLiteral ? p.IsWordText(t, e.text.c_str()) != 0
                                            : transl_has(t, e.text.c_str())) {
           end = GapEnd{k, 1};
-          return k > i || !s.negated;
+          return true;
         }
         break;
       }
       case GapEndSpec::kRun:
         if (run_at(class_string + k, e.text)) {
           end = GapEnd{k, static_cast<int>(e.text.size())};
-          return k > i || !s.negated;
+          return true;
         }
         if (!c) return false;
         break;

@@ -178,6 +178,21 @@ TEST(RuleLoop, BlankWordsStayUntilTheNextRebuild) {
   EXPECT_EQ(h.classes(), "*XAXN*");
 }
 
+// A table built on the fly is read for the run it serves, so a table that takes the place of an
+// earlier one (a reused array) is not taken for it.
+TEST(RuleLoop, ATableInThePlaceOfAnEarlierOneIsReadAfresh) {
+  ParserOn<CParser> h("* N V N *");
+  parse_rule table[] = {{"N", nullptr, 0}, {nullptr, nullptr, 0}};
+  run_rule_loop(h.p, table, kWordsLoop);
+  EXPECT_EQ(h.classes(), "*NVN*");
+  table[0].codes = "A";
+  run_rule_loop(h.p, table, kWordsLoop);
+  EXPECT_EQ(h.classes(), "*AVA*");
+  table[0] = {"V", "X", 0};
+  run_rule_loop(h.p, table, kWordsLoop);
+  EXPECT_EQ(h.classes(), "*AXA*");
+}
+
 TEST(RuleLoop, NullTableAndEmptyTable) {
   ParserOn<CParser> h("* N *");
   EXPECT_FALSE(run_rule_loop(h.p, nullptr, kWordsLoop).ended);

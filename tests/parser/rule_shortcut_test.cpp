@@ -1,6 +1,7 @@
-// The rule loop's shortcut changes nothing: the first pass over many sentences (random class
+// The rule loop's shortcut changes nothing: every rule pass over many sentences (random class
 // strings, words of the tables' literals, random grammar bits and features) leaves every record
-// as the faithful loop, which tries every rule at every start position, leaves it.
+// as the faithful loop, which tries every rule at every start position and reads every pattern
+// from its text, leaves it.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "parser/later_passes.h"
 #include "parser/rule_loop.h"
 #include "parser/rule_pattern.h"
 #include "parser/rules1.h"
@@ -17,7 +19,11 @@
 
 namespace {
 
-// The literals of the three tables, and words of other shapes.
+// The rule tables of the three passes.
+const parse_rule* const kTables[] = {rules1a, rules1b, rules1c, rules2a,
+                                     rules2b, rules2c, rules3a, rules3b};
+
+// The literals of the tables, and words of other shapes.
 std::vector<std::string> vocabulary() {
   // Words of other shapes, and words that cases test.
   std::set<std::string> words = {
@@ -26,7 +32,7 @@ std::vector<std::string> vocabulary() {
       "No",     "it",     "of",      "with",  "cats",  "purl",  "pansy", "tope",     "bloated",
       "late",   "career", "caustic", "chase", "which", "years", "since", "speaking", "mugs",
       "gobble", "flat",   "cope",    "in",    "on",    "at",    "risk",  "morning",  "john's"};
-  for (const parse_rule* table : {rules1a, rules1b, rules1c}) {
+  for (const parse_rule* table : kTables) {
     for (const parse_rule* r = table; r->pattern; ++r) {
       for (const char* p = std::strchr(r->pattern, '`'); p; p = std::strchr(p + 1, '`')) {
         const char* end = std::strchr(p + 1, '`');
@@ -149,15 +155,19 @@ void words_for(TestSentence& s, const char* pattern, std::mt19937& rng,
   }
 }
 
-// A sentence made of the words of one to three random rows of the three tables.
+uint32_t rows_of(const parse_rule* table) {
+  uint32_t n = 0;
+  while (table[n].pattern) ++n;
+  return n;
+}
+
+// A sentence made of the words of one to three random rows of the tables.
 void fill_from_rows(TestSentence& s, uint32_t seed, const std::vector<std::string>& words) {
   std::mt19937 rng(seed);
-  const parse_rule* tables[] = {rules1a, rules1b, rules1c};
-  const int sizes[] = {kRules1aRows, kRules1bRows, kRules1cRows};
   enque_dlm(&s.q, '*', '*');
   for (size_t k = 1 + rng() % 3; k > 0; --k) {
-    const size_t t = rng() % 3;
-    words_for(s, tables[t][rng() % static_cast<uint32_t>(sizes[t])].pattern, rng, words);
+    const parse_rule* table = kTables[rng() % std::size(kTables)];
+    words_for(s, table[rng() % rows_of(table)].pattern, rng, words);
   }
   enque_dlm(&s.q, '*', '*');
 }
@@ -183,29 +193,48 @@ void describe(const QUE& q, std::string& out, int depth = 0) {
   }
 }
 
+// What runs on a sentence: the first pass alone; the later passes alone, on the words as they
+// come; or the whole parse, with the segment reordering after it.
+enum class Passes { kFirst, kLater, kWhole };
+
+int16_t parse(CDeEnParser& p, Passes passes, int mode) {
+  switch (passes) {
+    case Passes::kFirst:
+      p.mode = static_cast<int16_t>(mode);
+      return p.ParseRules1();
+    case Passes::kLater:
+      p.mode = static_cast<int16_t>(mode);
+      return static_cast<int16_t>(p.ParseRules2() * 10 + p.ParseRules3());
+    case Passes::kWhole:
+      p.Parse(static_cast<int16_t>(mode), 0);
+      p.ReorderSegments();
+      return 0;
+  }
+  return 0;
+}
+
 template <class Fill>
-std::string run(int mode, bool shortcut, Fill fill_sentence) {
+std::string run(Passes passes, int mode, bool shortcut, Fill fill_sentence) {
   sl::parser::set_rule_shortcut(shortcut);
   ParserOn<CDeEnParser> h("");
   fill_sentence(h.s);
-  h.p.mode = static_cast<int16_t>(mode);
-  std::string out = "result " + std::to_string(h.p.ParseRules1()) + "\n";
+  std::string out = "result " + std::to_string(parse(h.p, passes, mode)) + "\n";
   describe(h.s.q, out);
   sl::parser::set_rule_shortcut(true);
   return out;
 }
 
-// Runs the pass on the sentence of every seed with and without the shortcut; reports the first
+// Runs the passes on the sentence of every seed with and without the shortcut; reports the first
 // few that differ.
 template <class Fill>
-void expect_same(uint32_t seeds, Fill fill_sentence) {
+void expect_same(Passes passes, uint32_t seeds, Fill fill_sentence) {
   const int modes[] = {'.', '?', '\n', ' '};
   int differ = 0;
   for (uint32_t seed = 1; seed <= seeds && differ < 3; ++seed) {
     const int mode = modes[seed % 4];
     auto fill = [&](TestSentence& s) { fill_sentence(s, seed); };
-    const std::string faithful = run(mode, false, fill);
-    const std::string shortcut = run(mode, true, fill);
+    const std::string faithful = run(passes, mode, false, fill);
+    const std::string shortcut = run(passes, mode, true, fill);
     if (faithful != shortcut) {
       ++differ;
       ADD_FAILURE() << "seed " << seed << "\nwithout:\n" << faithful << "\nwith:\n" << shortcut;
@@ -215,12 +244,35 @@ void expect_same(uint32_t seeds, Fill fill_sentence) {
 
 TEST(RuleShortcut, FirstPassIsTheSameOnRandomWords) {
   const std::vector<std::string> words = vocabulary();
-  expect_same(1500, [&](TestSentence& s, uint32_t seed) { fill(s, seed, words); });
+  expect_same(Passes::kFirst, 1500, [&](TestSentence& s, uint32_t seed) { fill(s, seed, words); });
 }
 
 TEST(RuleShortcut, FirstPassIsTheSameOnWordsOfTheRows) {
   const std::vector<std::string> words = vocabulary();
-  expect_same(3000, [&](TestSentence& s, uint32_t seed) { fill_from_rows(s, seed, words); });
+  expect_same(Passes::kFirst, 3000,
+              [&](TestSentence& s, uint32_t seed) { fill_from_rows(s, seed, words); });
+}
+
+TEST(RuleShortcut, LaterPassesAreTheSameOnRandomWords) {
+  const std::vector<std::string> words = vocabulary();
+  expect_same(Passes::kLater, 1500, [&](TestSentence& s, uint32_t seed) { fill(s, seed, words); });
+}
+
+TEST(RuleShortcut, LaterPassesAreTheSameOnWordsOfTheRows) {
+  const std::vector<std::string> words = vocabulary();
+  expect_same(Passes::kLater, 3000,
+              [&](TestSentence& s, uint32_t seed) { fill_from_rows(s, seed, words); });
+}
+
+TEST(RuleShortcut, WholeParseIsTheSameOnRandomWords) {
+  const std::vector<std::string> words = vocabulary();
+  expect_same(Passes::kWhole, 1500, [&](TestSentence& s, uint32_t seed) { fill(s, seed, words); });
+}
+
+TEST(RuleShortcut, WholeParseIsTheSameOnWordsOfTheRows) {
+  const std::vector<std::string> words = vocabulary();
+  expect_same(Passes::kWhole, 3000,
+              [&](TestSentence& s, uint32_t seed) { fill_from_rows(s, seed, words); });
 }
 
 }  // namespace
