@@ -64,12 +64,14 @@ void pair_marked_words(CParser& p) {
 using namespace sl::parser;
 
 int16_t CDeEnParser::ParseRules3() {
+  // What the tables read of the sentence, kept from one to the next.
+  SentenceReading reading;
   BuildMainArray();
-  run_rule_loop(*this, table_of<rules3a>(), kLaterWordLoop(rules3a_case));
+  run_rule_loop(*this, table_of<rules3a>(), kLaterWordLoop(rules3a_case), &reading);
   if (changed) BuildMainArray();
 
   count = SplitSegments(queue, words, classes);
-  run_rule_loop(*this, table_of<rules3b>(), kFinalSegmentLoop);
+  run_rule_loop(*this, table_of<rules3b>(), kFinalSegmentLoop, &reading);
   UnfoldSegmentsOf(queue);
   BuildMainArray();
 

@@ -117,8 +117,9 @@ bool scan_starts(CParser& p, RuleTable& table, size_t row, const RuleNeeds& need
 void set_rule_shortcut(bool on) { g_shortcut = on; }
 bool rule_shortcut() { return g_shortcut; }
 
-RuleLoopEnd run_rule_loop(CParser& p, RuleTable& table, const RuleLoop& loop) {
-  RuleShortcut shortcut(p, table, g_shortcut);
+RuleLoopEnd run_rule_loop(CParser& p, RuleTable& table, const RuleLoop& loop,
+                          SentenceReading* reading) {
+  RuleShortcut shortcut(p, table, g_shortcut, reading);
   for (size_t row = 0; row < table.size(); ++row) {
     bool ended = false;
     int16_t result = 0;

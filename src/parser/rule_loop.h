@@ -10,6 +10,7 @@
 namespace sl::parser {
 
 class RuleTable;
+struct SentenceReading;
 
 // What a hand-written case tells the loop to do next.
 struct RuleStep {
@@ -78,7 +79,13 @@ bool rule_shortcut();
 
 // Runs the table over the main array. The bound of the start positions is read again before
 // every step, as cases and rebuilds change the count.
-RuleLoopEnd run_rule_loop(CParser& p, RuleTable& table, const RuleLoop& loop);
+//
+// A pass that runs several tables over one sentence passes one SentenceReading to all of them,
+// so that each reads only what changed since the last. Between its tables a pass may rebuild the
+// array and group and ungroup segments; it must not put new words into the sentence nor change
+// their texts, lower-case forms or group heads otherwise.
+RuleLoopEnd run_rule_loop(CParser& p, RuleTable& table, const RuleLoop& loop,
+                          SentenceReading* reading = nullptr);
 // The same on rows read for this run only (ended by a record with a null pattern): for tables
 // built on the fly.
 RuleLoopEnd run_rule_loop(CParser& p, const parse_rule* rows, const RuleLoop& loop);

@@ -205,24 +205,30 @@ uint64_t folded_text_hash(const char* text) {
   return h;
 }
 
+uint64_t next_generation() {
+  static uint64_t generation = 0;
+  return ++generation;
+}
+
 void SentenceSummary::build_classes(const CParser& p) {
-  // Only the position sets of the codes read last time hold bits, in the words that held entries.
-  word_codes_.each([this](unsigned char c) {
-    for (int w = 0; w < position_words_; ++w) positions_[c][w] = 0;
-  });
   word_codes_ = CodeMask{};
-  ++stamp_;
+  stamp_ = next_generation();
   int n = 0;
   for (; n < p.count && n < kMaxParseWords && p.words[n]; ++n) {
     const uint8_t c = p.words[n]->wclass;
     word_at_[n] = p.words[n];
     word_classes_[n] = c;
     word_codes_.add(c);
-    positions_[c][n / 64] |= uint64_t{1} << (n % 64);
   }
   count_ = p.count;
   word_at_[n] = nullptr;
-  position_words_ = (n + 63) / 64;
+  // The position sets of the classes met, emptied and filled.
+  const int words = (n + 63) / 64;
+  word_codes_.each([&](unsigned char c) {
+    for (int w = 0; w < words; ++w) positions_[c][w] = 0;
+  });
+  for (int k = 0; k < n; ++k) positions_[word_classes_[k]][k / 64] |= uint64_t{1} << (k % 64);
+  position_words_ = words;
   classes_ = word_codes_;
   class_string_length_ = -1;
   if (p.classes) {
@@ -244,7 +250,7 @@ void SentenceSummary::build_classes(const CParser& p) {
 }
 
 bool SentenceSummary::classes_differ(const CParser& p) const {
-  if (p.count != count_) return true;
+  if (stamp_ == 0 || p.count != count_) return true;
   // The words as the reading walked them: up to the count, 512 or the first null entry.
   const int end = std::min<int>(p.count, kMaxParseWords);
   for (int k = 0; k < end; ++k) {

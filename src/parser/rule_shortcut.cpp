@@ -2,14 +2,21 @@
 
 namespace sl::parser {
 
-uint64_t next_generation() {
-  static uint64_t generation = 0;
-  return ++generation;
-}
-
-RuleShortcut::RuleShortcut(CParser& p, RuleTable& table, bool on) : p_(p), table_(table) {
+RuleShortcut::RuleShortcut(CParser& p, RuleTable& table, bool on, SentenceReading* reading)
+    : p_(p), table_(table) {
   if (!on || table.size() == 0) return;
   st_ = table.take_state();
+  if (!st_) return;
+  stale_ = kTextCandidates | kCandidates;
+  if (reading) {
+    reading_ = reading;
+    summary_ = &reading->summary;
+    if (!reading->texts_read) stale_ |= kTexts;
+    if (summary_->classes_differ(p)) stale_ |= kClasses;
+  } else {
+    summary_ = &st_->summary;
+    stale_ |= kTexts | kClasses;
+  }
   generation_ = next_generation();
 }
 
@@ -18,22 +25,34 @@ RuleShortcut::~RuleShortcut() {
 }
 
 void RuleShortcut::refresh() {
-  if (texts_stale_) {
-    if (table_.needs_texts()) st_->summary.build_texts(p_);
-    table_.text_candidates(st_->summary, st_->text_candidates);
+  if (stale_ & kTexts) {
+    summary_->build_texts(p_);
+    // Later tables of the pass see no word that is not in this array: it holds the sentence.
+    if (reading_) reading_->texts_read = p_.count < kMaxParseWords;
+    stale_ |= kTextCandidates;
   }
-  const CodeMask before = st_->summary.classes();
-  st_->summary.build_classes(p_);
-  // Most rules that act give words classes the sentence has already.
-  if (texts_stale_ || !(before == st_->summary.classes())) {
-    table_.candidates(st_->summary, st_->text_candidates, st_->candidates);
+  if (stale_ & kTextCandidates) {
+    table_.text_candidates(*summary_, st_->text_candidates);
+    stale_ |= kCandidates;
   }
-  classes_stale_ = texts_stale_ = false;
+  if (stale_ & kClasses) {
+    const CodeMask classes = summary_->classes();
+    const CodeMask words = summary_->word_classes();
+    summary_->build_classes(p_);
+    // Most rules that act give words classes the sentence has already.
+    if (!(classes == summary_->classes()) || !(words == summary_->word_classes())) {
+      stale_ |= kCandidates;
+    }
+  }
+  if (stale_ & kCandidates) {
+    table_.candidates(*summary_, st_->text_candidates, st_->candidates);
+  }
+  stale_ = 0;
 }
 
 // The entries of a sentence of up to 64 words whose word has a class of the set.
 uint64_t RuleShortcut::entries_of_set(uint16_t set) {
-  const SentenceSummary& s = st_->summary;
+  const SentenceSummary& s = *summary_;
   if (st_->mask_stamp[set] == s.stamp()) return st_->mask_entries[set];
   const CodeMask& codes = table_.test_sets()[set];
   uint64_t entries = 0;
@@ -68,7 +87,7 @@ void entries_of(const SentenceSummary& s, const CodeMask& codes, int offset,
 RuleShortcut::Starts RuleShortcut::starts(const RuleNeeds& n) {
   Starts mask;
   mask.fill(0);
-  const SentenceSummary& s = st_->summary;
+  const SentenceSummary& s = *summary_;
   const int words = s.position_words();
   if (words == 1) {
     uint64_t m = ~uint64_t{0};

@@ -21,14 +21,13 @@
 
 namespace sl::parser {
 
-// A number no run has used yet: remembered results of earlier generations are not read.
-uint64_t next_generation();
-
 class RuleShortcut {
  public:
   // Inactive (every row and position is tried) when the shortcut is switched off, and for a run
-  // of a table inside a run of the same table.
-  RuleShortcut(CParser& p, RuleTable& table, bool on);
+  // of a table inside a run of the same table. What it reads of the sentence goes into the
+  // reading when one is given (which may hold what an earlier table read), else into the table's
+  // own summary.
+  RuleShortcut(CParser& p, RuleTable& table, bool on, SentenceReading* reading);
   ~RuleShortcut();
   RuleShortcut(const RuleShortcut&) = delete;
   RuleShortcut& operator=(const RuleShortcut&) = delete;
@@ -39,7 +38,7 @@ class RuleShortcut {
   // passed over this way are not judged one by one; the caller only does so while nothing waits
   // for a rebuild after a rule.
   size_t next_candidate(size_t row) {
-    if (classes_stale_ || texts_stale_) refresh();
+    if (stale_) refresh();
     size_t w = row / 64;
     uint64_t bits = st_->candidates[w] & (~uint64_t{0} << (row % 64));
     while (!bits && ++w < st_->candidates.size()) bits = st_->candidates[w];
@@ -49,7 +48,7 @@ class RuleShortcut {
 
   // The needs of the row when it may match in the sentence as it stands; null when it cannot.
   const RuleNeeds* judge(size_t row) {
-    if (classes_stale_ || texts_stale_) refresh();
+    if (stale_) refresh();
     const RuleNeeds& n = table_.needs(row);
     if (table_.idle(row)) {
       // Its matches only clear the changed flag, which matters while a rebuild waits for it.
@@ -57,7 +56,7 @@ class RuleShortcut {
     } else if (((st_->candidates[row / 64] >> (row % 64)) & 1) == 0) {
       return nullptr;
     }
-    return st_->summary.may_match(n) ? &n : nullptr;
+    return summary_->may_match(n) ? &n : nullptr;
   }
 
   // Entries where a match of the rule can start, by its tests of classes, as the classes were
@@ -112,17 +111,17 @@ class RuleShortcut {
   // shortcut read the sentence. When they did, it is read again before the next rule. Most cases
   // test and leave the words as they are.
   bool changed() {
-    if (!st_->summary.classes_differ(p_)) return false;
-    classes_stale_ = true;
+    if (!summary_->classes_differ(p_)) return false;
+    stale_ |= kClasses;
     generation_ = next_generation();
     return true;
   }
   void array_rebuilt() {
-    classes_stale_ = true;
+    stale_ |= kClasses;
     generation_ = next_generation();
   }
   void array_grew() {
-    texts_stale_ = true;
+    stale_ |= kTexts | kClasses;
     generation_ = next_generation();
   }
 
@@ -130,11 +129,20 @@ class RuleShortcut {
   void refresh();
   uint64_t entries_of_set(uint16_t set);
 
+  // What is read again before the next row is judged.
+  enum Stale : uint8_t {
+    kTexts = 1,           // the texts of the words
+    kClasses = 2,         // the classes of the words and the class string
+    kTextCandidates = 4,  // the rows whose key text the texts may have
+    kCandidates = 8,      // the rows the summary allows
+  };
+
   CParser& p_;
   RuleTable& table_;
   ShortcutState* st_ = nullptr;
-  bool classes_stale_ = true;
-  bool texts_stale_ = true;
+  SentenceReading* reading_ = nullptr;
+  SentenceSummary* summary_ = nullptr;
+  uint8_t stale_ = 0;
   uint64_t generation_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "parser/rule_table.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <map>
@@ -8,6 +9,9 @@
 
 namespace sl::parser {
 namespace {
+
+// Tables of more rows are filtered by their keys alone beyond this many 64-row words.
+constexpr size_t kMaxRowWords = 32;
 
 // Codes that nearly every sentence has make poor keys.
 bool common(unsigned char c) { return c == '*' || c == 'N' || c == 'V' || c == 'T'; }
@@ -22,6 +26,8 @@ RuleTable::RuleTable(const parse_rule* rows) : rows_(rows) {
   by_code_.assign(256 * words_, 0);
   by_text_.assign(words_, 0);
   unkeyed_.assign(words_, 0);
+  by_first_.assign(256 * words_, 0);
+  any_first_.assign(words_, 0);
   idle_.assign(size_, false);
   for (size_t row = 0; row < size_; ++row) {
     patterns_.push_back(compile_pattern(rows[row].pattern));
@@ -52,6 +58,11 @@ void RuleTable::file_row(size_t row) {
     by_text_[w] |= bit;
   } else {
     unkeyed_[w] |= bit;
+  }
+  if (n.first_restricted) {
+    n.first.each([&](unsigned char c) { by_first_[c * words_ + w] |= bit; });
+  } else {
+    any_first_[w] |= bit;
   }
 }
 
@@ -101,9 +112,18 @@ void RuleTable::candidates(const SentenceSummary& s, const std::vector<uint64_t>
   out.resize(words_);
   for (size_t w = 0; w < words_; ++w) out[w] = unkeyed_[w] | by_text[w];
   s.classes().each([&](unsigned char c) {
-    const uint64_t* rules = &by_code_[c * words_];
-    for (size_t w = 0; w < words_; ++w) out[w] |= rules[w];
+    const uint64_t* rows = &by_code_[c * words_];
+    for (size_t w = 0; w < words_; ++w) out[w] |= rows[w];
   });
+  // The first test reads the classes of the words themselves.
+  uint64_t first[kMaxRowWords];
+  const size_t words = std::min(words_, kMaxRowWords);
+  for (size_t w = 0; w < words; ++w) first[w] = any_first_[w];
+  s.word_classes().each([&](unsigned char c) {
+    const uint64_t* rows = &by_first_[c * words_];
+    for (size_t w = 0; w < words; ++w) first[w] |= rows[w];
+  });
+  for (size_t w = 0; w < words; ++w) out[w] &= first[w];
 }
 
 ShortcutState* RuleTable::take_state() {

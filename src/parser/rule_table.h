@@ -56,7 +56,7 @@ class RuleTable {
   // The rows whose key text the summary may have.
   void text_candidates(const SentenceSummary& s, std::vector<uint64_t>& out) const;
   // The rows the summary allows: those of its codes, those of the given text candidates and
-  // those without a key.
+  // those without a key, where some word passes the row's first test.
   void candidates(const SentenceSummary& s, const std::vector<uint64_t>& by_text,
                   std::vector<uint64_t>& out) const;
 
@@ -82,6 +82,8 @@ class RuleTable {
   std::vector<uint64_t> by_code_;  // 256 sets of rows, `words_` words each
   std::vector<uint64_t> by_text_;
   std::vector<uint64_t> unkeyed_;
+  std::vector<uint64_t> by_first_;   // 256 sets: the rows whose first test takes the code
+  std::vector<uint64_t> any_first_;  // the rows whose first test asks for no class
   std::unique_ptr<ShortcutState> state_;
 };
 

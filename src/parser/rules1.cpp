@@ -21,17 +21,19 @@ constexpr RuleLoop kLoop1c{true, false, false, true, sl::parser::rules1c_case};
 int16_t CDeEnParser::ParseRules1() {
   using sl::parser::run_rule_loop;
   using sl::parser::table_of;
+  // What the tables read of the sentence, kept from one to the next.
+  sl::parser::SentenceReading reading;
   BuildMainArray();
   HideBrackets();
-  if (const auto end = run_rule_loop(*this, table_of<rules1a>(), kLoop1a); end.ended)
+  if (const auto end = run_rule_loop(*this, table_of<rules1a>(), kLoop1a, &reading); end.ended)
     return end.result;
   if (changed) BuildMainArray();
-  if (const auto end = run_rule_loop(*this, table_of<rules1b>(), kLoop1b); end.ended)
+  if (const auto end = run_rule_loop(*this, table_of<rules1b>(), kLoop1b, &reading); end.ended)
     return end.result;
   if (changed) BuildMainArray();
 
   count = SplitSegmentsAlt(queue, words, classes);
-  if (const auto end = run_rule_loop(*this, table_of<rules1c>(), kLoop1c); end.ended)
+  if (const auto end = run_rule_loop(*this, table_of<rules1c>(), kLoop1c, &reading); end.ended)
     return end.result;
   if (changed) BuildMainArray();
   UnfoldSegments();

@@ -6,8 +6,10 @@
 using namespace sl::parser;
 
 int16_t CDeEnParser::ParseRules2() {
+  // What the tables read of the sentence, kept from one to the next.
+  SentenceReading reading;
   BuildMainArray();
-  run_rule_loop(*this, table_of<rules2a>(), kLaterWordLoop(rules2a_case));
+  run_rule_loop(*this, table_of<rules2a>(), kLaterWordLoop(rules2a_case), &reading);
   if (changed) BuildMainArray();
 
   // From here to the unfolding the array holds segment heads, and rebuilds give the heads again.
@@ -16,12 +18,12 @@ int16_t CDeEnParser::ParseRules2() {
     changed = ParseQuestion();
     if (changed) BuildMainArray();
   }
-  run_rule_loop(*this, table_of<rules2b>(), kLaterWordLoop(rules2b_case));
+  run_rule_loop(*this, table_of<rules2b>(), kLaterWordLoop(rules2b_case), &reading);
   if (changed) BuildMainArray();
   UnfoldSegments();
   BuildMainArray();
 
-  run_rule_loop(*this, table_of<rules2c>(), kLaterWordLoop(rules2c_case));
+  run_rule_loop(*this, table_of<rules2c>(), kLaterWordLoop(rules2c_case), &reading);
   if (changed) BuildMainArray();
   return 1;
 }
