@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -13,8 +14,45 @@ namespace {
 // Tables of more rows are filtered by their keys alone beyond this many 64-row words.
 constexpr size_t kMaxRowWords = 32;
 
-// Codes that nearly every sentence has make poor keys.
-bool common(unsigned char c) { return c == '*' || c == 'N' || c == 'V' || c == 'T'; }
+// Class codes by the share of sentences that have them, the most first, as English text goes;
+// other codes are rarer still. A row is filed under the rarest of its needs, so that it is a
+// candidate for as few sentences as may be; which key it gets changes nothing else.
+constexpr char kCodesByUse[] = "*NPVCA,TRZXDUSJKOG()Y\"HQF&E-I/d;M:WpL'";
+// Codes at least this rare make better keys than a word text.
+constexpr int kRareCode = 22;  // 'H'
+
+int rarity(unsigned char c) {
+  const char* at = c ? std::strchr(kCodesByUse, c) : nullptr;
+  return at ? static_cast<int>(at - kCodesByUse) : static_cast<int>(sizeof kCodesByUse);
+}
+
+// The rarest of a row's single codes (-1 for none) and the code set whose most used code is the
+// rarest (-1 for none), with their rarities.
+struct Key {
+  int code = -1;
+  int code_rarity = -1;
+  int set = -1;
+  int set_rarity = -1;
+};
+
+Key key_of(const RuleNeeds& n) {
+  Key k;
+  n.each.each([&](unsigned char c) {
+    if (rarity(c) > k.code_rarity) {
+      k.code = c;
+      k.code_rarity = rarity(c);
+    }
+  });
+  for (int s = 0; s < n.ncodes; ++s) {
+    int least = static_cast<int>(sizeof kCodesByUse);
+    n.codes[s].each([&](unsigned char c) { least = std::min(least, rarity(c)); });
+    if (least > k.set_rarity) {
+      k.set = s;
+      k.set_rarity = least;
+    }
+  }
+  return k;
+}
 
 }  // namespace
 
@@ -43,19 +81,16 @@ void RuleTable::file_row(size_t row) {
   const RuleNeeds& n = needs_[row];
   const uint64_t bit = uint64_t{1} << (row % 64);
   const size_t w = row / 64;
-  int key = -1;
-  n.each.each([&](unsigned char c) {
-    if (key < 0 || (common(static_cast<unsigned char>(key)) && !common(c))) key = c;
-  });
+  const Key key = key_of(n);
   idle_[row] = rows_[row].action == 0 && rows_[row].codes == nullptr;
   if (idle_[row]) {
     // never a candidate: the loop passes over it while nothing waits for a rebuild
-  } else if (key >= 0) {
-    by_code_[static_cast<size_t>(key) * words_ + w] |= bit;
-  } else if (n.ncodes > 0) {
-    n.codes[0].each([&](unsigned char c) { by_code_[c * words_ + w] |= bit; });
-  } else if (n.ntexts > 0) {
+  } else if (n.ntexts > 0 && std::max(key.code_rarity, key.set_rarity) < kRareCode) {
     by_text_[w] |= bit;
+  } else if (key.code >= 0 && key.code_rarity >= key.set_rarity) {
+    by_code_[static_cast<size_t>(key.code) * words_ + w] |= bit;
+  } else if (key.set >= 0) {
+    n.codes[key.set].each([&](unsigned char c) { by_code_[c * words_ + w] |= bit; });
   } else {
     unkeyed_[w] |= bit;
   }
