@@ -79,18 +79,20 @@ bool scan_starts(CParser& p, RuleTable& table, size_t row, const RuleNeeds& need
   const RuleShortcut::Starts starts = shortcut.starts(needs);
   const int skip = loop.skip_last_word ? 1 : 0;
   int applied = 0;
-  // Once a case or the codes ran, the start positions and the remembered matches may no longer
-  // hold: the words are read at each position.
-  bool acted = false;
+  bool acted = false;  // a case or the codes ran
+  // The start positions and remembered matches hold from i on: nothing that a match from there
+  // reads changed since the shortcut read the sentence. Else the words are read at each position.
+  bool trusted = true;
+  int asked = 0;  // words compared to ask that
   for (int i = 0;;) {
     const int bound = p.count - skip;
-    i = shortcut.next_start(needs, starts, i, bound, acted);
+    i = shortcut.next_start(needs, starts, i, bound, !trusted);
     if (i >= bound) break;
     // A pattern of class tests only matched where they all hold.
-    int m = needs.exact ? i + needs.length - 1 : (acted ? -1 : shortcut.recall(row, i));
+    int m = needs.exact ? i + needs.length - 1 : (trusted ? shortcut.recall(row, i) : -1);
     if (m < 0) {
       m = match_compiled(p, pattern, p.words, p.classes, i, p.count);
-      if (!acted) shortcut.remember(row, i, m);
+      if (trusted) shortcut.remember(row, i, m);
     }
     if (m == 0) {
       ++i;
@@ -106,6 +108,12 @@ bool scan_starts(CParser& p, RuleTable& table, size_t row, const RuleNeeds& need
       return true;
     }
     i = std::max(a.next, 0);
+    // Most cases change nothing where the scan goes on. Comparing those words costs less than
+    // reading them at each position, unless the rule acts often: then they are read.
+    if (trusted) {
+      asked += std::max(p.count - i, 0);
+      trusted = asked <= 2 * p.count && !shortcut.tail_changed(i);
+    }
   }
   // A rebuild that waits after the rule has the sentence read again in any case.
   if (acted && !(loop.rebuild_after_rule && p.changed)) shortcut.changed();

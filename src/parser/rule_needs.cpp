@@ -249,21 +249,23 @@ void SentenceSummary::build_classes(const CParser& p) {
   }
 }
 
-bool SentenceSummary::classes_differ(const CParser& p) const {
+bool SentenceSummary::tail_differs(const CParser& p, int from) const {
   if (stamp_ == 0 || p.count != count_) return true;
   // The words as the reading walked them: up to the count, 512 or the first null entry.
   const int end = std::min<int>(p.count, kMaxParseWords);
-  for (int k = 0; k < end; ++k) {
+  for (int k = from; k < end; ++k) {
     const in_word* w = p.words[k];
     if (w != word_at_[k]) return true;
     if (!w) break;
     if (w->wclass != word_classes_[k]) return true;
   }
   if (!p.classes) return class_string_length_ >= 0;
-  if (class_string_length_ < 0) return true;
+  // Searches from `from` read the class string up to its NUL, which the reading must have seen.
+  if (class_string_length_ < from) return true;
   const size_t length =
       std::min<size_t>(static_cast<size_t>(class_string_length_) + 1, kClassStringSize);
-  return std::memcmp(p.classes, class_string_, length) != 0;
+  const size_t start = static_cast<size_t>(from);
+  return std::memcmp(p.classes + start, class_string_ + start, length - start) != 0;
 }
 
 void SentenceSummary::build_texts(const CParser& p) {

@@ -85,7 +85,10 @@ class SentenceSummary {
   void build_texts(const CParser& p);
   // Whether the classes were read, and the words, their classes, the class string or the count
   // differ from what that reading saw.
-  bool classes_differ(const CParser& p) const;
+  bool classes_differ(const CParser& p) const { return tail_differs(p, 0); }
+  // The same from entry `from` on: the count, and the words, their classes and the class string
+  // from there.
+  bool tail_differs(const CParser& p, int from) const;
   // False when the sentence lacks something every match of the rule needs.
   bool may_match(const RuleNeeds& n) const;
   bool may_have_text(uint64_t hash) const;

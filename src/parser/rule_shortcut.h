@@ -116,6 +116,9 @@ class RuleShortcut {
     generation_ = next_generation();
     return true;
   }
+  // Whether what a match from entry `from` on reads differs from what the shortcut read.
+  bool tail_changed(int from) const { return summary_->tail_differs(p_, from); }
+
   void array_rebuilt() {
     stale_ |= kClasses;
     generation_ = next_generation();
