@@ -81,9 +81,12 @@ bool scan_starts(CParser& p, RuleTable& table, size_t row, const RuleNeeds& need
   int applied = 0;
   bool acted = false;  // a case or the codes ran
   // The start positions and remembered matches hold from i on: nothing that a match from there
-  // reads changed since the shortcut read the sentence. Else the words are read at each position.
+  // reads changed since the shortcut read the sentence (`known` tells whether anything did).
+  // Else the words are read at each position.
   bool trusted = true;
-  int asked = 0;  // words compared to ask that
+  enum { kUnknown, kSame, kChanged } known = kSame;
+  int same_from = 0;  // while trusted: entries from here on are as read
+  int asked = 0;      // words compared to ask that
   for (int i = 0;;) {
     const int bound = p.count - skip;
     i = shortcut.next_start(needs, starts, i, bound, !trusted);
@@ -112,11 +115,26 @@ bool scan_starts(CParser& p, RuleTable& table, size_t row, const RuleNeeds& need
     // reading them at each position, unless the rule acts often: then they are read.
     if (trusted) {
       asked += std::max(p.count - i, 0);
-      trusted = asked <= 2 * p.count && !shortcut.tail_changed(i);
+      if (asked > 2 * p.count) {
+        trusted = false;
+        known = kUnknown;
+      } else if (shortcut.tail_changed(i)) {
+        trusted = false;
+        known = kChanged;
+      } else {
+        same_from = i;
+      }
     }
   }
   // A rebuild that waits after the rule has the sentence read again in any case.
-  if (acted && !(loop.rebuild_after_rule && p.changed)) shortcut.changed();
+  if (!acted || (loop.rebuild_after_rule && p.changed)) return false;
+  if (known == kChanged) {
+    shortcut.mark_changed();
+  } else if (trusted) {
+    shortcut.changed_before(same_from);
+  } else {
+    shortcut.changed();
+  }
   return false;
 }
 

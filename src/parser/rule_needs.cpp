@@ -221,6 +221,7 @@ void SentenceSummary::build_classes(const CParser& p) {
     word_codes_.add(c);
   }
   count_ = p.count;
+  walked_ = n;
   word_at_[n] = nullptr;
   // The position sets of the classes met, emptied and filled.
   const int words = (n + 63) / 64;
@@ -249,10 +250,11 @@ void SentenceSummary::build_classes(const CParser& p) {
   }
 }
 
-bool SentenceSummary::tail_differs(const CParser& p, int from) const {
+bool SentenceSummary::differs(const CParser& p, int from, int to) const {
   if (stamp_ == 0 || p.count != count_) return true;
   // The words as the reading walked them: up to the count, 512 or the first null entry.
-  const int end = std::min<int>(p.count, kMaxParseWords);
+  const int end = std::min<int>({p.count, kMaxParseWords, to});
+  if (from > walked_ && walked_ < end) return true;
   for (int k = from; k < end; ++k) {
     const in_word* w = p.words[k];
     if (w != word_at_[k]) return true;
@@ -262,10 +264,11 @@ bool SentenceSummary::tail_differs(const CParser& p, int from) const {
   if (!p.classes) return class_string_length_ >= 0;
   // Searches from `from` read the class string up to its NUL, which the reading must have seen.
   if (class_string_length_ < from) return true;
-  const size_t length =
-      std::min<size_t>(static_cast<size_t>(class_string_length_) + 1, kClassStringSize);
+  const size_t length = std::min<size_t>(
+      {static_cast<size_t>(class_string_length_) + 1, kClassStringSize, static_cast<size_t>(to)});
   const size_t start = static_cast<size_t>(from);
-  return std::memcmp(p.classes + start, class_string_ + start, length - start) != 0;
+  return start < length &&
+         std::memcmp(p.classes + start, class_string_ + start, length - start) != 0;
 }
 
 void SentenceSummary::build_texts(const CParser& p) {

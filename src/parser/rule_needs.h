@@ -85,10 +85,10 @@ class SentenceSummary {
   void build_texts(const CParser& p);
   // Whether the classes were read, and the words, their classes, the class string or the count
   // differ from what that reading saw.
-  bool classes_differ(const CParser& p) const { return tail_differs(p, 0); }
-  // The same from entry `from` on: the count, and the words, their classes and the class string
-  // from there.
-  bool tail_differs(const CParser& p, int from) const;
+  bool classes_differ(const CParser& p) const { return differs(p, 0, kClassStringSize); }
+  // The same for the count and entries from .. to - 1 of the words, their classes and the class
+  // string; a `to` past the words takes the class string up to its NUL.
+  bool differs(const CParser& p, int from, int to) const;
   // False when the sentence lacks something every match of the rule needs.
   bool may_match(const RuleNeeds& n) const;
   bool may_have_text(uint64_t hash) const;
@@ -115,6 +115,7 @@ class SentenceSummary {
   // (and that null), their classes, and the class string up to and with its NUL. Only the
   // entries that reading wrote are read.
   int count_ = 0;
+  int walked_ = 0;  // entries the reading walked
   const in_word* word_at_[kMaxParseWords + 1];
   uint8_t word_classes_[kMaxParseWords];
   int class_string_length_ = -1;  // -1: no class string

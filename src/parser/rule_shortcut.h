@@ -108,16 +108,21 @@ class RuleShortcut {
 
   // After a rule's scan in which cases or the codes ran: whether they changed what a match
   // reads of the words (their records and classes, the class string, the count) since the
-  // shortcut read the sentence. When they did, it is read again before the next rule. Most cases
-  // test and leave the words as they are.
-  bool changed() {
-    if (!summary_->classes_differ(p_)) return false;
-    stale_ |= kClasses;
-    generation_ = next_generation();
+  // shortcut read the sentence; when they did, it is read again before the next rule. Most cases
+  // test and leave the words as they are. changed_before(to) asks only of the entries before
+  // `to`, for a scan that knows the rest to be as read.
+  bool changed() { return changed_before(kClassStringSize); }
+  bool changed_before(int to) {
+    if (!summary_->differs(p_, 0, to)) return false;
+    mark_changed();
     return true;
   }
+  void mark_changed() {
+    stale_ |= kClasses;
+    generation_ = next_generation();
+  }
   // Whether what a match from entry `from` on reads differs from what the shortcut read.
-  bool tail_changed(int from) const { return summary_->tail_differs(p_, from); }
+  bool tail_changed(int from) const { return summary_->differs(p_, from, kClassStringSize); }
 
   void array_rebuilt() {
     stale_ |= kClasses;
