@@ -74,10 +74,19 @@ bool starts_with_any(const char* text, const char* const (&list)[N]) {
 
 bool starts_upper(const char* text) { return isoemupper(static_cast<unsigned char>(text[0])); }
 
+// Every byte in lower case, as a table: the word forms compare endings of every word.
+struct LowerTable {
+  unsigned char to[256];
+  LowerTable() {
+    for (int c = 0; c < 256; ++c) to[c] = tooemlower(static_cast<unsigned char>(c));
+  }
+};
+
 // Texts equal but for the case of their letters.
 bool same_letters(const char* a, const char* b) {
+  static const LowerTable lower;
   for (; *a != 0 && *b != 0; ++a, ++b) {
-    if (tooemlower(static_cast<unsigned char>(*a)) != tooemlower(static_cast<unsigned char>(*b)))
+    if (lower.to[static_cast<unsigned char>(*a)] != lower.to[static_cast<unsigned char>(*b)])
       return false;
   }
   return *a == *b;
@@ -321,8 +330,8 @@ class FormBuilder {
     const char* own = own_article(w_);
     if (word != nullptr && word->kind == 'W') {
       FormText written;
-      const bool translated = word->state > 1 && word->transl != nullptr &&
-                              word->transl[0] != 0 && !writes_source_form(word, before);
+      const bool translated = word->state > 1 && word->transl != nullptr && word->transl[0] != 0 &&
+                              !writes_source_form(word, before);
       if (translated) {
         written.assign(word->outprefix);
         written.append(word->transl);

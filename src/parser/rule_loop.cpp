@@ -9,8 +9,6 @@
 namespace sl::parser {
 namespace {
 
-bool g_shortcut = true;
-
 // Where the scan of a rule goes on after the rule acted, or the end of the pass.
 struct Acted {
   bool end_pass;
@@ -140,12 +138,9 @@ bool scan_starts(CParser& p, RuleTable& table, size_t row, const RuleNeeds& need
 
 }  // namespace
 
-void set_rule_shortcut(bool on) { g_shortcut = on; }
-bool rule_shortcut() { return g_shortcut; }
-
 RuleLoopEnd run_rule_loop(CParser& p, RuleTable& table, const RuleLoop& loop,
                           SentenceReading* reading) {
-  RuleShortcut shortcut(p, table, g_shortcut, reading);
+  RuleShortcut shortcut(p, table, rule_shortcut(), reading);
   for (size_t row = 0; row < table.size(); ++row) {
     bool ended = false;
     int16_t result = 0;

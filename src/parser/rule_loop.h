@@ -74,8 +74,9 @@ inline constexpr int kMaxRuleApplications = 4 * kMaxParseWords;
 // letter case is fine) nor put a new word into the sentence while taking another out in the same
 // case. Switching the shortcut off, which also makes CParser::MatchPattern read every pattern
 // from its text, serves the tests that prove it changes nothing.
-void set_rule_shortcut(bool on);
-bool rule_shortcut();
+inline bool g_rule_shortcut = true;  // read at every match: set_rule_shortcut() sets it
+inline void set_rule_shortcut(bool on) { g_rule_shortcut = on; }
+inline bool rule_shortcut() { return g_rule_shortcut; }
 
 // Runs the table over the main array. The bound of the start positions is read again before
 // every step, as cases and rebuilds change the count.
