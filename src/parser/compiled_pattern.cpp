@@ -301,12 +301,8 @@ size_t slot_of(const char* p) {
 const CompiledPattern& compiled_pattern(const char* pattern) {
   if (!g_kept) g_kept = std::make_unique<KeptPattern[]>(kSlots);
   KeptPattern& k = g_kept[slot_of(pattern)];
-  if (k.at == pattern && pattern) {
-    // Patterns are short: a loop here costs less than a call of the library's comparison.
-    const char* a = pattern;
-    const char* b = k.source.c_str();
-    while (*a && *a == *b) ++a, ++b;
-    if (*a == *b) return k.compiled;
+  if (k.at == pattern && pattern && std::strcmp(k.source.c_str(), pattern) == 0) {
+    return k.compiled;
   }
   k.at = pattern;
   k.source = pattern ? pattern : "";
