@@ -9,11 +9,15 @@ namespace sl::parser {
 struct CodeMask {
   uint64_t bits[4] = {};
 
-  void add(unsigned char c) { bits[c >> 6] |= uint64_t{1} << (c & 63); }
-  void add_all(const char* codes) {
+  constexpr CodeMask() = default;
+  // The codes of a text (its NUL is none).
+  constexpr explicit CodeMask(const char* codes) { add_all(codes); }
+
+  constexpr void add(unsigned char c) { bits[c >> 6] |= uint64_t{1} << (c & 63); }
+  constexpr void add_all(const char* codes) {
     for (; *codes; ++codes) add(static_cast<unsigned char>(*codes));
   }
-  bool has(unsigned char c) const { return (bits[c >> 6] >> (c & 63)) & 1; }
+  constexpr bool has(unsigned char c) const { return (bits[c >> 6] >> (c & 63)) & 1; }
   CodeMask operator&(const CodeMask& o) const {
     CodeMask m;
     for (int w = 0; w < 4; ++w) m.bits[w] = bits[w] & o.bits[w];

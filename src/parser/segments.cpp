@@ -1,19 +1,39 @@
 // Grouping the words of a sentence into segments: a head word stands for each segment in the
 // word array, and the other words of the segment hang on it as members, in sentence order.
+#include "parser/code_mask.h"
 #include "parser/parser.h"
 #include "parser/rule_words.h"
 #include "parser/word_release.h"
 #include "words/wrdque.h"
 
-using sl::parser::in_codes;
-
 namespace {
 
+using Codes = sl::parser::CodeMask;
+
 // Classes that build noun phrases; the variant grouping leaves out '{'.
-constexpr char kNounPhraseSet[] = "TNAOIH#?SRrPi${\x89-/&Q%ath";
-constexpr char kNounPhraseSetAlt[] = "TNAOIH#?SRrPi$\x89-/&Q%ath";
-constexpr char kOpensNounPhrase[] = "N#?AOT";  // a quote before one of these opens a `W` segment
-constexpr char kNounPhraseTypes[] = "WwKk";
+constexpr Codes kNounPhraseSet{"TNAOIH#?SRrPi${\x89-/&Q%ath"};
+constexpr Codes kNounPhraseSetAlt{"TNAOIH#?SRrPi$\x89-/&Q%ath"};
+constexpr Codes kOpensNounPhrase{"N#?AOT"};  // a quote before one of these opens a `W` segment
+constexpr Codes kNounPhraseTypes{"WwKk"};
+
+// Whether c is one of the codes (NUL never is). The sets are bit masks made when the program is
+// built: every word of every sentence is tested against several of them at each grouping.
+bool in_codes(const Codes& codes, uint8_t c) { return codes.has(c); }
+
+// The same for codes written in place: in_codes<"KWw">(c).
+template <size_t N>
+struct CodeText {
+  char text[N];
+  constexpr CodeText(const char (&s)[N]) {  // implicit, so that a literal names the set
+    for (size_t k = 0; k < N; ++k) text[k] = s[k];
+  }
+};
+
+template <CodeText codes>
+bool in_codes(uint8_t c) {
+  static constexpr Codes kSet{codes.text};
+  return kSet.has(c);
+}
 constexpr uint32_t kEgram2Bit23 = 1u << 23;
 
 bool is_closing_frame(const in_word* w) { return w->wclass == '*' && w->subkind == '*'; }
@@ -113,15 +133,15 @@ int16_t CDeParser::SplitSegments(QUE* q, in_word** array, char* class_string) {
   while (in_word* r = static_cast<in_word*>(deque(q))) {
     const auto [c, n, nc, htype, hclass, pc] = b.around(r, q);
 
-    if (b.last == 0 && (in_codes("D,C)/", c) || (c == 'H' && in_codes(".)", nc)) ||
-                        (c == '#' && in_codes("/)", nc)))) {
+    if (b.last == 0 && (in_codes<"D,C)/">(c) || (c == 'H' && in_codes<".)">(nc)) ||
+                        (c == '#' && in_codes<"/)">(nc)))) {
       b.member(r);
       continue;
     }
 
     if (!in_codes(kNounPhraseSet, c)) {
       if (c == '"' || c == '\'') {
-        if (in_codes("KWw", htype)) {
+        if (in_codes<"KWw">(htype)) {
           b.member(r);
         } else {
           b.open(r, c, in_codes(kOpensNounPhrase, nc) ? 'W' : 'D');
@@ -164,7 +184,7 @@ int16_t CDeParser::SplitSegments(QUE* q, in_word** array, char* class_string) {
     const bool opens =
         !in_codes(kNounPhraseTypes, htype) ||
         (c == 'P' && (r->Tf == 0 || hclass == 'A' || nc == 'M')) ||
-        (c == 'T' && !in_codes("PI&", pc) && b.prev->prevclass != 'G') || (c == 'Q' && pc != 'P') ||
+        (c == 'T' && !in_codes<"PI&">(pc) && b.prev->prevclass != 'G') || (c == 'Q' && pc != 'P') ||
         (c == 'R' && pc != '&') || (c == 'H' && pc == 'N') ||
         (c == 'S' && !(pc == 'T' || hclass == 'T' || pc == '&' || hclass == 'O' || pc == 'P')) ||
         (c == 'O' && pc == 'N' && b.prev->prevclass != 'G' && r->marker != '%') ||
@@ -179,7 +199,7 @@ int16_t CDeParser::SplitSegments(QUE* q, in_word** array, char* class_string) {
             g && (c == 'A' ? (g->wclass == 'A' || g->wclass == 'N') : g->wclass == 'N');
         if (!keep) b.head->grouphead = r;
       }
-      if (!in_codes("Ph&", c) && !in_codes("PNtW", hclass) && !in_codes("Kw", htype)) {
+      if (!in_codes<"Ph&">(c) && !in_codes<"PNtW">(hclass) && !in_codes<"Kw">(htype)) {
         b.set_head_class(c);
       } else if (c == 'P') {
         ++b.preps;
@@ -199,8 +219,8 @@ int16_t CDeParser::SplitSegments(QUE* q, in_word** array, char* class_string) {
       b.member(r);
     }
     b.prev = r;
-    if (in_codes("IiH", c)) b.head->segtype = 'K';
-    if (in_codes("ORS", c) && (r->egram[2] & kEgram2Bit23)) b.head->segtype = 'k';
+    if (in_codes<"IiH">(c)) b.head->segtype = 'K';
+    if (in_codes<"ORS">(c) && (r->egram[2] & kEgram2Bit23)) b.head->segtype = 'k';
   }
   count2 = b.finish(q);
   return count2;
@@ -218,19 +238,19 @@ int16_t CDeParser::SplitSegmentsAlt(QUE* q, in_word** array, char* class_string)
     const auto [c, n, nc, htype, hclass, pc] = b.around(r, q);
     const uint8_t quote_type = in_codes(kOpensNounPhrase, nc) ? 'W' : 'D';
 
-    if (b.last == 0 && ((c == 'D' && !(r->egram[5] & kEgram5Bit19)) || in_codes(",C){/", c) ||
-                        (c == 'H' && in_codes(".)", nc)) || (c == '#' && in_codes("/)}", nc)))) {
+    if (b.last == 0 && ((c == 'D' && !(r->egram[5] & kEgram5Bit19)) || in_codes<",C){/">(c) ||
+                        (c == 'H' && in_codes<".)">(nc)) || (c == '#' && in_codes<"/)}">(nc)))) {
       b.member(r);
     } else if (in_codes(kNounPhraseSetAlt, c)) {
       const bool blocked =
           (c == 'P' && (r->Tf == 0 || hclass == 'A')) ||
-          (c == 'T' && !in_codes("PI&", pc) && b.prev->prevclass != 'G') ||
+          (c == 'T' && !in_codes<"PI&">(pc) && b.prev->prevclass != 'G') ||
           (c == 'H' && pc == 'N') || (c == 'Q' && pc != 'P') || (c == 'R' && pc != '&') ||
           (c == 'S' && pc != 'P') ||
           (c == 'O' && pc == 'N' && b.prev->prevclass != 'G' && r->marker != '%') ||
           (pc == 'R' && c != '&') || (c == 'A' && pc == 'N' && hclass == 'P' && b.last <= 2);
       if (in_codes(kNounPhraseTypes, htype) && !blocked) {
-        if (!in_codes("Ph&", c) && !in_codes("PNtW", hclass) && !in_codes("Kw", htype)) {
+        if (!in_codes<"Ph&">(c) && !in_codes<"PNtW">(hclass) && !in_codes<"Kw">(htype)) {
           b.set_head_class(c);
         } else if (c == 'P') {
           if (htype != 'k' && hclass != 'O') b.head->segtype = 'w';
@@ -246,7 +266,7 @@ int16_t CDeParser::SplitSegmentsAlt(QUE* q, in_word** array, char* class_string)
       if (c == 'O' && r->Tf != 0) b.head->segtype = 'k';
       if (c == 'N' && b.head->segtype != 'w') b.head->grouphead = r;
     } else if (c == '"' || c == '\'') {
-      if (in_codes("KWw", htype) && hclass != 'S') {
+      if (in_codes<"KWw">(htype) && hclass != 'S') {
         b.member(r);
       } else {
         b.open(r, c, quote_type);
@@ -254,14 +274,14 @@ int16_t CDeParser::SplitSegmentsAlt(QUE* q, in_word** array, char* class_string)
     } else if (c == 'D' || c == 'K') {
       const bool plain = !(r->egram[5] & kEgram5Bit19) && !(r->egram[4] & kEgram4Bit9) &&
                          !(r->semmask[0] & kSem0Bits9And11);
-      if (in_codes("KWw", htype) && hclass != 'R' && nc != 'V' && plain) {
+      if (in_codes<"KWw">(htype) && hclass != 'R' && nc != 'V' && plain) {
         b.member(r);
       } else {
         b.open(r, c, quote_type);
       }
     } else if ((c == 'C' || c == ',') && b.last == 1) {
       b.prev = r;
-      if (in_codes("NWI?#A", hclass) && !in_codes("EeFGJDSQTsLgP", nc) && r->marker != '=') {
+      if (in_codes<"NWI?#A">(hclass) && !in_codes<"EeFGJDSQTsLgP">(nc) && r->marker != '=') {
         // A coordination inside the noun phrase.
         if (n && nc == 'Z') n->wclass = 'N';
         r->wclass = '&';
@@ -273,7 +293,7 @@ int16_t CDeParser::SplitSegmentsAlt(QUE* q, in_word** array, char* class_string)
       } else {
         b.open(r, c, c);
       }
-    } else if (in_codes("wc}", c) || (c == '{' && hclass != 'G') || (c == 'M' && pc == '&')) {
+    } else if (in_codes<"wc}">(c) || (c == '{' && hclass != 'G') || (c == 'M' && pc == '&')) {
       b.member(r);
     } else if (is_closing_frame(r)) {
       b.open(r, c, '*');
