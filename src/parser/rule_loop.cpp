@@ -70,11 +70,11 @@ bool scan_every_position(CParser& p, const parse_rule& rule, const RuleLoop& loo
 }
 
 // Tries the rule where the shortcut says a match can start, by the row's compiled pattern.
-bool scan_starts(CParser& p, RuleTable& table, size_t row, const RuleNeeds& needs,
+bool scan_starts(CParser& p, RuleTable& table, size_t row, const RowGate& gate,
                  RuleShortcut& shortcut, const RuleLoop& loop, int16_t& result) {
   const parse_rule& rule = table.rows()[row];
   const CompiledPattern& pattern = table.pattern(row);
-  const RuleShortcut::Starts starts = shortcut.starts(needs);
+  const RuleShortcut::Starts starts = shortcut.starts(gate);
   const int skip = loop.skip_last_word ? 1 : 0;
   int applied = 0;
   bool acted = false;  // a case or the codes ran
@@ -87,10 +87,10 @@ bool scan_starts(CParser& p, RuleTable& table, size_t row, const RuleNeeds& need
   int asked = 0;      // words compared to ask that
   for (int i = 0;;) {
     const int bound = p.count - skip;
-    i = shortcut.next_start(needs, starts, i, bound, !trusted);
+    i = shortcut.next_start(gate, starts, i, bound, !trusted);
     if (i >= bound) break;
     // A pattern of class tests only matched where they all hold.
-    int m = needs.exact ? i + needs.length - 1 : (trusted ? shortcut.recall(row, i) : -1);
+    int m = gate.exact ? i + gate.length - 1 : (trusted ? shortcut.recall(row, i) : -1);
     if (m < 0) {
       m = match_compiled(p, pattern, p.words, p.classes, i, p.count);
       if (trusted) shortcut.remember(row, i, m);
@@ -152,8 +152,8 @@ RuleLoopEnd run_rule_loop(CParser& p, RuleTable& table, const RuleLoop& loop,
         row = shortcut.next_candidate(row);
         if (row >= table.size()) break;
       }
-      if (const RuleNeeds* needs = shortcut.judge(row)) {
-        ended = scan_starts(p, table, row, *needs, shortcut, loop, result);
+      if (const RowGate* gate = shortcut.judge(row)) {
+        ended = scan_starts(p, table, row, *gate, shortcut, loop, result);
       }
     }
     if (ended) return {true, result};

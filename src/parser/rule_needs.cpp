@@ -121,33 +121,6 @@ void restrict_start(RuleNeeds& n, const char* pattern) {
 
 }  // namespace
 
-bool RuleNeeds::tests_hold(in_word* const* words, int i, int n) const {
-  for (int k = 0; k < ntests; ++k) {
-    const WordTest& t = tests[k];
-    const int at = i + t.offset;
-    const in_word* w = at < n ? words[at] : nullptr;
-    if (!w) return false;
-    switch (t.kind) {
-      case WordTest::kIn:
-        if (!t.codes.has(w->wclass)) return false;
-        break;
-      case WordTest::kNotIn:
-        if (t.codes.has(w->wclass)) return false;
-        break;
-      case WordTest::kLiteral: {
-        const in_word* x = text_target(w);
-        const bool lower_may =
-            x->lower && static_cast<unsigned char>(x->lower[0]) == t.literal_byte;
-        if (folded(static_cast<unsigned char>(x->text[0])) != t.literal_letter && !lower_may) {
-          return false;
-        }
-        break;
-      }
-    }
-  }
-  return true;
-}
-
 RuleNeeds rule_needs(const char* pattern) {
   RuleNeeds n;
   if (!pattern) return n;
@@ -278,17 +251,6 @@ void SentenceSummary::build_texts(const CParser& p) {
     add_text(t->text);
     if (t->lower) add_text(t->lower);
   }
-}
-
-bool SentenceSummary::may_match(const RuleNeeds& n) const {
-  if (!classes_.holds_all(n.each)) return false;
-  for (int k = 0; k < n.ncodes; ++k) {
-    if (!classes_.meets(n.codes[k])) return false;
-  }
-  for (int k = 0; k < n.ntexts; ++k) {
-    if (!may_have_text(n.texts[k])) return false;
-  }
-  return true;
 }
 
 // Two bits a text, from two parts of its hash.

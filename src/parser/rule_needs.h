@@ -49,17 +49,6 @@ struct RuleNeeds {
     CodeMask codes;                // kIn, kNotIn: the word's class is (not) one of these
   };
   WordTest tests[kMaxWordTests];
-
-  // Whether a match can start at entry i of an array of n words.
-  bool may_start(in_word* const* words, int i, int n) const {
-    if (i >= n || !words[i]) return false;
-    // Most words fail the first test; the others are asked the rest.
-    if (first_restricted && !first.has(words[i]->wclass)) return false;
-    return tests_hold(words, i, n);
-  }
-
- private:
-  bool tests_hold(in_word* const* words, int i, int n) const;
 };
 
 // Reads the needs of a pattern. A pattern the matcher cannot read needs nothing.
@@ -89,8 +78,6 @@ class SentenceSummary {
   // The same for the count and entries from .. to - 1 of the words, their classes and the class
   // string; a `to` past the words takes the class string up to its NUL.
   bool differs(const CParser& p, int from, int to) const;
-  // False when the sentence lacks something every match of the rule needs.
-  bool may_match(const RuleNeeds& n) const;
   bool may_have_text(uint64_t hash) const;
   const CodeMask& classes() const { return classes_; }
   // The classes of the words themselves when they were read (not the class string's).

@@ -84,15 +84,16 @@ void entries_of(const SentenceSummary& s, const CodeMask& codes, int offset,
 
 }  // namespace
 
-RuleShortcut::Starts RuleShortcut::starts(const RuleNeeds& n) {
+RuleShortcut::Starts RuleShortcut::starts(const RowGate& g) {
   Starts mask;
   mask.fill(0);
   const SentenceSummary& s = *summary_;
   const int words = s.position_words();
+  const RowGate::Test* tests = table_.tests(g);
   if (words == 1) {
     uint64_t m = ~uint64_t{0};
-    for (int k = 0; k < n.ntests; ++k) {
-      const RuleNeeds::WordTest& t = n.tests[k];
+    for (int k = 0; k < g.ntests; ++k) {
+      const RowGate::Test& t = tests[k];
       if (t.kind == RuleNeeds::WordTest::kLiteral) continue;
       const uint64_t at = entries_of_set(t.set) >> t.offset;
       m &= t.kind == RuleNeeds::WordTest::kIn ? at : ~at;
@@ -101,11 +102,11 @@ RuleShortcut::Starts RuleShortcut::starts(const RuleNeeds& n) {
     return mask;
   }
   for (int w = 0; w < words; ++w) mask[static_cast<size_t>(w)] = ~uint64_t{0};
-  for (int k = 0; k < n.ntests; ++k) {
-    const RuleNeeds::WordTest& t = n.tests[k];
+  for (int k = 0; k < g.ntests; ++k) {
+    const RowGate::Test& t = tests[k];
     if (t.kind == RuleNeeds::WordTest::kLiteral) continue;
     Starts at;
-    entries_of(s, t.codes, t.offset, at);
+    entries_of(s, table_.test_sets()[t.set], t.offset, at);
     for (int w = 0; w < words; ++w) {
       const size_t i = static_cast<size_t>(w);
       mask[i] &= t.kind == RuleNeeds::WordTest::kIn ? at[i] : ~at[i];

@@ -47,28 +47,27 @@ class RuleShortcut {
   }
 
   // The needs of the row when it may match in the sentence as it stands; null when it cannot.
-  const RuleNeeds* judge(size_t row) {
+  const RowGate* judge(size_t row) {
     if (stale_) refresh();
-    const RuleNeeds& n = table_.needs(row);
     if (table_.idle(row)) {
       // Its matches only clear the changed flag, which matters while a rebuild waits for it.
       if (!p_.changed) return nullptr;
     } else if (((st_->candidates[row / 64] >> (row % 64)) & 1) == 0) {
       return nullptr;
     }
-    return summary_->may_match(n) ? &n : nullptr;
+    const RowGate& g = table_.gate(row);
+    return table_.may_match(*summary_, g) ? &g : nullptr;
   }
 
   // Entries where a match of the rule can start, by its tests of classes, as the classes were
   // read before the rule's scan: bit k % 64 of word k / 64.
   using Starts = std::array<uint64_t, SentenceSummary::kPositionWords>;
-  Starts starts(const RuleNeeds& n);
+  Starts starts(const RowGate& g);
 
   // The first entry at or after i, below bound, where a match of the rule can start; bound when
   // there is none. Until a case or the codes ran in the rule's scan, `starts` hold; afterwards
   // (`read_words`) the words are read themselves.
-  int next_start(const RuleNeeds& n, const Starts& starts, int i, int bound,
-                 bool read_words) const {
+  int next_start(const RowGate& g, const Starts& starts, int i, int bound, bool read_words) const {
     for (; i < bound; ++i) {
       if (!read_words) {
         size_t w = static_cast<size_t>(i) / 64;
@@ -77,8 +76,8 @@ class RuleShortcut {
         if (!rest) return bound;
         i = static_cast<int>(w * 64) + std::countr_zero(rest);
         if (i >= bound) return bound;
-        if (!n.rechecks || n.may_start(p_.words, i, p_.count)) return i;
-      } else if (n.may_start(p_.words, i, p_.count)) {
+        if (!g.rechecks || table_.may_start(g, p_.words, i, p_.count)) return i;
+      } else if (table_.may_start(g, p_.words, i, p_.count)) {
         return i;
       }
     }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "parser/rule_words.h"
+
 namespace sl::parser {
 namespace {
 
@@ -60,25 +62,37 @@ RuleTable::RuleTable(const parse_rule* rows) : rows_(rows) {
   while (rows && rows[size_].pattern) ++size_;
   words_ = (size_ + 63) / 64;
   patterns_.reserve(size_);
-  needs_.reserve(size_);
+  gates_.reserve(size_);
   by_code_.assign(256 * words_, 0);
   by_text_.assign(words_, 0);
   unkeyed_.assign(words_, 0);
   by_first_.assign(256 * words_, 0);
   any_first_.assign(words_, 0);
   idle_.assign(size_, false);
+  std::map<std::array<uint64_t, 4>, uint16_t> sets;  // the test sets by their codes
   for (size_t row = 0; row < size_; ++row) {
     patterns_.push_back(compile_pattern(rows[row].pattern));
-    needs_.push_back(rule_needs(rows[row].pattern));
-    if (needs_.back().ntexts > 0) needs_texts_ = true;
-    file_row(row);
+    const RuleNeeds n = rule_needs(rows[row].pattern);
+    if (n.ntexts > 0) needs_texts_ = true;
+    file_row(row, n);
+    pack(n);
+    RowGate& g = gates_.back();
+    for (int k = 0; k < n.ntests; ++k) {
+      const RuleNeeds::WordTest& t = n.tests[k];
+      RowGate::Test& packed = tests_[g.tests_at + static_cast<uint32_t>(k)];
+      if (t.kind == RuleNeeds::WordTest::kLiteral) continue;
+      const std::array<uint64_t, 4> bits{t.codes.bits[0], t.codes.bits[1], t.codes.bits[2],
+                                         t.codes.bits[3]};
+      const auto [at, fresh] = sets.emplace(bits, static_cast<uint16_t>(test_sets_.size()));
+      if (fresh) test_sets_.push_back(t.codes);
+      packed.set = at->second;
+      if (k == 0 && n.first_restricted) g.first = at->second;
+    }
   }
-  number_test_sets();
   share_memo_slots();
 }
 
-void RuleTable::file_row(size_t row) {
-  const RuleNeeds& n = needs_[row];
+void RuleTable::file_row(size_t row, const RuleNeeds& n) {
   const uint64_t bit = uint64_t{1} << (row % 64);
   const size_t w = row / 64;
   const Key key = key_of(n);
@@ -101,21 +115,64 @@ void RuleTable::file_row(size_t row) {
   }
 }
 
-// Rows share code sets ("[VEheu]" starts dozens of them): each set is numbered once, so that a
-// run reads the entries of a set once per reading of the sentence's classes.
-void RuleTable::number_test_sets() {
-  std::map<std::array<uint64_t, 4>, uint16_t> numbers;
-  for (RuleNeeds& n : needs_) {
-    for (int k = 0; k < n.ntests; ++k) {
-      RuleNeeds::WordTest& t = n.tests[k];
-      if (t.kind == RuleNeeds::WordTest::kLiteral) continue;
-      const std::array<uint64_t, 4> bits{t.codes.bits[0], t.codes.bits[1], t.codes.bits[2],
-                                         t.codes.bits[3]};
-      const auto [at, fresh] = numbers.emplace(bits, static_cast<uint16_t>(test_sets_.size()));
-      if (fresh) test_sets_.push_back(t.codes);
-      t.set = at->second;
+// Packs the row's needs into its gate and the pools. Test sets are numbered by the caller.
+void RuleTable::pack(const RuleNeeds& n) {
+  RowGate& g = gates_.emplace_back();
+  g.each = n.each;
+  g.codes_at = static_cast<uint32_t>(codes_.size());
+  g.ncodes = static_cast<uint8_t>(n.ncodes);
+  codes_.insert(codes_.end(), n.codes, n.codes + n.ncodes);
+  g.texts_at = static_cast<uint32_t>(texts_.size());
+  g.ntexts = static_cast<uint8_t>(n.ntexts);
+  texts_.insert(texts_.end(), n.texts, n.texts + n.ntexts);
+  g.tests_at = static_cast<uint32_t>(tests_.size());
+  g.ntests = static_cast<uint8_t>(n.ntests);
+  for (int k = 0; k < n.ntests; ++k) {
+    const RuleNeeds::WordTest& t = n.tests[k];
+    tests_.push_back({t.kind, t.offset, t.literal_letter, t.literal_byte, RowGate::kNoSet});
+  }
+  g.length = static_cast<uint8_t>(n.length);
+  g.exact = n.exact;
+  g.rechecks = n.rechecks;
+}
+
+bool RuleTable::may_match(const SentenceSummary& s, const RowGate& g) const {
+  if (!s.classes().holds_all(g.each)) return false;
+  for (uint32_t k = 0; k < g.ncodes; ++k) {
+    if (!s.classes().meets(codes_[g.codes_at + k])) return false;
+  }
+  for (uint32_t k = 0; k < g.ntexts; ++k) {
+    if (!s.may_have_text(texts_[g.texts_at + k])) return false;
+  }
+  return true;
+}
+
+bool RuleTable::tests_hold(const RowGate& g, in_word* const* words, int i, int n) const {
+  const RowGate::Test* tests = &tests_[g.tests_at];
+  for (int k = 0; k < g.ntests; ++k) {
+    const RowGate::Test& t = tests[k];
+    const int at = i + t.offset;
+    const in_word* w = at < n ? words[at] : nullptr;
+    if (!w) return false;
+    switch (t.kind) {
+      case RuleNeeds::WordTest::kIn:
+        if (!test_sets_[t.set].has(w->wclass)) return false;
+        break;
+      case RuleNeeds::WordTest::kNotIn:
+        if (test_sets_[t.set].has(w->wclass)) return false;
+        break;
+      case RuleNeeds::WordTest::kLiteral: {
+        const in_word* x = text_target(w);
+        const bool lower_may =
+            x->lower && static_cast<unsigned char>(x->lower[0]) == t.literal_byte;
+        if (folded(static_cast<unsigned char>(x->text[0])) != t.literal_letter && !lower_may) {
+          return false;
+        }
+        break;
+      }
     }
   }
+  return true;
 }
 
 // Rows that repeat the text of an earlier row share its slot.
@@ -137,7 +194,7 @@ void RuleTable::text_candidates(const SentenceSummary& s, std::vector<uint64_t>&
   for (size_t w = 0; w < words_; ++w) {
     for (uint64_t b = by_text_[w]; b; b &= b - 1) {
       const size_t row = w * 64 + static_cast<size_t>(std::countr_zero(b));
-      if (s.may_have_text(needs_[row].texts[0])) out[w] |= uint64_t{1} << (row % 64);
+      if (s.may_have_text(texts_[gates_[row].texts_at])) out[w] |= uint64_t{1} << (row % 64);
     }
   }
 }

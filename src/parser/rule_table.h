@@ -32,6 +32,32 @@ struct ShortcutState {
   bool in_use = false;
 };
 
+// What the loop reads of a row at every sentence: its needs (parser/rule_needs.h), packed. The
+// code sets, texts and word tests of the rows sit in pools of the table, each row's together.
+struct RowGate {
+  static constexpr uint16_t kNoSet = 0xFFFF;
+  // A word test; a code set is named by its number among the table's test sets.
+  struct Test {
+    RuleNeeds::WordTest::Kind kind;
+    uint8_t offset;
+    unsigned char literal_letter;
+    unsigned char literal_byte;
+    uint16_t set;
+  };
+
+  CodeMask each;
+  uint32_t codes_at = 0;  // the row's code sets in the pool
+  uint32_t texts_at = 0;
+  uint32_t tests_at = 0;
+  uint16_t first = kNoSet;  // the set of a first test that asks the start word for a code
+  uint8_t ncodes = 0;
+  uint8_t ntexts = 0;
+  uint8_t ntests = 0;
+  uint8_t length = 0;
+  bool exact = false;
+  bool rechecks = false;
+};
+
 class RuleTable {
  public:
   // Reads the rows up to the record with a null pattern. The rows must stay as they are while
@@ -40,7 +66,8 @@ class RuleTable {
 
   const parse_rule* rows() const { return rows_; }
   size_t size() const { return size_; }
-  const RuleNeeds& needs(size_t row) const { return needs_[row]; }
+  const RowGate& gate(size_t row) const { return gates_[row]; }
+  const RowGate::Test* tests(const RowGate& g) const { return &tests_[g.tests_at]; }
   const CompiledPattern& pattern(size_t row) const { return patterns_[row]; }
   // A row without codes and action changes nothing wherever it matches.
   bool idle(size_t row) const { return idle_[row]; }
@@ -50,8 +77,18 @@ class RuleTable {
   int memo_slots() const { return memo_slots_; }
   // Some row needs a word text of the sentence.
   bool needs_texts() const { return needs_texts_; }
-  // The code sets of the word tests, numbered by RuleNeeds::WordTest::set.
+  // The code sets of the word tests, by number.
   const std::vector<CodeMask>& test_sets() const { return test_sets_; }
+
+  // False when the sentence lacks something every match of the row needs.
+  bool may_match(const SentenceSummary& s, const RowGate& g) const;
+  // Whether a match of the row can start at entry i of an array of n words.
+  bool may_start(const RowGate& g, in_word* const* words, int i, int n) const {
+    if (i >= n || !words[i]) return false;
+    // Most words fail the first test; the others are asked the rest.
+    if (g.first != RowGate::kNoSet && !test_sets_[g.first].has(words[i]->wclass)) return false;
+    return tests_hold(g, words, i, n);
+  }
 
   // The rows whose key text the summary may have.
   void text_candidates(const SentenceSummary& s, std::vector<uint64_t>& out) const;
@@ -65,15 +102,19 @@ class RuleTable {
   void give_back_state();
 
  private:
-  void file_row(size_t row);
-  void number_test_sets();
+  void file_row(size_t row, const RuleNeeds& n);
+  void pack(const RuleNeeds& n);
   void share_memo_slots();
+  bool tests_hold(const RowGate& g, in_word* const* words, int i, int n) const;
 
   const parse_rule* rows_;
   size_t size_ = 0;
   size_t words_ = 0;  // 64-row words of the row sets
   std::vector<CompiledPattern> patterns_;
-  std::vector<RuleNeeds> needs_;
+  std::vector<RowGate> gates_;
+  std::vector<CodeMask> codes_;
+  std::vector<uint64_t> texts_;
+  std::vector<RowGate::Test> tests_;
   std::vector<bool> idle_;
   std::vector<int> memo_slot_;
   int memo_slots_ = 0;
