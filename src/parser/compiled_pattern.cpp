@@ -10,10 +10,17 @@
 namespace sl::parser {
 namespace {
 
-void copy_set(const RuleSet& set, PatternStep& s) {
+void copy_set(const RuleSet& set, PatternStep& s, CompiledPattern& c) {
   s.has_codes = set.codes[0] != '\0';
   s.codes.add_all(set.codes);
-  s.quals.assign(set.quals, set.quals + set.nquals);
+  s.nquals = static_cast<uint8_t>(set.nquals);
+  s.quals_at = static_cast<uint16_t>(c.quals.size());
+  c.quals.insert(c.quals.end(), set.quals, set.quals + set.nquals);
+}
+
+uint16_t keep_text(CompiledPattern& c, const char* text) {
+  c.texts.emplace_back(text);
+  return static_cast<uint16_t>(c.texts.size() - 1);
 }
 
 // The classes of the gap words (up to a NUL of the class string, as a copied text would end)
@@ -32,7 +39,8 @@ bool any_in(const CodeMask& set, const char* codes, int n) {
   return false;
 }
 
-bool word_holds(CParser& p, const PatternStep& s, const in_word* w, int i) {
+bool word_holds(CParser& p, const CompiledPattern& c, const PatternStep& s, const in_word* w,
+                int i) {
   switch (s.kind) {
     case PatternStep::kCode:
       return (w->wclass == s.code) != s.negated;
@@ -41,15 +49,16 @@ bool word_holds(CParser& p, const PatternStep& s, const in_word* w, int i) {
     case PatternStep::kSet: {
       const bool in_set = s.has_codes && s.codes.has(w->wclass);
       if (!s.negated && s.has_codes && !in_set) return false;
-      const int16_t n = static_cast<int16_t>(s.quals.size());
-      const bool qual = n > 0 && p.WordMatchesList(static_cast<int16_t>(i), s.quals.data(), n);
+      const int16_t n = s.nquals;
+      const bool qual =
+          n > 0 && p.WordMatchesList(static_cast<int16_t>(i), &c.quals[s.quals_at], n);
       if (!s.negated) return n == 0 || qual;
       return !in_set && !qual;
     }
     case PatternStep::kLiteral:
-      return (p.IsWordText(text_target(w), s.text.c_str()) != 0) != s.negated;
+      return (p.IsWordText(text_target(w), c.texts[s.at].c_str()) != 0) != s.negated;
     case PatternStep::kLabel:
-      return transl_has(text_target(w), s.text.c_str()) != s.negated;
+      return transl_has(text_target(w), c.texts[s.at].c_str()) != s.negated;
     case PatternStep::kProperNoun: {
       constexpr uint32_t kProperBit = 1u << 24;
       const bool noun = w->wclass == 'N' && ((w->egram[1] | w->rgram[1]) & kProperBit) != 0;
@@ -72,9 +81,8 @@ bool run_at(const char* at, const std::string& run) {
 // at the first gap word whose class the gap does not allow, where the test of the gap's codes
 // would fail afterwards. The codes are read up to the class string's NUL, as a copied text of
 // them would end.
-bool walk_gap(CParser& p, const PatternStep& s, in_word** array, const char* class_string, int i,
-              int n, GapEnd& end) {
-  const GapEndSpec& e = s.end;
+bool walk_gap(CParser& p, const PatternStep& s, const GapEndSpec& e, in_word** array,
+              const char* class_string, int i, int n, GapEnd& end) {
   const int limit = n - 1;
   bool reading = true;
   for (int k = i;; ++k) {
@@ -202,29 +210,33 @@ CompiledPattern compile_pattern(const char* pattern) {
         break;
       case RuleElement::kSet:
         s.kind = e.any ? PatternStep::kAnyWord : PatternStep::kSet;
-        copy_set(e.set, s);
+        copy_set(e.set, s, c);
         break;
       case RuleElement::kLiteral:
         s.kind = PatternStep::kLiteral;
-        s.text = e.text;
+        s.at = keep_text(c, e.text);
         break;
       case RuleElement::kLabel:
         s.kind = PatternStep::kLabel;
-        s.text = e.text;
+        s.at = keep_text(c, e.text);
         break;
       case RuleElement::kProperNoun:
         s.kind = PatternStep::kProperNoun;
         break;
-      case RuleElement::kGap:
+      case RuleElement::kGap: {
         s.kind = PatternStep::kGap;
-        copy_set(e.set, s);
+        copy_set(e.set, s, c);
         s.any_words = e.set.codes[0] == '$';
-        if (!read_gap_end(next, s.end)) {
+        GapEndSpec end;
+        if (!read_gap_end(next, end)) {
           s.kind = PatternStep::kUnreadable;
           return c;
         }
-        next = s.end.next;
+        next = end.next;
+        s.at = static_cast<uint16_t>(c.ends.size());
+        c.ends.push_back(std::move(end));
         break;
+      }
     }
     negated = false;
     p = next;
@@ -245,24 +257,25 @@ int16_t match_compiled(CParser& p, const CompiledPattern& c, in_word** array,
     if (s.kind == PatternStep::kWordThere) continue;
     if (s.kind == PatternStep::kUnreadable) return 0;
     if (s.kind != PatternStep::kGap) {
-      if (!word_holds(p, s, array[i], i)) return 0;
+      if (!word_holds(p, c, s, array[i], i)) return 0;
       last = i++;
       continue;
     }
     GapEnd end;
-    if (s.quals.empty() && !s.any_words) {
-      if (!walk_gap(p, s, array, class_string, i, n, end)) return 0;
-    } else if (!find_gap_end(p, s.end, array, class_string, i, n - 1, n, end)) {
+    const GapEndSpec& spec = c.ends[s.at];
+    if (s.nquals == 0 && !s.any_words) {
+      if (!walk_gap(p, s, spec, array, class_string, i, n, end)) return 0;
+    } else if (!find_gap_end(p, spec, array, class_string, i, n - 1, n, end)) {
       return 0;
     }
     const int gap = end.at - i;
     if (gap == 0) {
       if (s.negated) return 0;
-    } else if (!s.any_words && !s.quals.empty()) {
-      const int16_t nquals = static_cast<int16_t>(s.quals.size());
+    } else if (!s.any_words && s.nquals > 0) {
+      const int16_t nquals = s.nquals;
       auto quals = [&] {
-        return nquals > 0 && p.SpanMatchesList(static_cast<int16_t>(i), static_cast<int16_t>(gap),
-                                               s.quals.data(), nquals) != 0;
+        return p.SpanMatchesList(static_cast<int16_t>(i), static_cast<int16_t>(gap),
+                                 &c.quals[s.quals_at], nquals) != 0;
       };
       if (!s.negated) {
         if (s.has_codes && !all_in(s.codes, class_string + i, gap)) return 0;

@@ -49,17 +49,22 @@ struct PatternStep {
   };
   Kind kind = kCode;
   bool negated = false;
-  bool has_codes = false;             // kSet, kGap: the set names codes
-  bool any_words = false;             // kGap: the set begins with '$', so any words pass unread
-  unsigned char code = 0;             // kCode
-  CodeMask codes;                     // kSet, kGap
-  std::string text;                   // kLiteral; kLabel with ')' appended
-  std::vector<rule_qualifier> quals;  // kSet, kGap
-  GapEndSpec end;                     // kGap
+  bool has_codes = false;  // kSet, kGap: the set names codes
+  bool any_words = false;  // kGap: the set begins with '$', so any words pass unread
+  unsigned char code = 0;  // kCode
+  uint8_t nquals = 0;      // kSet, kGap: qualifiers, from `quals_at` in the pattern's list
+  uint16_t quals_at = 0;
+  uint16_t at = 0;  // kLiteral, kLabel: the text's place among the pattern's texts (a label
+                    // with ')' appended); kGap: the end's among its gap ends
+  CodeMask codes;   // kSet, kGap
 };
 
+// The steps, and what a few of them name beside their codes.
 struct CompiledPattern {
   std::vector<PatternStep> steps;
+  std::vector<std::string> texts;
+  std::vector<GapEndSpec> ends;
+  std::vector<rule_qualifier> quals;
 };
 
 CompiledPattern compile_pattern(const char* pattern);

@@ -1,5 +1,7 @@
 #include "parser/rule_shortcut.h"
 
+#include <memory>
+
 namespace sl::parser {
 
 RuleShortcut::RuleShortcut(CParser& p, RuleTable& table, bool on, SentenceReading* reading)
@@ -14,7 +16,8 @@ RuleShortcut::RuleShortcut(CParser& p, RuleTable& table, bool on, SentenceReadin
     if (!reading->texts_read) stale_ |= kTexts;
     if (summary_->classes_differ(p)) stale_ |= kClasses;
   } else {
-    summary_ = &st_->summary;
+    if (!st_->summary) st_->summary = std::make_unique<SentenceSummary>();
+    summary_ = st_->summary.get();
     stale_ |= kTexts | kClasses;
   }
   generation_ = next_generation();

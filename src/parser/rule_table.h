@@ -21,9 +21,9 @@ struct ShortcutState {
     uint64_t generation = 0;
     std::vector<int16_t> last;  // per start entry: the matcher's result, or -1
   };
-  SentenceSummary summary;
-  std::vector<uint64_t> text_candidates;  // rows whose key text the sentence may have
-  std::vector<uint64_t> candidates;       // rows whose key need the sentence meets
+  std::unique_ptr<SentenceSummary> summary;  // made for runs that keep no SentenceReading
+  std::vector<uint64_t> text_candidates;     // rows whose key text the sentence may have
+  std::vector<uint64_t> candidates;          // rows whose key need the sentence meets
   std::vector<Memo> memos;
   // Per code set of the rows' word tests: the entries whose word has a class of the set, read
   // when `mask_stamp` equals the summary's stamp (sentences of up to 64 words).
