@@ -225,10 +225,11 @@ TEST(WordForms, NounPrefixesAndFlags) {
   gener.MakeWordForm(&to);
   EXPECT_STREQ(to.transl, "way to");
 
-  in_word blank = make_word('N', 'N', 'N', "", "way");
-  blank.M = 1;
-  gener.MakeWordForm(&blank);
-  EXPECT_STREQ(blank.transl, "way ");
+  // The grouping's coordination mark adds no blank: the composer writes the blanks.
+  in_word coordinated = make_word('N', 'N', 'N', "", "way");
+  coordinated.M = 1;
+  gener.MakeWordForm(&coordinated);
+  EXPECT_STREQ(coordinated.transl, "way");
 
   in_word moved = make_word('N', 'N', 'N', "", "house");
   moved.labelcode = 0xA1;
