@@ -101,7 +101,6 @@ CaseList rules1a_name_cases();
 CaseList rules1a_search_cases();
 CaseList rules1a_feature_cases();
 CaseList rules1a_text_cases();
-CaseList rules1a_preposition_cases();
 CaseList rules1a_verb_cases();
 CaseList rules1a_move_cases();
 // The cases of the second and third tables.

@@ -94,12 +94,6 @@ RuleStep chase_animal(const CaseWords& c) {  // 152
   return c.rebuilt();
 }
 
-RuleStep married_to(const CaseWords& c) {  // 173
-  if (!has_egram(c.last, 1, 10)) return c.codes();
-  set_translation(c.penult, "to");
-  return c.rebuilt();
-}
-
 bool verb_like(const in_word* w) { return is_one_of(w, "VXxUY"); }
 
 RuleStep relative_whose(const CaseWords& c) {  // 177
@@ -193,7 +187,6 @@ constexpr CaseEntry kCases[] = {
     {150, career_as_job},
     {151, caustic_remark},
     {152, chase_animal},
-    {173, married_to},
     {174, be_agrees},
     {177, relative_whose},
     {178, relative_who},

@@ -24,7 +24,7 @@ struct Shape {
 };
 
 const Shape kShapes[] = {
-    {"rules1a", rules1a, kRules1aRows, 200, 190, sl::parser::rules1a_has_case},
+    {"rules1a", rules1a, kRules1aRows, 178, 190, sl::parser::rules1a_has_case},
     {"rules1b", rules1b, kRules1bRows, 113, 122, sl::parser::rules1b_has_case},
     {"rules1c", rules1c, kRules1cRows, 56, 77, sl::parser::rules1c_has_case},
 };
@@ -126,7 +126,7 @@ TEST(Rules1Tables, FixedRowsOfTheFirstTable) {
                            {570, "\x94", nullptr, 63},
                            {600, "*`subject``to`", "@P ", 0},
                            {630, "*<,PCdD>s~[RT]", "@$S", 0},
-                           {660, "[dEVNAPGa]P<TMOoA>[NMOo]", nullptr, 134},
+                           {660, "[dEVNAPGa]P<TMOoA>[NMOo]", nullptr, 0},
                            {690, "[VEheu]<TASI>N", nullptr, 166},
                        });
 }
