@@ -302,8 +302,10 @@ class FormBuilder {
     if (w_->Tf == 2) SetOutprefix("the ");
   }
 
+  // English writes the pronoun as a capital; a source "i" in small letters is a letter (an option
+  // "-i", an item "i)"), and stays as written.
   void Pronoun() {
-    if (s_.equals("i")) s_.assign("I");
+    if (s_.equals("i") && std::strcmp(w_->text, "i") != 0) s_.assign("I");
     w_->N = s_.equals("they") ? 1 : 0;
   }
 
