@@ -622,8 +622,10 @@ const parse_rule rules1a[] = {
     {"`speak`<dD>A", nullptr, 15},
     {"`speak`<dD>N", nullptr, 16},
     {"`speak`<AHI>N", nullptr, 17},
-    {"N-`speaking`", nullptr, 18},
-    {",[xXYU\xA2]<K>R*", nullptr, 20},
+    // Rows 553 and 554 have no case: the first swapped "English-speaking" round, the second made
+    // "isn't that true" of the pronoun of a question tag ("It is, isn't it?").
+    {"N-`speaking`", nullptr, 0},
+    {",[xXYU\xA2]<K>R*", nullptr, 0},
     {"[VX]<dDK>[NZ]", nullptr, 21},
     {"[A\x8EOT]x", nullptr, 30},
     {"a[NG]", nullptr, 31},
@@ -674,7 +676,8 @@ const parse_rule rules1a[] = {
     {"P`either`N", nullptr, 0},
     {"`neither`<$>`nor`", nullptr, 0},
     // rows 600-609
-    {"*`subject``to`", "@P ", 0},
+    // "Subject to" is one preposition; its "to" stays written.
+    {"*`subject``to`", "@P", 0},
     {"[}*]`in``substance`", nullptr, 0},
     {"*`save`G", nullptr, 0},
     {"X_[*APJ]", nullptr, 0},

@@ -7,16 +7,6 @@
 namespace sl::parser {
 namespace {
 
-RuleStep tag_question(const CaseWords& c) {  // 20
-  if (c.question()) {
-    to(c.first, ';');
-    to(c.penult, 'f');
-    set_translation(c.penult, "isn't that true");
-    c.rebuild();
-  }
-  return c.next();
-}
-
 // "child-like": the words stay as they are. Putting "like" in front of the noun while the
 // hyphen and "like" stay would write it twice; taking them out gives "a like child smile".
 RuleStep noun_like(const CaseWords& c) {  // 22
@@ -27,16 +17,13 @@ RuleStep noun_like(const CaseWords& c) {  // 22
   return c.rebuilt();
 }
 
-// "half an hour" becomes "a half hour": "half" goes in front of the noun, with a blank, and
-// leaves its own place.
+// "half an hour", "half the width": "half" stays where it stands. Putting it in front of the
+// noun made "the half width".
 RuleStep half_noun(const CaseWords& c) {  // 23
   if (c.last) {
     c.last->H = 1;
     c.last->C = 2;
-    prefix_add(c.last, "half ");
-    to(c.first, ' ');
   }
-  if (is(c.penult, 'T')) c.rebuild();
   return c.next();
 }
 
@@ -177,7 +164,6 @@ RuleStep have_agrees_after_subject(const CaseWords& c) {  // 190
 }
 
 constexpr CaseEntry kCases[] = {
-    {20, tag_question},
     {22, noun_like},
     {23, half_noun},
     {42, hyphen_participle},

@@ -80,15 +80,6 @@ RuleStep verb_agreeing(const CaseWords& c) {  // 19
   return c.next();
 }
 
-RuleStep question_order(const CaseWords& c) {  // 20
-  if (c.penult && (c.penult->M & (1u << 2)) == 0 && c.question()) {
-    change_wrd(c.p.queue, c.p.words, c.p.classes, static_cast<int16_t>(c.m - 1),
-               static_cast<int16_t>(c.m));
-    c.rebuild();
-  }
-  return c.next();
-}
-
 RuleStep verb_of_other_number(const CaseWords& c) {  // 22
   if (c.second && c.last && (c.second->N != 0) != (c.last->N != 0)) {
     to(c.last, 'V');
@@ -327,7 +318,6 @@ constexpr CaseEntry kCases[] = {
     {14, z_as_noun},
     {16, gerund_as_noun},
     {19, verb_agreeing},
-    {20, question_order},
     {22, verb_of_other_number},
     {23, z_after_name},
     {24, verb_before_article},

@@ -9,7 +9,9 @@
 const parse_rule rules1c[] = {
     // rows 0-9
     {"V,NV[*;:]", "@;", 0},
-    {"[NR][XYUx]", nullptr, 20},
+    // No case: a question put subject and verb the other way round, but an English question has
+    // them in its own order already ("Do you know where it is?").
+    {"[NR][XYUx]", nullptr, 0},
     {",`say`", "=", 0},
     {"[VEG]<N>[\xA4_]", nullptr, 26},
     {"*GN<P>,[\x89N]E", nullptr, 56},

@@ -11,7 +11,7 @@ const parse_rule rules2a[] = {
     {"[IH][NZ]Z", ".NN", 13},  // 3
     {"[NR]<wcCP&>[NR]<Dd>[vzVEhue]", "@$@$Y", 0},  // 4
     {"[dI]AV", nullptr, 0},  // 5
-    {"[XPp]`those`P", ". ", 0},  // 6
+    {"[XPp]`those`P", nullptr, 0},  // 6: it dropped "those" ("from those to whom")
     {"E`low`P", nullptr, 0},  // 7
     {"[NRS]E", nullptr, 0},  // 8
     {"TNVY", "@AN", 0},  // 9

@@ -147,7 +147,7 @@ const parse_rule rules2b[] = {
     {"~[RMs]Z", nullptr, 45},  // 139
     {"sZ", "LV", 0},  // 140
     {"[RM]Z", nullptr, 0},  // 141
-    {"`what`X[?#N]", "`was`", 0},  // 142
+    {"`what`X[?#N]", nullptr, 0},  // 142: it wrote "as" for "what"
     {"NdN", nullptr, 0},  // 143
     {"PdN", nullptr, 0},  // 144
     {"F<NP>CG", nullptr, 0},  // 145

@@ -248,13 +248,6 @@ RuleStep codes_for_marked_verb(const RuleMatch& m) {
   return RuleStep::codes();
 }
 
-RuleStep codes_for_participle(const RuleMatch& m) {
-  in_word* before = before_last_of(m);
-  if (before->marker == 'w') return RuleStep::after_last();
-  before->Tf = before->T = before->H = before->V = 1;
-  return RuleStep::codes();
-}
-
 // ---- Word order ---------------------------------------------------------------------------------
 
 RuleStep three_words_move_up(const RuleMatch& m) {
@@ -300,8 +293,6 @@ RuleStep rules2c_case(const RuleMatch& m) {
       return label_of_second(m);
     case 12:
       return label_of_last(m);
-    case 13:
-      return codes_for_participle(m);
     case 14:
       return label_of_pair(m);
     case 17:

@@ -23,7 +23,7 @@ const parse_rule rules2c[] = {
     {"VeN", nullptr, 0},  // 15
     {"~PLZ", ".LV", 0},  // 16
     {"~P[LQ]<dD?#>E", "@.$V", 0},  // 17
-    {"NX*", "@ ", 0},  // 18
+    {"NX*", nullptr, 0},  // 18: it dropped a closing "is" ("what the problem is")
     {"S<w>N", nullptr, 0},  // 19
     {"R~[ ]<$>O", nullptr, 19},  // 20
     {"MR*", nullptr, 0},  // 21
@@ -61,7 +61,7 @@ const parse_rule rules2c[] = {
     {"W", nullptr, 0},  // 53
     {"N`number`", nullptr, 0},  // 54
     {"[*j,:;(\"]<D>`see`", nullptr, 0},  // 55
-    {"[RSN]X`on`*", ". V", 13},  // 56
+    {"[RSN]X`on`*", nullptr, 0},  // 56: it dropped "is" of "it is on"
     {"ON", nullptr, 0},  // 57
     {"VAP", nullptr, 0},  // 58
     {"V<M>`most`[,*]", nullptr, 0},  // 59
@@ -86,7 +86,7 @@ const parse_rule rules2c[] = {
     {"`by`<TAOHI>N", nullptr, 0},  // 78
     {"`over`<TAdDIHOi>N", nullptr, 0},  // 79
     {"P<A>N", nullptr, 0},  // 80
-    {"X<KD>`over`[PjJ*]", " $V", 0},  // 81
+    {"X<KD>`over`[PjJ*]", nullptr, 0},  // 81: it dropped "is" of "it is over"
     {"N&NN", nullptr, 0},  // 82
     {"N<\x89-w>[AN#]", nullptr, 53},  // 83
     {"N&[OA]~N", nullptr, 0},  // 84

@@ -91,7 +91,7 @@ const parse_rule rules3b[] = {
     {"s[NWI#R]<KD>[UVXY]", nullptr, 0},  // 83
     {"L[RN]<$>p", nullptr, 0},  // 84
     {"L<m\x83>Np", nullptr, 0},  // 85
-    {"[Qq][RN\x89N]V<$>\x8F", nullptr, 95},  // 86
+    {"[Qq][RN\x89N]V<$>\x8F", nullptr, 0},  // 86: it moved "to" ("what you want to do")
     {"V*", nullptr, 46},  // 87
     {"[AD][Bb]V", nullptr, 0},  // 88
     {"\x83V", nullptr, 0},  // 89

@@ -13,11 +13,11 @@ TEST(Rules1aCases, TextsAndPrefixes) {
   run_case_tests(
       Table::k1a,
       {
-          {"20 tag question", 554, "* , X R *", "", "*;Xf*", "3:tr=isn't_that_true", '?'},
-          {"20 not a question", 554, "* , X R *", "", "*,XR*", ""},
+          {"554 question tag stays", 554, "* , X R:it=it *", "", "*,XR*", "3:tr=it", '?'},
           {"22 like a noun", 536, "* N:child - P:like *", "", "*N-P*", "1:pre= 1:marker=f 1:C=2"},
           {"22 no match", 536, "* N:child - P:love *", "", "*N-P*", "1:pre="},
-          {"23 half before a noun", 535, "* A:half T N *", "", "*TN*", "2:pre=half_ 2:H=1 2:C=2"},
+          {"23 half stays where it stands", 535, "* A:half T N *", "", "*ATN*",
+           "3:pre= 3:H=1 3:C=2"},
           {"23 no match", 535, "* A:half V *", "", "*AV*", ""},
           {"42 particle in front", 538, "* Z - E *", "3:g4.18 3:tr=xpup", "*N-E*",
            "1:pre=up_ 1:marker=f 1:C=2"},
@@ -155,9 +155,8 @@ TEST(Rules1aCases, ReorderingAndBrackets) {
   run_case_tests(
       Table::k1a,
       {
-          {"18 English-speaking", 553, "* N:English - G:speaking *", "1:s0.21 1:s0.30 1:g4.5",
-           "*N-D*", "1:text=speaking 3:text=English 1:labelcode=1 3:labelcode=1"},
-          {"18 without the bits", 553, "* N:English - G:speaking *", "", "*N-G*", "1:text=English"},
+          {"553 English-speaking stays", 553, "* N:English - G:speaking *",
+           "1:s0.21 1:s0.30 1:g4.5", "*N-G*", "1:text=English 3:text=speaking"},
           {"24 salt-free", 537, "* N:salt - P:free *", "", "*N-A*",
            "1:text=salt 1:Tf=1 1:marker=f 1:C=2 1:pre="},
           {"24 no match", 537, "* N:salt - A:less *", "", "*N-A*", ""},

@@ -80,8 +80,7 @@ TEST(Rules3b, CasesOnTheirRows) {
       {"87 plain", 59, kNoRule, "* J N V *", "", "*JNV*", "3:T=0 3:op="},
       {"91 label of a quantity", 119, kNoRule, "* K D *", "2:s0.9", "*KD*", "2:lc=0xAD"},
       {"91 plain", 119, kNoRule, "* K D *", "", "*KD*", "2:lc=0"},
-      {"95 preposition moves first", 86, kNoRule, "* Q N V \x8F *", "", "*PMNV*", ""},
-      {"95 no match", 86, kNoRule, "* Q N V *", "", "*QNV*", ""},
+      {"86 \"what you want to\" stays", 86, kNoRule, "* Q N V \x8F *", "", "*QNV\x8F*", ""},
   };
   later_cases::run_rows(Table::k3b, rows);
 }
