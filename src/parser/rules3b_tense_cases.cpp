@@ -61,6 +61,10 @@ RuleStep tense_of_second(const RuleMatch& m) {
   return RuleStep::stop_rule();
 }
 
+// The marks of the first verb pass to the last one of the coordination. Its tense does not: an
+// English verb has its own form already, and taking over the first one's made "keep" into
+// "kept". The scan goes on after the match, so a verb inside it never passes its marks on to the
+// same last verb a second time.
 RuleStep tense_from_verb(const RuleMatch& m) {
   const in_word* verb = m.word(first_class_or_last(m, m.first, 'V'));
   in_word* last = last_of(m);
@@ -76,8 +80,7 @@ RuleStep tense_from_verb(const RuleMatch& m) {
   } else {
     last->M = verb->M;
   }
-  last->T = verb->T;
-  return RuleStep::at(m.first + 1);
+  return RuleStep::after_last();
 }
 
 RuleStep verb_after_marked(const RuleMatch& m) {
