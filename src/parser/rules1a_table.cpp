@@ -791,9 +791,11 @@ const parse_rule rules1a[] = {
     // Rows 697-719: prepositions chosen by their object, relative pronouns and agreement. The
     // rows that chose a preposition by its object (697, 699, 707-715) have no codes and no case,
     // for the reason given at rows 650-661: "available to the public" stayed right, "available in
-    // the public" did not.
+    // the public" did not. Nor have the rows that made "is" and "has" agree with the first noun
+    // (698, 706, 717): an English verb agrees already, and the first noun need not be the
+    // subject ("Unix sockets support is provided").
     {"`married``with`N", nullptr, 0},
-    {"[*,s][TA][NRS]<PTAN>X", nullptr, 174},
+    {"[*,s][TA][NRS]<PTAN>X", nullptr, 0},
     {"P<T>[NAD]", nullptr, 0},
     // rows 700-709
     {"[XY][ZVhEFeu]", nullptr, 176},
@@ -802,7 +804,7 @@ const parse_rule rules1a[] = {
     {"N<,B>Q[VYXxU]", nullptr, 179},
     {"P<TAZN>[HI]N", nullptr, 180},
     {"P[HI]N", nullptr, 181},
-    {"[*,s][TA][NRS]<PTAN>Y", nullptr, 182},
+    {"[*,s][TA][NRS]<PTAN>Y", nullptr, 0},
     {"P<T>[NAD]`about`", nullptr, 0},
     {"P<T>[NAD]`of`", nullptr, 0},
     {"P<T>[NAD]`to`", nullptr, 0},
@@ -814,7 +816,7 @@ const parse_rule rules1a[] = {
     {"P<T>[NAD]", nullptr, 0},
     {"P<TIOM>[NAD]", nullptr, 0},
     {"[VEeu]`like`<SOMTA>N", nullptr, 189},
-    {"[*,s][NRS]<DdKk>Y", nullptr, 190},
+    {"[*,s][NRS]<DdKk>Y", nullptr, 0},
     {"NC<AO>N[*VXU]", nullptr, 0},
     {"NCR[\x92T]", nullptr, 0},
     {nullptr, nullptr, 0},

@@ -113,18 +113,6 @@ RuleStep label_by_grammar(const CaseWords& c) {  // 26
   return c.next();
 }
 
-RuleStep verb_form_after_pronoun(const CaseWords& c) {  // 28
-  in_word* s = c.second;
-  if (s) {
-    if (s->T == 0) empty_translation(s);
-    s->N = 0;
-    set_egram(s, 4, 17);
-    set_egram_field(s, 2, 24, 29, 4);
-    s->C = 4;
-  }
-  return c.codes();
-}
-
 RuleStep object_pronoun(const CaseWords& c) {  // 29
   const in_word* r = c.penult;
   const bool object = has_egram(r, 2, 31) || (r && r->N != 0 && r->P == 2);
@@ -322,7 +310,6 @@ constexpr CaseEntry kCases[] = {
     {23, z_after_name},
     {24, verb_before_article},
     {26, label_by_grammar},
-    {28, verb_form_after_pronoun},
     {29, object_pronoun},
     {30, determiner_after_verb},
     {31, determiner_segment},

@@ -99,7 +99,8 @@ const parse_rule rules1c[] = {
     {"[(*,C]SZ", nullptr, 22},
     // rows 80-89
     {"S<dD>[SN]", "O", 59},
-    {"RXI", "@v", 28},
+    // No codes and no case: it emptied "is" of "it is one of".
+    {"RXI", nullptr, 0},
     {"NpEA[;*]", nullptr, 0},
     {"VR~[X&]", nullptr, 29},
     {"RUXA", nullptr, 30},

@@ -25,7 +25,7 @@ const parse_rule rules2a[] = {
     {"[XVue]`empty`", nullptr, 0},  // 17
     {"X<DdKk>[VugG][PQ]", "@$N", 0},  // 18
     {"OZ", nullptr, 0},  // 19
-    {"[Y\x93]B", nullptr, 9},  // 20
+    {"[Y\x93]B", nullptr, 0},  // 20: it dropped "to" of "have to"
     {"`and`", nullptr, 0},  // 21
     {"[VEue]`back`", nullptr, 0},  // 22
     {"PZZ", nullptr, 0},  // 23

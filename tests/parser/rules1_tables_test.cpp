@@ -24,9 +24,9 @@ struct Shape {
 };
 
 const Shape kShapes[] = {
-    {"rules1a", rules1a, kRules1aRows, 176, 190, sl::parser::rules1a_has_case},
+    {"rules1a", rules1a, kRules1aRows, 173, 190, sl::parser::rules1a_has_case},
     {"rules1b", rules1b, kRules1bRows, 113, 122, sl::parser::rules1b_has_case},
-    {"rules1c", rules1c, kRules1cRows, 55, 77, sl::parser::rules1c_has_case},
+    {"rules1c", rules1c, kRules1cRows, 54, 77, sl::parser::rules1c_has_case},
 };
 
 // Every element of the pattern reads, up to its end.

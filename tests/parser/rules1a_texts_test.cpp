@@ -51,33 +51,19 @@ TEST(Rules1aCases, TextsAndPrefixes) {
       });
 }
 
-// The verb agreement keeps the tense of the input: only "is" and "are" (and "has" and "have")
-// take the number of the subject, and only a plural subject, or one whose number is free,
-// changes them.
-TEST(Rules1aCases, VerbAgreement) {
+// The rows that made "is" and "has" agree with the first noun leave the verb as written: English
+// input agrees already, and the first noun need not be the subject.
+TEST(Rules1aCases, VerbAgreementStays) {
   run_case_tests(
       Table::k1a,
       {
-          {"174 plural subject", 698, "* T N X:is *", "2:N=1 3:tr=is", "*TNX*", "3:tr=are"},
-          {"174 plural subject keeps the past", 698, "* T N X:was *", "2:N=1 3:tr=was", "*TNX*",
-           "3:tr=was"},
-          {"174 singular subject keeps the verb", 698, "* T N X:was *", "3:tr=was", "*TNX*",
-           "3:tr=was"},
-          {"174 free number and was", 698, "* T N X:was *", "2:g4.28 3:tr=was", "*TNX*",
-           "3:tr=were"},
-          {"174 free number and are", 698, "* T N X:are *", "2:g4.28 3:tr=are", "*TNX*", "3:tr=is"},
-          {"182 plural subject", 706, "* T N Y:has *", "2:N=1 3:tr=has", "*TNY*", "3:tr=have"},
-          {"182 had stays", 706, "* T N Y:had *", "2:N=1 3:tr=had", "*TNY*", "3:tr=had"},
-          {"182 singular subject keeps have", 706, "* T N Y:have *", "3:tr=have", "*TNY*",
-           "3:tr=have"},
-          {"190 plural subject", 717, "* R Y:has *", "1:N=1 2:tr=has", "*RY*", "2:tr=have"},
-          {"190 a pronoun without number", 717, "* R:we Y:have *", "2:tr=have", "*RY*",
-           "2:tr=have"},
+          {"698 plural first noun", 698, "* T N X:is=is *", "2:N=1", "*TNX*", "3:tr=is"},
+          {"698 free number and was", 698, "* T N X:was=was *", "2:g4.28", "*TNX*", "3:tr=was"},
+          {"706 plural first noun", 706, "* T N Y:has=has *", "2:N=1", "*TNY*", "3:tr=has"},
+          {"717 plural subject", 717, "* R Y:has=has *", "1:N=1", "*RY*", "2:tr=has"},
       });
 }
 
-// The rows that chose a preposition by the word that governs it, or by its object, leave it as
-// the source has it: the source is English already.
 TEST(Rules1aCases, PrepositionsByTheGoverningWordStay) {
   run_case_tests(
       Table::k1a,
