@@ -92,6 +92,10 @@ void set_translation(in_word* w, const char* t);
 void empty_translation(in_word* w);
 // Puts text in front of the word's output prefix.
 void prefix_add(in_word* w, const char* t);
+// Marks a comma, or a word or delimiter taken for one, as one of a pair around a phrase
+// (`subkind` '='). The sub-kind of a delimiter also says that the source had a blank before it;
+// that blank moves to the text written before the record, so that the mark does not glue it on.
+void mark_enclosing(in_word* w);
 
 // ---- The words of a match (later passes) ---------------------------------------------------
 

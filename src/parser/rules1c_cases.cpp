@@ -184,8 +184,8 @@ RuleStep pronoun_as_object(const CaseWords& c) {  // 40
 }
 
 RuleStep quoted_heads(const CaseWords& c) {  // 50
-  if (c.penult) c.penult->subkind = '=';
-  if (c.first) c.first->subkind = '=';
+  mark_enclosing(c.penult);
+  mark_enclosing(c.first);
   return c.codes();
 }
 

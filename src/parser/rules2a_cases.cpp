@@ -13,16 +13,16 @@ namespace {
 RuleStep commas_around_noun(const RuleMatch& m) {
   const in_word* noun = after_in_sentence(first_of(m));
   if (has_egram(noun, 4, 19) && has_sem(noun, 21)) {
-    first_of(m)->subkind = '=';
-    before_last_of(m)->subkind = '=';
+    mark_enclosing(first_of(m));
+    mark_enclosing(before_last_of(m));
   }
   return RuleStep::after_last();
 }
 
 // "~[ ],D,": the two commas around an adverb.
 RuleStep commas_around_adverb(const RuleMatch& m) {
-  last_of(m)->subkind = '=';
-  if (in_word* comma = after_in_sentence(first_of(m))) comma->subkind = '=';
+  mark_enclosing(last_of(m));
+  mark_enclosing(after_in_sentence(first_of(m)));
   return RuleStep::after_last();
 }
 
