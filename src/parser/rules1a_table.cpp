@@ -11,7 +11,7 @@ const parse_rule rules1a[] = {
     {"`o`~[-*]", ";", 0},
     {"+H", nullptr, 0},
     {"`head on`*", nullptr, 0},
-    {"UBX", "@ X", 0},
+    {"UBX", nullptr, 0},  // no codes: it dropped "to" of "ought to be"
     {"UY_", "D", 0},
     {"TV", nullptr, 0},
     {"P[euV]XPV", nullptr, 0},

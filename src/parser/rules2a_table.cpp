@@ -66,9 +66,10 @@ const parse_rule rules2a[] = {
     {"[NR]<Y>h", nullptr, 0},  // 58
     {"N`of`N", nullptr, 0},  // 59
     {"X<$>[,;C]<C>SX", nullptr, 16},  // 60
-    {"xY<K>U", "  ", 37},  // 61
+    // Rows 61 and 63 have no codes: they dropped "may have" of "may have seen".
+    {"xY<K>U", nullptr, 37},  // 61
     {"[xY]<K>U", nullptr, 0},  // 62
-    {"[Ux]YE", "  V", 37},  // 63
+    {"[Ux]YE", nullptr, 37},  // 63
     {"xXB", nullptr, 47},  // 64
     {",`say`,", nullptr, 0},  // 65
     {"X`all`[dDA]", nullptr, 0},  // 66

@@ -16,7 +16,7 @@ const parse_rule rules2b[] = {
     {"*BV<DdNP>X", "@b", 0},  // 8
     {"jV<N#>Z", nullptr, 0},  // 9
     {"Z<N>CV", nullptr, 0},  // 10
-    {"Y<DdfKk>V", " $V", 0},  // 11
+    {"Y<DdfKk>V", nullptr, 0},  // 11: it dropped "have" of "have lived"
     {"\x87,N", nullptr, 0},  // 12
     {"U\x87", nullptr, 0},  // 13
     {"\x87", nullptr, 0},  // 14

@@ -93,7 +93,7 @@ void expect_rows(const parse_rule* table, const std::vector<Row>& rows) {
 TEST(Rules1Tables, FixedRowsOfTheFirstTable) {
   expect_rows(rules1a, {
                            {0, "`o`~[-*]", ";", 0},
-                           {3, "UBX", "@ X", 0},
+                           {3, "UBX", nullptr, 0},
                            {4, "UY_", "D", 0},
                            {7, "[NR]<wcCP&>[NR]<Dd>[XY]", "@$@$U", 0},
                            {20, "U<Ddf>\x83", "D", 0},

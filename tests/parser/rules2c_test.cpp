@@ -20,6 +20,8 @@ TEST(Rules2c, CasesOnTheirRows) {
       {"3 plain", 0, kNoRule, "* N P:of \x89 *", "1:e3.26", "*NP\x89*", "1:lc=0"},
       {"7 codes for a marked verb", 47, kNoRule, "* N _ E *", "", "*NF*", "2:e3.29 2:V=1"},
       {"7 no match", 47, kNoRule, "* N E *", "", "*NE*", "!2:e3.29"},
+      {"row 18: a closing \"is\" stays", 18, kNoRule, "* N X *", "", "*NX*", ""},
+      {"row 81: \"is over\" stays", 81, kNoRule, "* N X P:over *", "", "*NXP*", ""},
       {"56 \"it is on\" keeps its verb", 56, kNoRule, "* R X P:on *", "", "*RXP*",
        "2:Tf=0 2:T=0 2:H=0 2:V=0"},
       {"17 codes with a case", 66, kNoRule, "* p N *", "1:C=2", "*PN*", ""},
