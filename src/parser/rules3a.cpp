@@ -10,8 +10,9 @@ const parse_rule rules3a[] = {
     {"[JD]\x81", nullptr, 11},  // 3
     {"DB[YV]", nullptr, 12},  // 4
     {"X<K>B", nullptr, 7},  // 5
-    {"XdBV", " DU", 6},  // 6
-    {"~MX<KD>B[VXY]", "@ $U", 0},  // 7
+    // Rows 6 and 7 have no codes and no case: they dropped "is" of "the aim is to help".
+    {"XdBV", nullptr, 0},  // 6
+    {"~MX<KD>B[VXY]", nullptr, 0},  // 7
     {"&A[,C]E", nullptr, 8},  // 8
     {"A&N", nullptr, 9},  // 9
     {"&O", nullptr, 10},  // 10
@@ -65,16 +66,6 @@ RuleStep adjective_before_singular(const RuleMatch& m) {
 RuleStep adverbial_adjective(const RuleMatch& m) {
   if (has_sem(first_of(m), 30) && has_sem(last_of(m), 30)) to(first_of(m), 'a');
   return rebuilt(m);
-}
-
-RuleStep codes_for_person(const RuleMatch& m) {
-  const in_word* first = first_of(m);
-  const in_word* second = second_of(m);
-  if ((first->P != 0 || first->N != 0) && !has_egram(second, 4, 13) && !has_egram(second, 4, 14) &&
-      !transl_empty(first)) {
-    return RuleStep::codes();
-  }
-  return RuleStep::after_last();
 }
 
 RuleStep that_after_saying(const RuleMatch& m) {
@@ -293,8 +284,6 @@ RuleStep rules3a_case(const RuleMatch& m) {
       return adjective_before_singular(m);
     case 5:
       return adverbial_adjective(m);
-    case 6:
-      return codes_for_person(m);
     case 7:
       return that_after_saying(m);
     case 8:
