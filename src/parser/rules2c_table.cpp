@@ -54,7 +54,7 @@ const parse_rule rules2c[] = {
     {"_[AN]", nullptr, 0},  // 46
     {"N<dDKkw>_[eE]", "@$ F", 7},  // 47
     {"N<w>_A", nullptr, 0},  // 48
-    {"[*T]NA[&C]AP", nullptr, 35},  // 49
+    {"[*T]NA[&C]AP", nullptr, 0},  // 49: it moved words round a noun ("Change a and b to")
     {"[,C&]NA[+&,C*]", ".@W", 0},  // 50
     {"[#N]<w>[Ee][xfXYUVC*()]", "@$W", 0},  // 51
     {"N<w>e`with`", nullptr, 0},  // 52
@@ -109,7 +109,7 @@ const parse_rule rules2c[] = {
     {"~[N#?]#[E*]", ".N", 0},  // 101
     {"A<AO>N", nullptr, 0},  // 102
     {"NH-H", nullptr, 0},  // 103
-    {"NH~-", nullptr, 58},  // 104
+    {"NH~-", nullptr, 0},  // 104: it put a number in front of the name before it ("Henry 8")
     {"P<T>HN", nullptr, 0},  // 105
     {"Pi", nullptr, 0},  // 106
     {"TA&AN", nullptr, 0},  // 107
