@@ -38,10 +38,8 @@ inline void set_egram_field(in_word* w, int word, int lo, int hi, uint32_t value
 inline uint8_t egram_class(const in_word* w) {
   return static_cast<uint8_t>(egram_field(w, 5, 11, 18));
 }
-// The later passes read the same byte as the word's case value, and bits 0-4 of grammar word 6
-// as its preposition number.
+// The later passes read the same byte as the word's case value.
 inline unsigned case_value(const in_word* w) { return egram_class(w); }
-inline unsigned preposition_number(const in_word* w) { return egram_field(w, 6, 0, 4); }
 
 inline bool has_rgram(const in_word* w, int word, int bit) {
   return w && ((w->rgram[word] >> bit) & 1u) != 0;

@@ -19,7 +19,7 @@ RuleStep preposition_of_case(const RuleMatch& m) {
       to(first, 'A');
       m.parser.classes[m.first] = 'A';
     }
-    if (!give_preposition(kClosingPrepositions, first, last)) return RuleStep::after_last();
+    if (!mark_preposition(first, last)) return RuleStep::after_last();
   }
   if (is(first, 'N') && last->marker == 'P') last->Tf = 1;
   return RuleStep::after_last();

@@ -31,7 +31,7 @@ RuleStep preposition_of_pair(const RuleMatch& m) {
   const in_word* before = before_last_of(m);
   if (is(before, 'P') && before->marker == 'P') return RuleStep::after_last();
   if (last->marker != 'w' && last->labelcode == 0 && in_prepositional_case(first, last)) {
-    give_preposition(kSegmentPrepositions, first, last);
+    mark_preposition(first, last);
   }
   if (has_egram(last, 2, 0)) set_egram(first, 2, 0);
   if (takes_no_preposition_mark(m, first) && !has_egram(first, 4, 30)) {

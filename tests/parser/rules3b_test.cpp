@@ -90,9 +90,9 @@ TEST(Rules3b, CasesOnTheirRows) {
 
 TEST(Rules3b, TenseCasesNoRowNames) {
   const CaseRow rows[] = {
-      {"4 preposition of a pair", -1, {"VP", nullptr, 4}, "* V P:x *",
+      {"4 preposition of a pair keeps its text", -1, {"VP", nullptr, 4}, "* V P:x=of *",
        "1:cv=0xA5 2:cv=0xA5 1:e5.25 1:pn=6", "*VP*",
-       "2:tr=if_available_ 2:C=2 2:mk=P 1:lc=0x90 1:mk=0xA8"},
+       "2:tr=of 2:C=2 2:mk=P 1:lc=0x90 1:mk=0xA8"},
       {"4 preposition already given", -1, {"VPP", nullptr, 4}, "* V P P *",
        "1:cv=0xA5 3:cv=0xA5 1:e5.25 1:pn=1 2:mk=P", "*VPP*", "3:mk=0 1:mk=0 1:lc=0"},
       {"4 no case: the verb is marked", -1, {"VP", nullptr, 4}, "* V P:x=by *", "", "*VP*",
