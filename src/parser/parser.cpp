@@ -86,7 +86,7 @@ CDeParser::~CDeParser() = default;
 
 // A passed-through word that begins with '_' keeps its class '?'. The class '_' is a slot of the
 // rule tables beside a verb ("has _ done"); in English text such a word is a name ("_exit",
-// "__init__"), and the rows for the slot dropped it or the verb beside it.
+// "__init__"), which the rows for the slot would drop, or the verb beside it.
 void CDeParser::HideBrackets() {
   for (int i = 1; i < count - 1; ++i) {
     const unsigned char c = words[i]->wclass;

@@ -4,9 +4,8 @@
 
 namespace sl::parser {
 
-// The closing word table and the final segment table named a preposition by number in each row
-// as well; putting it in place of the source's own broke correct sentences, so only the marks
-// remain, which the two tables share.
+// The marks of the closing word table and the final segment table. No preposition is chosen
+// by number: one put in place of the source's own would break a correct sentence.
 // clang-format off
 const PrepositionCase kPrepositionCaseMarks[kPrepositionCases] = {
     {25, 0x90, 0x02},

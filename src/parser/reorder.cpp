@@ -24,8 +24,8 @@ void blank_head(in_word* h) {
 const segment_rule segment_rules[] = {
     {"A\x97N", kDropBeforeLast},
     {"\x97[*,CJj]", kDropBeforeLast},
-    // No action: the adverb and the verb changing places broke English in the source's order
-    // ("without actually changing any files", "faster sorting algorithms").
+    // No action: the adverb and the verb changing places would break English written in its
+    // own order ("without actually changing any files", "faster sorting algorithms").
     {"BDV", 0},
     {"\x84[\x8CN]", kSwapFirstLast},
     {"\x8F[MN]", kSwapFirstLast},

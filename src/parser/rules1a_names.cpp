@@ -131,7 +131,8 @@ RuleStep unknown_word(const CaseWords& c) {  // 86
 }
 
 RuleStep two_capitals(const CaseWords& c) {  // 88
-  if (has_egram(c.first, 4, 19) && name_capital_at(c, c.first, 0) && name_capital_at(c, c.last, 0)) {
+  if (has_egram(c.first, 4, 19) && name_capital_at(c, c.first, 0) &&
+      name_capital_at(c, c.last, 0)) {
     to(c.last, kUnknownClass);
     to(c.first, kUnknownClass);
     c.first->prevclass = kUnknownClass;
@@ -169,8 +170,8 @@ RuleStep capital_noun(const CaseWords& c) {  // 90
 }
 
 RuleStep names_between_commas(const CaseWords& c) {  // 93
-  if (name_capital_at(c, c.second, 0) && name_capital_at(c, c.penult, 0) && !has_egram(c.second, 4, 19) &&
-      !has_sem(c.second, 8) && !has_sem(c.second, 21)) {
+  if (name_capital_at(c, c.second, 0) && name_capital_at(c, c.penult, 0) &&
+      !has_egram(c.second, 4, 19) && !has_sem(c.second, 8) && !has_sem(c.second, 21)) {
     to(c.penult, kUnknownClass);
     to(c.second, kUnknownClass);
     c.penult->state = 0;

@@ -11,7 +11,7 @@ const parse_rule rules1a[] = {
     {"`o`~[-*]", ";", 0},
     {"+H", nullptr, 0},
     {"`head on`*", nullptr, 0},
-    {"UBX", nullptr, 0},  // no codes: it dropped "to" of "ought to be"
+    {"UBX", nullptr, 0},  // no codes: they would drop "to" of "ought to be"
     {"UY_", "D", 0},
     {"TV", nullptr, 0},
     {"P[euV]XPV", nullptr, 0},
@@ -622,8 +622,8 @@ const parse_rule rules1a[] = {
     {"`speak`<dD>A", nullptr, 15},
     {"`speak`<dD>N", nullptr, 16},
     {"`speak`<AHI>N", nullptr, 17},
-    // Rows 553 and 554 have no case: the first swapped "English-speaking" round, the second made
-    // "isn't that true" of the pronoun of a question tag ("It is, isn't it?").
+    // Rows 553 and 554 have no case: the first would swap "English-speaking" round, the second
+    // would make "isn't that true" of the pronoun of a question tag ("It is, isn't it?").
     {"N-`speaking`", nullptr, 0},
     {",[xXYU\xA2]<K>R*", nullptr, 0},
     {"[VX]<dDK>[NZ]", nullptr, 21},
@@ -732,9 +732,9 @@ const parse_rule rules1a[] = {
     {"[NR][Veu]N", nullptr, 76},
     {"[TSOoM]NN", nullptr, 123},
     // Rows 650-661: the preposition chosen by the word that governs it. They have no codes and no
-    // case: the source is English already, so its preposition stands as written, and putting
-    // the governing word's usual preposition in its place only broke correct sentences ("freedom
-    // to change" became "freedom for change"). Row 656 keeps its case.
+    // case: the source is English already, so its preposition stands as written; putting the
+    // governing word's usual preposition in its place would only break correct sentences
+    // ("freedom to change" would become "freedom for change"). Row 656 keeps its case.
     // rows 650-659
     {"[dEVNAa]P<TMOoA>[NMOo]", nullptr, 0},
     {"[dEVNAa]P<TMOoA>[NMOo]", nullptr, 0},
@@ -790,8 +790,8 @@ const parse_rule rules1a[] = {
     {"[NR]<XTA>[NA]", nullptr, 172},
     // Rows 697-719: prepositions chosen by their object, relative pronouns and agreement. The
     // rows that chose a preposition by its object (697, 699, 707-715) have no codes and no case,
-    // for the reason given at rows 650-661: "available to the public" stayed right, "available in
-    // the public" did not. Nor have the rows that made "is" and "has" agree with the first noun
+    // for the reason given at rows 650-661: "available to the public" is right, "available in
+    // the public" is not. Nor have the rows that made "is" and "has" agree with the first noun
     // (698, 706, 717): an English verb agrees already, and the first noun need not be the
     // subject ("Unix sockets support is provided").
     {"`married``with`N", nullptr, 0},

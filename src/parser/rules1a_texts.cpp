@@ -18,7 +18,7 @@ RuleStep noun_like(const CaseWords& c) {  // 22
 }
 
 // "half an hour", "half the width": "half" stays where it stands. Putting it in front of the
-// noun made "the half width".
+// noun would make "the half width".
 RuleStep half_noun(const CaseWords& c) {  // 23
   if (c.last) {
     c.last->H = 1;

@@ -9,8 +9,8 @@
 const parse_rule rules1c[] = {
     // rows 0-9
     {"V,NV[*;:]", "@;", 0},
-    // No case: a question put subject and verb the other way round, but an English question has
-    // them in its own order already ("Do you know where it is?").
+    // No case: it would put subject and verb of a question the other way round, but an English
+    // question has them in its own order already ("Do you know where it is?").
     {"[NR][XYUx]", nullptr, 0},
     {",`say`", "=", 0},
     {"[VEG]<N>[\xA4_]", nullptr, 26},
@@ -99,7 +99,7 @@ const parse_rule rules1c[] = {
     {"[(*,C]SZ", nullptr, 22},
     // rows 80-89
     {"S<dD>[SN]", "O", 59},
-    // No codes and no case: it emptied "is" of "it is one of".
+    // No codes and no case: they would empty "is" of "it is one of".
     {"RXI", nullptr, 0},
     {"NpEA[;*]", nullptr, 0},
     {"VR~[X&]", nullptr, 29},

@@ -10,7 +10,7 @@ const parse_rule rules3a[] = {
     {"[JD]\x81", nullptr, 11},  // 3
     {"DB[YV]", nullptr, 12},  // 4
     {"X<K>B", nullptr, 7},  // 5
-    // Rows 6 and 7 have no codes and no case: they dropped "is" of "the aim is to help".
+    // Rows 6 and 7 have no codes and no case: they would drop "is" of "the aim is to help".
     {"XdBV", nullptr, 0},  // 6
     {"~MX<KD>B[VXY]", nullptr, 0},  // 7
     {"&A[,C]E", nullptr, 8},  // 8
@@ -19,7 +19,7 @@ const parse_rule rules3a[] = {
     {"*[eE]", nullptr, 13},  // 11
     {"PV", nullptr, 14},  // 12
     {"AbV", nullptr, 15},  // 13
-    {"[XA]`one`[;Jj,Pp*]", nullptr, 0},  // 14: it dropped "one" ("the old one")
+    {"[XA]`one`[;Jj,Pp*]", nullptr, 0},  // 14: no case, it would drop "one" of "the old one"
     {"*`one`U", nullptr, 17},  // 15
     {"N", nullptr, 18},  // 16
     {"NEN", "@A", 20},  // 17
@@ -31,8 +31,8 @@ const parse_rule rules3a[] = {
     {"rDx", nullptr, 29},  // 23
     {"V<bV>D", nullptr, 38},  // 24
     {"D<R>V", nullptr, 39},  // 25
-    // Rows 26, 27 and 30 have no case: they moved words of a noun phrase that English already
-    // writes in its order ("security reasons", "third-party notices").
+    // Rows 26, 27 and 30 have no case: they would move words of a noun phrase that English
+    // already writes in its order ("security reasons", "third-party notices").
     {"[P*]N&NN*", nullptr, 0},  // 26
     {"~NNH[AN]N~[AN]", nullptr, 0},  // 27
     {"VP<wP>,D,", nullptr, 32},  // 28

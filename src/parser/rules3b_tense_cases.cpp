@@ -56,7 +56,7 @@ RuleStep tense_of_second(const RuleMatch& m) {
 }
 
 // The marks of the first verb pass to the last one of the coordination. Its tense does not: an
-// English verb has its own form already, and taking over the first one's made "keep" into
+// English verb has its own form already, and taking over the first one's would make "keep" into
 // "kept". The scan goes on after the match, so a verb inside it never passes its marks on to the
 // same last verb a second time.
 RuleStep tense_from_verb(const RuleMatch& m) {
