@@ -12,11 +12,12 @@ passes made to correct English: read each, and keep only the ones that leave it 
 """
 import argparse
 import difflib
-import glob
 import os
 import subprocess
 import sys
 import tempfile
+
+import quality
 
 DEFAULT_MAN = ('ls cp mv rm grep sed tar gzip bzip2 find chmod chown cat sort uniq head tail wc '
                'cut tr diff patch make date du df ln mkdir xargs tee env touch cmp comm split nl '
@@ -24,13 +25,10 @@ DEFAULT_MAN = ('ls cp mv rm grep sed tar gzip bzip2 find chmod chown cat sort un
 
 
 def license_texts():
-    seen, texts = set(), []
-    for path in sorted(glob.glob('/usr/share/common-licenses/*')):
-        real = os.path.realpath(path)
-        if os.path.isfile(real) and real not in seen:
-            seen.add(real)
-            with open(real, 'rb') as f:
-                texts.append((os.path.basename(path), f.read().decode('utf-8', errors='replace')))
+    texts = []
+    for path in quality.default_texts():
+        with open(path, 'rb') as f:
+            texts.append((os.path.basename(path), f.read().decode('utf-8', errors='replace')))
     return texts
 
 
