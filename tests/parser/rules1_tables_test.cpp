@@ -136,7 +136,7 @@ TEST(Rules1Tables, FixedRowsOfTheSecondTable) {
                            {0, "V<,>\x92", "@$T", 0},
                            {1, "\x92NN", nullptr, 5},
                            {3, "[HI]`months`N", nullptr, 11},
-                           {6, "`it`XRQ", "D @ ", 0},
+                           {6, "`it`XRQ", nullptr, 0},
                            {9, "[VE]PO[G_]", nullptr, 3},
                            {10, "[NVEG]~<PV>`of`", nullptr, 4},
                            {12, "i<AN>Z", "@$N", 7},
