@@ -131,6 +131,12 @@ void CGener::DropStoredForms() {
   if (!open_ || sentence_ == nullptr) return;
   for (in_word* w = first_word(sentence_); w != nullptr; w = next_word(w)) {
     if (!TakesWordForm(w)) continue;
+    // An article must still fit the word written after it ("an earlier" where "previous" was
+    // replaced), so articles take their form here too.
+    if (w->wclass == 'T') {
+      MakeWordForm(w);
+      continue;
+    }
     cut_at_first_digit(w);
     for (in_word* alt = w->altchain; alt != nullptr; alt = alt->altchain) cut_at_first_digit(alt);
   }

@@ -31,7 +31,7 @@ class CGener {
   virtual void PostGenerate();
   // In place of the word forms when they are not built (parsing switched off): every
   // translation they would have seen ends at its first digit, so that no stored form behind a
-  // digit is written.
+  // digit is written; articles take the form that fits the word written after them.
   void DropStoredForms();
 
   // Per-word hooks; here they do nothing (or answer 0).

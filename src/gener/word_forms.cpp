@@ -304,13 +304,17 @@ class FormBuilder {
       s_.append(w_->outprefix, sizeof w_->outprefix);
       w_->outprefix[0] = '\0';
     }
-    if (w_->M == 1) s_.append(" ");
+    // `M` 1 on a noun is the segment grouping's mark of a coordination ("A and B"), not a call
+    // for a blank: the composer writes the blanks between words, so a blank here would stand
+    // doubled or before a comma.
     if (w_->M == 3) s_.append(" to");
     if (w_->Tf == 2) SetOutprefix("the ");
   }
 
+  // English writes the pronoun as a capital; a source "i" in small letters is a letter (an option
+  // "-i", an item "i)"), and stays as written.
   void Pronoun() {
-    if (s_.equals("i")) s_.assign("I");
+    if (s_.equals("i") && std::strcmp(w_->text, "i") != 0) s_.assign("I");
     w_->N = s_.equals("they") ? 1 : 0;
   }
 

@@ -62,6 +62,19 @@ void prefix_add(in_word* w, const char* t) {
   if (w) insfst(w->outprefix, t, sizeof w->outprefix);
 }
 
+void mark_enclosing(in_word* w) {
+  if (!w) return;
+  if (w->subkind == ' ') {
+    constexpr size_t kBefore = 3;  // the text written before the record: 3 bytes and a NUL
+    const size_t n = strnlen(w->pretext, kBefore);
+    if (n < kBefore) {
+      w->pretext[n] = ' ';
+      w->pretext[n + 1] = '\0';
+    }
+  }
+  w->subkind = '=';
+}
+
 int first_class_or_last(const RuleMatch& m, int from, unsigned char c) {
   for (int k = from < 0 ? 0 : from; k < m.last; ++k) {
     if (is(m.word(k), c)) return k;

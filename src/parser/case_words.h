@@ -38,10 +38,8 @@ inline void set_egram_field(in_word* w, int word, int lo, int hi, uint32_t value
 inline uint8_t egram_class(const in_word* w) {
   return static_cast<uint8_t>(egram_field(w, 5, 11, 18));
 }
-// The later passes read the same byte as the word's case value, and bits 0-4 of grammar word 6
-// as its preposition number.
+// The later passes read the same byte as the word's case value.
 inline unsigned case_value(const in_word* w) { return egram_class(w); }
-inline unsigned preposition_number(const in_word* w) { return egram_field(w, 6, 0, 4); }
 
 inline bool has_rgram(const in_word* w, int word, int bit) {
   return w && ((w->rgram[word] >> bit) & 1u) != 0;
@@ -92,6 +90,10 @@ void set_translation(in_word* w, const char* t);
 void empty_translation(in_word* w);
 // Puts text in front of the word's output prefix.
 void prefix_add(in_word* w, const char* t);
+// Marks a comma, or a word or delimiter taken for one, as one of a pair around a phrase
+// (`subkind` '='). The sub-kind of a delimiter also says that the source had a blank before it;
+// that blank moves to the text written before the record, so that the mark does not glue it on.
+void mark_enclosing(in_word* w);
 
 // ---- The words of a match (later passes) ---------------------------------------------------
 

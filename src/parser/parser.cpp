@@ -84,18 +84,15 @@ void CParser::HideBrackets() {
 CDeParser::CDeParser() : CParser(nullptr) {}
 CDeParser::~CDeParser() = default;
 
+// A passed-through word that begins with '_' keeps its class '?'. The class '_' is a slot of the
+// rule tables beside a verb ("has _ done"); in English text such a word is a name ("_exit",
+// "__init__"), which the rows for the slot would drop, or the verb beside it.
 void CDeParser::HideBrackets() {
   for (int i = 1; i < count - 1; ++i) {
     const unsigned char c = words[i]->wclass;
     if (c == '[' || c == ']') {
       words[i]->wclass = kHiddenBracket;
       classes[i] = static_cast<char>(kHiddenBracket);
-    }
-  }
-  for (int i = 1; i < count - 1; ++i) {
-    if (words[i]->wclass == '?' && words[i]->text[0] == '_') {
-      words[i]->wclass = '_';
-      classes[i] = '_';
     }
   }
 }

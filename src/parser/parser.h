@@ -175,8 +175,8 @@ class CDeParser : public CParser {
   CDeParser();
   ~CDeParser() override;
 
-  // '[' and ']' of words 1 .. count - 2 get class 0xA9; a word of class '?' whose text
-  // begins with '_' gets class '_'.
+  // '[' and ']' of words 1 .. count - 2 get class 0xA9; angle brackets and passed-through
+  // words beginning with '_' keep their classes.
   void HideBrackets() override;
   int16_t SplitSegmentsAlt(QUE* q, in_word** array, char* class_string) override;
   int16_t SplitSegments(QUE* q, in_word** array, char* class_string) override;

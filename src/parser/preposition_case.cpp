@@ -4,23 +4,15 @@
 
 namespace sl::parser {
 
-// The output is English: number 3 of bit 27 and number 4 of bit 29 give "beyond" and "from" in
-// both lists.
+// The marks of the closing word table and the final segment table. No preposition is chosen
+// by number: one put in place of the source's own would break a correct sentence.
 // clang-format off
-const PrepositionCase kClosingPrepositions[kPrepositionCases] = {
-    {25, 0x90, 0x02, {nullptr, "for", "from", "from", "at", "with the help of", nullptr, nullptr}},
-    {26, 0x84, 0x04, {nullptr, "to", "along", nullptr, nullptr, nullptr, nullptr, nullptr}},
-    {27, 0x82, 0x08, {nullptr, "on", "in", "beyond", nullptr, nullptr, nullptr, nullptr}},
-    {28, 0x92, 0x10, {nullptr, "with", "before", nullptr, nullptr, nullptr, nullptr, nullptr}},
-    {29, 0x8F, 0x20, {nullptr, "over", nullptr, "in", "from", nullptr, nullptr, nullptr}},
-};
-
-const PrepositionCase kSegmentPrepositions[kPrepositionCases] = {
-    {25, 0x90, 0x02, {nullptr, "for", "from", "from", "on", "with the help of", "if available ", "with"}},
-    {26, 0x84, 0x04, {nullptr, "to", "along", nullptr, nullptr, nullptr, nullptr, nullptr}},
-    {27, 0x82, 0x08, {nullptr, "on", "in", "beyond", nullptr, nullptr, nullptr, nullptr}},
-    {28, 0x92, 0x10, {nullptr, "with", "before", nullptr, nullptr, nullptr, nullptr, nullptr}},
-    {29, 0x8F, 0x20, {nullptr, "over", nullptr, "in", "from", nullptr, nullptr, nullptr}},
+const PrepositionCase kPrepositionCaseMarks[kPrepositionCases] = {
+    {25, 0x90, 0x02},
+    {26, 0x84, 0x04},
+    {27, 0x82, 0x08},
+    {28, 0x92, 0x10},
+    {29, 0x8F, 0x20},
 };
 // clang-format on
 
@@ -32,16 +24,12 @@ bool in_prepositional_case(const in_word* governing, const in_word* preposition)
   return value == case_value(preposition) && value > kPlainCase && value < kLastCase;
 }
 
-bool give_preposition(const PrepositionCase (&table)[kPrepositionCases], in_word* governing,
-                      in_word* preposition) {
-  for (const PrepositionCase& row : table) {
+bool mark_preposition(in_word* governing, in_word* preposition) {
+  for (const PrepositionCase& row : kPrepositionCaseMarks) {
     if (!has_egram(governing, 5, row.bit)) continue;
     governing->labelcode = row.labelcode;
     preposition->C = row.case_bits;
     preposition->marker = 'P';
-    const unsigned number = preposition_number(governing);
-    const char* text = number < kPrepositionsPerCase ? row.words[number] : nullptr;
-    set_translation(preposition, text ? text : "");
     return true;
   }
   return false;

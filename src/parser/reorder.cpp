@@ -9,7 +9,6 @@ namespace {
 
 enum SegmentAction : int16_t {
   kDropBeforeLast = 5,    // the head before the last is dropped once unfolded
-  kSwapSecondLast = 10,   // heads i + 1 and m change places
   kSwapFirstLast = 11,    // heads i and m change places
   kMoveTranslation = 15,  // the first head's translation goes to head m; the first is dropped
 };
@@ -25,7 +24,9 @@ void blank_head(in_word* h) {
 const segment_rule segment_rules[] = {
     {"A\x97N", kDropBeforeLast},
     {"\x97[*,CJj]", kDropBeforeLast},
-    {"BDV", kSwapSecondLast},
+    // No action: the adverb and the verb changing places would break English written in its
+    // own order ("without actually changing any files", "faster sorting algorithms").
+    {"BDV", 0},
     {"\x84[\x8CN]", kSwapFirstLast},
     {"\x8F[MN]", kSwapFirstLast},
     {"\x8F[\x92N]", kSwapFirstLast},
@@ -52,9 +53,6 @@ void CDeEnParser::ReorderSegments() {
       switch (rule->action) {
         case kDropBeforeLast:
           blank_head(words2[m - 1]);
-          break;
-        case kSwapSecondLast:
-          change_seg(queue, words2, classes2, static_cast<int16_t>(first + 1), lastm, 1);
           break;
         case kSwapFirstLast:
           change_seg(queue, words2, classes2, first, lastm, 1);

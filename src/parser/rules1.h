@@ -85,6 +85,9 @@ bool text_in(const in_word* w, std::span<const char* const> list);
 // Character k of the source text is an ASCII capital (or small) letter.
 bool upper_at(const in_word* w, int k);
 bool lower_at(const in_word* w, int k);
+// Character k of the source text is a capital that may mark a name: not in a sentence written in
+// capitals throughout (a heading such as "NO IMPLIED WARRANTIES"), where every word has them.
+bool name_capital_at(const CaseWords& c, const in_word* w, int k);
 
 // ---- Dispatch -----------------------------------------------------------------------------
 
@@ -101,7 +104,6 @@ CaseList rules1a_name_cases();
 CaseList rules1a_search_cases();
 CaseList rules1a_feature_cases();
 CaseList rules1a_text_cases();
-CaseList rules1a_preposition_cases();
 CaseList rules1a_verb_cases();
 CaseList rules1a_move_cases();
 // The cases of the second and third tables.

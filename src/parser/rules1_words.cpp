@@ -69,4 +69,26 @@ bool lower_at(const in_word* w, int k) {
   return w && std::strlen(w->text) > static_cast<size_t>(k) && _islower(w->text[k]);
 }
 
+namespace {
+
+// No word of the sentence has a small letter, and some word has a letter.
+bool written_in_capitals(const CParser& p) {
+  bool letters = false;
+  for (int k = 0; k < p.count; ++k) {
+    const in_word* w = p.words[k];
+    if (w->kind != 'W') continue;
+    for (const char* t = w->text; *t; ++t) {
+      if (_islower(*t)) return false;
+      letters = letters || _isupper(*t);
+    }
+  }
+  return letters;
+}
+
+}  // namespace
+
+bool name_capital_at(const CaseWords& c, const in_word* w, int k) {
+  return upper_at(w, k) && !written_in_capitals(c.p);
+}
+
 }  // namespace sl::parser

@@ -39,7 +39,7 @@ RuleStep capital_before_word(const CaseWords& c) {  // 2
     to(f, kUnknownClass);
     f->prevclass = '?';
     c.rebuild();
-  } else if (f && upper_at(f, 0) && f->N == 0 && !has_sem(f, 8) &&
+  } else if (f && name_capital_at(c, f, 0) && f->N == 0 && !has_sem(f, 8) &&
              (has_sem(f, 14) || has_egram(f, 4, 19))) {
     to(f, kUnknownClass);
     if (is(c.last, '#')) to(c.last, kUnknownClass);
@@ -60,14 +60,14 @@ RuleStep capitals_around_name(const CaseWords& c) {  // 65
   for (int k = c.i; k <= c.m; ++k) {
     in_word* w = c.at(k);
     if (!w || is(w, '*')) break;
-    if (upper_at(w, 0) && !has_egram(w, 3, 26) && !has_sem(w, 8)) to(w, kUnknownClass);
+    if (name_capital_at(c, w, 0) && !has_egram(w, 3, 26) && !has_sem(w, 8)) to(w, kUnknownClass);
   }
   c.rebuild();
   return c.at_first_plus(1);
 }
 
 RuleStep name_after_title(const CaseWords& c) {  // 66
-  if (has_egram(c.first, 3, 26) && upper_at(c.last, 0) && lower_at(c.last, 1)) {
+  if (has_egram(c.first, 3, 26) && name_capital_at(c, c.last, 0) && lower_at(c.last, 1)) {
     to(c.last, kUnknownClass);
     c.rebuild();
   }
@@ -76,7 +76,7 @@ RuleStep name_after_title(const CaseWords& c) {  // 66
 
 RuleStep capitalised_word(const CaseWords& c) {  // 68
   in_word* f = c.first;
-  if (has_sem(f, 14) && !has_sem(f, 21) && !has_egram(f, 1, 24) && upper_at(f, 0) &&
+  if (has_sem(f, 14) && !has_sem(f, 21) && !has_egram(f, 1, 24) && name_capital_at(c, f, 0) &&
       (has_egram(f, 4, 19) || has_egram(f, 4, 4))) {
     to(f, kUnknownClass);
     c.rebuild();
@@ -85,7 +85,7 @@ RuleStep capitalised_word(const CaseWords& c) {  // 68
 }
 
 RuleStep capitals_verb(const CaseWords& c) {  // 69
-  if (upper_at(c.first, 1) && has_sem(c.first, 14) && c.first->N == 0) {
+  if (name_capital_at(c, c.first, 1) && has_sem(c.first, 14) && c.first->N == 0) {
     mark_name(c.first);
     c.rebuild();
   }
@@ -101,7 +101,7 @@ RuleStep title_before_name(const CaseWords& c) {  // 72
 }
 
 RuleStep capital_verb_before_verb(const CaseWords& c) {  // 73
-  if (upper_at(c.first, 0) && lower_at(c.last, 0) && c.first->N == 0) {
+  if (name_capital_at(c, c.first, 0) && lower_at(c.last, 0) && c.first->N == 0) {
     mark_name(c.first);
     c.rebuild();
   }
@@ -109,7 +109,7 @@ RuleStep capital_verb_before_verb(const CaseWords& c) {  // 73
 }
 
 RuleStep capital_no(const CaseWords& c) {  // 74
-  if (c.i > 1 && upper_at(c.first, 0) && lower_at(c.first, 1)) {
+  if (c.i > 1 && name_capital_at(c, c.first, 0) && lower_at(c.first, 1)) {
     to(c.first, '#');
     c.first->state = 0;
     if (is(c.before, 'Z')) to(c.before, 'N');
@@ -121,7 +121,7 @@ RuleStep capital_no(const CaseWords& c) {  // 74
 RuleStep unknown_word(const CaseWords& c) {  // 86
   if (!c.first) return c.at_first_plus(1);
   c.first->state = 0;
-  if (upper_at(c.first, 0)) {
+  if (name_capital_at(c, c.first, 0)) {
     to(c.first, kUnknownClass);
     c.first->prevclass = '?';
     set_egram(c.first, 4, 19);
@@ -131,7 +131,8 @@ RuleStep unknown_word(const CaseWords& c) {  // 86
 }
 
 RuleStep two_capitals(const CaseWords& c) {  // 88
-  if (has_egram(c.first, 4, 19) && upper_at(c.first, 0) && upper_at(c.last, 0)) {
+  if (has_egram(c.first, 4, 19) && name_capital_at(c, c.first, 0) &&
+      name_capital_at(c, c.last, 0)) {
     to(c.last, kUnknownClass);
     to(c.first, kUnknownClass);
     c.first->prevclass = kUnknownClass;
@@ -143,7 +144,7 @@ RuleStep two_capitals(const CaseWords& c) {  // 88
 }
 
 RuleStep capital_number_pair(const CaseWords& c) {  // 89
-  if (upper_at(c.first, 0) && upper_at(c.last, 0)) {
+  if (name_capital_at(c, c.first, 0) && name_capital_at(c, c.last, 0)) {
     to(c.first, kUnknownClass);
     to(c.last, kUnknownClass);
     c.last->state = 0;
@@ -155,9 +156,9 @@ RuleStep capital_number_pair(const CaseWords& c) {  // 89
 RuleStep capital_noun(const CaseWords& c) {  // 90
   in_word* f = c.first;
   if (!f) return c.at_first_plus(1);
-  if (upper_at(f, 0) && has_egram(f, 4, 19) && has_egram(f, 3, 10)) {
+  if (name_capital_at(c, f, 0) && has_egram(f, 4, 19) && has_egram(f, 3, 10)) {
     f->labelcode = 0x88;
-  } else if (upper_at(f, 1) && has_sem(f, 14) && f->N == 0) {
+  } else if (name_capital_at(c, f, 1) && has_sem(f, 14) && f->N == 0) {
     to(f, kUnknownClass);
     f->state = 0;
     c.rebuild();
@@ -169,8 +170,8 @@ RuleStep capital_noun(const CaseWords& c) {  // 90
 }
 
 RuleStep names_between_commas(const CaseWords& c) {  // 93
-  if (upper_at(c.second, 0) && upper_at(c.penult, 0) && !has_egram(c.second, 4, 19) &&
-      !has_sem(c.second, 8) && !has_sem(c.second, 21)) {
+  if (name_capital_at(c, c.second, 0) && name_capital_at(c, c.penult, 0) &&
+      !has_egram(c.second, 4, 19) && !has_sem(c.second, 8) && !has_sem(c.second, 21)) {
     to(c.penult, kUnknownClass);
     to(c.second, kUnknownClass);
     c.penult->state = 0;
@@ -182,7 +183,7 @@ RuleStep names_between_commas(const CaseWords& c) {  // 93
 
 RuleStep capital_verb(const CaseWords& c) {  // 99
   in_word* w = c.first_of('V', c.i);
-  if (upper_at(w, 0)) {
+  if (name_capital_at(c, w, 0)) {
     to(w, kUnknownClass);
     w->state = 0;
     c.rebuild();
@@ -191,7 +192,7 @@ RuleStep capital_verb(const CaseWords& c) {  // 99
 }
 
 RuleStep capitals_t(const CaseWords& c) {  // 100
-  if (upper_at(c.first, 1)) {
+  if (name_capital_at(c, c.first, 1)) {
     to(c.first, kUnknownClass);
     c.rebuild();
   }
@@ -199,7 +200,7 @@ RuleStep capitals_t(const CaseWords& c) {  // 100
 }
 
 RuleStep name_after_t(const CaseWords& c) {  // 102
-  if (c.first && c.first->G != 0 && upper_at(c.last, 0) && lower_at(c.last, 1)) {
+  if (c.first && c.first->G != 0 && name_capital_at(c, c.last, 0) && lower_at(c.last, 1)) {
     to(c.last, kUnknownClass);
     if (!has_egram(c.last, 4, 19)) c.last->state = 0;
     c.rebuild();
@@ -209,7 +210,7 @@ RuleStep name_after_t(const CaseWords& c) {  // 102
 
 RuleStep capital_participle(const CaseWords& c) {  // 103
   if (!c.first) return c.at_first_plus(1);
-  if (upper_at(c.first, 0) && has_sem(c.first, 14) && c.i > 1) {
+  if (name_capital_at(c, c.first, 0) && has_sem(c.first, 14) && c.i > 1) {
     to(c.first, kUnknownClass);
     set_egram(c.first, 4, 19);
     c.first->state = 0;

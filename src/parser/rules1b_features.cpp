@@ -56,23 +56,21 @@ RuleStep verb_pronoun_object(const CaseWords& c) {  // 3
   return c.next();
 }
 
-// The preposition "of" after a word whose entry asks for another preposition.
+// The preposition "of" after a word whose entry asks for another preposition: the pair is
+// marked, and "of" stays "of", as the source has it.
 RuleStep of_after_governing_word(const CaseWords& c) {  // 4
   in_word* f = c.first;
   in_word* l = c.last;
   if (!f || !l || egram_class(f) != 0xA5 || l->marker == 'w' || has_sem(f, 8)) return c.next();
   l->Tf = 0;
   set_egram(l, 4, 6);
-  const uint32_t kind = egram_field(f, 6, 0, 4);
   if (has_egram(f, 5, 25)) {
     f->labelcode = 0x90;
     l->marker = 'P';
-    if (kind == 3) set_translation(l, "from");
   } else if (has_egram(f, 5, 29)) {
     f->labelcode = 0x8F;
     l->C = ' ';
     l->marker = 'P';
-    if (kind == 1) set_translation(l, "about");
   }
   return c.next();
 }

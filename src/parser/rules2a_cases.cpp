@@ -13,16 +13,16 @@ namespace {
 RuleStep commas_around_noun(const RuleMatch& m) {
   const in_word* noun = after_in_sentence(first_of(m));
   if (has_egram(noun, 4, 19) && has_sem(noun, 21)) {
-    first_of(m)->subkind = '=';
-    before_last_of(m)->subkind = '=';
+    mark_enclosing(first_of(m));
+    mark_enclosing(before_last_of(m));
   }
   return RuleStep::after_last();
 }
 
 // "~[ ],D,": the two commas around an adverb.
 RuleStep commas_around_adverb(const RuleMatch& m) {
-  last_of(m)->subkind = '=';
-  if (in_word* comma = after_in_sentence(first_of(m))) comma->subkind = '=';
+  mark_enclosing(last_of(m));
+  mark_enclosing(after_in_sentence(first_of(m)));
   return RuleStep::after_last();
 }
 
@@ -112,12 +112,6 @@ RuleStep verb_or_noun_after(const RuleMatch& m) {
     to(last, 'N');
     to(first_of(m), 'P');
   }
-  return rebuilt(m);
-}
-
-RuleStep auxiliary_drops_particle(const RuleMatch& m) {
-  to(first_of(m), 'U');
-  to(last_of(m), ' ');
   return rebuilt(m);
 }
 
@@ -218,8 +212,6 @@ RuleStep rules2a_case(const RuleMatch& m) {
       return past_form_is_participle(m);
     case 8:
       return verb_or_noun_after(m);
-    case 9:
-      return auxiliary_drops_particle(m);
     case 10:
       return after_preposition(m);
     case 13:

@@ -121,8 +121,8 @@ bool is_comma(const in_word* w) { return is_one_of(w, ",C"); }
 RuleStep clause_between_commas(const RuleMatch& m) {
   in_word* first = first_of(m);
   set_egram(first, 2, 0);
-  before_last_of(m)->subkind = '=';
-  if (in_word* next = after_in_sentence(first)) next->subkind = '=';
+  mark_enclosing(before_last_of(m));
+  mark_enclosing(after_in_sentence(first));
   if (is(first, 'X') && first->P != 0 && first->T == 0) {
     to(first, 'V');
     set_egram_field(first, 3, 19, 24, 1u << 4);  // bit 23 alone
@@ -140,7 +140,7 @@ RuleStep comma_ends_clause(const RuleMatch& m) {
 
 RuleStep commas_belong(const RuleMatch& m) {
   for (int k = m.first + 1; k <= m.last; ++k) {
-    if (is(m.word(k), ',')) m.word(k)->subkind = '=';
+    if (is(m.word(k), ',')) mark_enclosing(m.word(k));
   }
   return RuleStep::after_last();
 }

@@ -31,7 +31,7 @@ RuleStep preposition_of_pair(const RuleMatch& m) {
   const in_word* before = before_last_of(m);
   if (is(before, 'P') && before->marker == 'P') return RuleStep::after_last();
   if (last->marker != 'w' && last->labelcode == 0 && in_prepositional_case(first, last)) {
-    give_preposition(kSegmentPrepositions, first, last);
+    mark_preposition(first, last);
   }
   if (has_egram(last, 2, 0)) set_egram(first, 2, 0);
   if (takes_no_preposition_mark(m, first) && !has_egram(first, 4, 30)) {
@@ -48,12 +48,6 @@ RuleStep preposition_of_pair(const RuleMatch& m) {
 
 // ---- Tense and verb features --------------------------------------------------------------------
 
-RuleStep past_then_codes(const RuleMatch& m) {
-  last_of(m)->Tf = 1;
-  last_of(m)->T = 1;
-  return codes_then_stop(m);
-}
-
 RuleStep tense_of_second(const RuleMatch& m) {
   in_word* last = last_of(m);
   last->M |= 8;
@@ -61,6 +55,10 @@ RuleStep tense_of_second(const RuleMatch& m) {
   return RuleStep::stop_rule();
 }
 
+// The marks of the first verb pass to the last one of the coordination. Its tense does not: an
+// English verb has its own form already, and taking over the first one's would make "keep" into
+// "kept". The scan goes on after the match, so a verb inside it never passes its marks on to the
+// same last verb a second time.
 RuleStep tense_from_verb(const RuleMatch& m) {
   const in_word* verb = m.word(first_class_or_last(m, m.first, 'V'));
   in_word* last = last_of(m);
@@ -76,8 +74,7 @@ RuleStep tense_from_verb(const RuleMatch& m) {
   } else {
     last->M = verb->M;
   }
-  last->T = verb->T;
-  return RuleStep::at(m.first + 1);
+  return RuleStep::after_last();
 }
 
 RuleStep verb_after_marked(const RuleMatch& m) {
@@ -358,8 +355,6 @@ RuleStep rules3b_flag_case(const RuleMatch& m);
 
 RuleStep rules3b_case(const RuleMatch& m) {
   switch (m.rule.action) {
-    case 3:
-      return past_then_codes(m);
     case 4:
       return preposition_of_pair(m);
     case 5:

@@ -127,7 +127,9 @@ const FormCase kFormCases[] = {
     {"NounGenitiveAlreadyWritten", 'N', 'N', 'N', "employee's", "worker's", "worker's", nullptr},
     {"NounGenitiveCapitals", 'N', 'N', 'N', "EMPLOYEE'S", "WORKER'S", "WORKER'S", nullptr},
     // Pronoun.
-    {"PronounI", 'R', 'R', 0, "", "i", "I", nullptr},
+    {"PronounI", 'R', 'R', 0, "I", "i", "I", nullptr},
+    // A source "i" in small letters is a letter ("-i", "i)"), not the pronoun.
+    {"LetterIStays", 'R', 'R', 0, "i", "i", "i", nullptr},
     // Verb whose form the parser marked with a noun before it: three letters go.
     {"VerbAfterNounLosesThree", 'v', 'N', 'V', "", "walking", "walk",
      [](in_word& w) { w.rgram[3] = 0x2000; }},
@@ -225,10 +227,11 @@ TEST(WordForms, NounPrefixesAndFlags) {
   gener.MakeWordForm(&to);
   EXPECT_STREQ(to.transl, "way to");
 
-  in_word blank = make_word('N', 'N', 'N', "", "way");
-  blank.M = 1;
-  gener.MakeWordForm(&blank);
-  EXPECT_STREQ(blank.transl, "way ");
+  // The grouping's coordination mark adds no blank: the composer writes the blanks.
+  in_word coordinated = make_word('N', 'N', 'N', "", "way");
+  coordinated.M = 1;
+  gener.MakeWordForm(&coordinated);
+  EXPECT_STREQ(coordinated.transl, "way");
 
   in_word moved = make_word('N', 'N', 'N', "", "house");
   moved.labelcode = 0xA1;

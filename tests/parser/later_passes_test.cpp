@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "parser/case_words.h"
 #include "parser/later_case_fixture.h"
 #include "parser/rule_pattern.h"
 
@@ -267,6 +269,34 @@ TEST(SecondAndFinalPass, DeeplyGroupedSentence) {
   h.p.ParseRules3();
   EXPECT_EQ(queue_words(h.s.q).size(), 605u);
   h.s.expect_tail();
+}
+
+// The mark of a comma pair shares the sub-kind with the tokenizer's blank before a delimiter:
+// marking keeps that blank as text written before the record ("than - are" stays spaced).
+TEST(CommaMarks, KeepTheBlankBeforeADelimiter) {
+  struct Case {
+    const char* name;
+    uint8_t subkind;
+    const char* pretext;
+    const char* want_pretext;
+  };
+  const Case cases[] = {
+      {"blank before", ' ', "", " "},
+      {"glued", 0, "", ""},
+      {"after control bytes", ' ', "\x1b", "\x1b "},
+      {"no room left", ' ', "\x1b\x1b\x1b", "\x1b\x1b\x1b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    in_word w{};
+    w.kind = 'D';
+    w.subkind = c.subkind;
+    std::strcpy(w.pretext, c.pretext);
+    sl::parser::mark_enclosing(&w);
+    EXPECT_EQ(w.subkind, '=');
+    EXPECT_STREQ(w.pretext, c.want_pretext);
+  }
+  sl::parser::mark_enclosing(nullptr);
 }
 
 }  // namespace

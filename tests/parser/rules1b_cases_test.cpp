@@ -12,6 +12,7 @@ TEST(Rules1bCases, Classes) {
   run_case_tests(
       Table::k1b,
       {
+          {"row 6: \"it is he who\" stays", 6, "* N:it X R Q *", "", "*NXRQ*", ""},
           {"1 have and participle", 7, "* Y d Z *", "1:T=1 2:g5.9 2:g5.8", "*YvV*",
            "2:g4.17 2:g2.24-29=4"},
           {"1 without tense", 7, "* Y d Z *", "2:g5.9 2:g5.8", "*YdZ*", ""},
@@ -139,11 +140,11 @@ TEST(Rules1bCases, FeaturesAndCodes) {
   run_case_tests(
       Table::k1b,
       {
-          {"4 from after a governing word", 10, "* N T P:of *",
+          {"4 of after a governing word stays", 10, "* N T P:of=of *",
            "1:g5.11-18=165 1:g5.25 1:g6.0-4=3 3:Tf=1", "*NTP*",
-           "1:labelcode=0x90 3:marker=P 3:tr=from 3:Tf=0 3:g4.6"},
-          {"4 about", 10, "* N T P:of *", "1:g5.11-18=165 1:g5.29 1:g6.0-4=1", "*NTP*",
-           "1:labelcode=0x8F 3:C=32 3:tr=about"},
+           "1:labelcode=0x90 3:marker=P 3:tr=of 3:Tf=0 3:g4.6"},
+          {"4 of stays in the other case", 10, "* N T P:of=of *",
+           "1:g5.11-18=165 1:g5.29 1:g6.0-4=1", "*NTP*", "1:labelcode=0x8F 3:C=32 3:tr=of"},
           {"4 another entry", 10, "* N T P:of *", "3:tr=of", "*NTP*", "3:tr=of 1:labelcode=0x00"},
           {"6 same gender", 2, "* \x92 N *", "1:g1.0 1:g1.1 2:G=2", "*\x92N*", "1:G=2"},
           {"6 without the bits", 2, "* \x92 N *", "2:G=2", "*\x92N*", "1:G=0"},

@@ -16,15 +16,18 @@ TEST(Rules3b, CasesOnTheirRows) {
   const CaseRow rows[] = {
       {"74 participles from the third", 0, kNoRule, "* N E , X *", "", "*Ne,X*", ""},
       {"74 no match", 0, kNoRule, "* N V , X *", "", "*NV,X*", ""},
-      {"3 past, then codes", 10, kNoRule, "* Y , N , E *", "", "*,N,V*", "4:Tf=1 4:T=1"},
-      {"3 no match", 10, kNoRule, "* Y , N E *", "", "*Y,NE*", ""},
+      {"row 2: \"may have lived\" stays", 2, kNoRule, "* U Y V *", "", "*UYV*", ""},
+      {"10 \"has, in fact, been\" stays", 10, kNoRule, "* Y , N , E *", "", "*Y,N,E*",
+       "5:Tf=0 5:T=0"},
       {"6 conjunction in a noun group", 33, kNoRule, "* N V:is B V *", "1:gh=1 1:e4.7",
        "*NVbV*", ""},
-      {"6 otherwise codes", 33, kNoRule, "* N V:is B V *", "", "*NUV*", ""},
-      {"7 tense from the verb", 62, kNoRule, "* N V N , V *", "2:T=2 2:M=8", "*NVN,V*",
-       "5:M=8 5:T=2"},
-      {"7 mood from the verb", 62, kNoRule, "* N V N , V *", "2:M=4 2:T=1", "*NVN,V*",
-       "5:M=4 5:T=1"},
+      {"6 otherwise \"is\" stays", 33, kNoRule, "* N V:is B V *", "", "*NVBV*", ""},
+      {"7 marks from the verb, not its tense", 62, kNoRule, "* N V N , V *", "2:T=2 2:M=8",
+       "*NVN,V*", "5:M=8 5:T=0"},
+      {"7 mood from the verb, not its tense", 62, kNoRule, "* N V N , V *", "2:M=4 2:T=1",
+       "*NVN,V*", "5:M=4 5:T=0"},
+      {"7 a verb inside the match passes nothing on", 62, kNoRule, "* N V N V N , V *", "4:M=4",
+       "*NVNVN,V*", "7:M=0"},
       {"7 empty gap", 62, kNoRule, "* N V , V *", "2:T=1", "*NV,V*", "4:T=0"},
       {"10 participle of origin", 17, kNoRule, "* E N *", "1:lc=n", "*eN*", ""},
       {"10 past form", 17, kNoRule, "* E N *", "1:e2.2", "*VN*", ""},
@@ -80,17 +83,16 @@ TEST(Rules3b, CasesOnTheirRows) {
       {"87 plain", 59, kNoRule, "* J N V *", "", "*JNV*", "3:T=0 3:op="},
       {"91 label of a quantity", 119, kNoRule, "* K D *", "2:s0.9", "*KD*", "2:lc=0xAD"},
       {"91 plain", 119, kNoRule, "* K D *", "", "*KD*", "2:lc=0"},
-      {"95 preposition moves first", 86, kNoRule, "* Q N V \x8F *", "", "*PMNV*", ""},
-      {"95 no match", 86, kNoRule, "* Q N V *", "", "*QNV*", ""},
+      {"86 \"what you want to\" stays", 86, kNoRule, "* Q N V \x8F *", "", "*QNV\x8F*", ""},
   };
   later_cases::run_rows(Table::k3b, rows);
 }
 
 TEST(Rules3b, TenseCasesNoRowNames) {
   const CaseRow rows[] = {
-      {"4 preposition of a pair", -1, {"VP", nullptr, 4}, "* V P:x *",
+      {"4 preposition of a pair keeps its text", -1, {"VP", nullptr, 4}, "* V P:x=of *",
        "1:cv=0xA5 2:cv=0xA5 1:e5.25 1:pn=6", "*VP*",
-       "2:tr=if_available_ 2:C=2 2:mk=P 1:lc=0x90 1:mk=0xA8"},
+       "2:tr=of 2:C=2 2:mk=P 1:lc=0x90 1:mk=0xA8"},
       {"4 preposition already given", -1, {"VPP", nullptr, 4}, "* V P P *",
        "1:cv=0xA5 3:cv=0xA5 1:e5.25 1:pn=1 2:mk=P", "*VPP*", "3:mk=0 1:mk=0 1:lc=0"},
       {"4 no case: the verb is marked", -1, {"VP", nullptr, 4}, "* V P:x=by *", "", "*VP*",

@@ -143,7 +143,7 @@ TEST(ReorderSegments, Cases) {
   const ReorderCase cases[] = {
       {"drop the head before the last", "* A \x97 N *", "*AN*"},
       {"drop a head with members", "* \x97 w , *", "*w,*"},
-      {"second and last change places", "* N B D V *", "*NBVD*"},
+      {"an adverb before its verb stays", "* N B D V *", "*NBDV*"},
       {"first and last change places", "* \x84 N *", "*N\x84*"},
       {"no rule matches", "* T A N V *", "*TANV*"},
       {"too few segments", "* N", "*N"},

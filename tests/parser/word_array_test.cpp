@@ -241,7 +241,7 @@ TEST(HideBrackets, MarksInnerBracketsOnly) {
   };
   const Case cases[] = {
       {"[ [ < > ] ]", "[\xA9\xA9\xA9\xA9]", "[\xA9<>\xA9]"},
-      {"* ?:_x ?:y *", "*??*", "*_?*"},
+      {"* ?:_x ?:y *", "*??*", "*??*"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sentence);
