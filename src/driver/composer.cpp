@@ -230,7 +230,7 @@ std::int16_t CKernel::ComposeOutput(QUE* queue, char* output, std::int16_t mode)
         }
       } else {
         const unsigned char c = w->wclass;
-        if (!source_form && c != 'H' && c != '#' && w->text[0] != '_') {
+        if (!source_form && w->source_form == 0 && c != 'H' && c != '#' && w->text[0] != '_') {
           SetNotFoundCount(GetNotFoundCount() + 1);
           m_nSentenceFlag = 1;
         }

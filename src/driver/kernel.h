@@ -100,6 +100,12 @@ class CKernel : public CEngine {
   std::int16_t LexSentence(const char* text, QUE* queue, int mode_char);
   in_word* EnqueueToken(QUE* queue, const char* token, std::int16_t* counter,
                         std::int16_t position);
+  // Length of the option ("-v", "--format=long") or manual reference ("locate(1)") that the
+  // token starts with, when only punctuation follows it; else 0. Such a token is written exactly
+  // as the source has it: renamed or translated it no longer names its thing.
+  static std::size_t TechnicalLength(const char* token);
+  // Queues the token whole, untranslated and not counted (class `?` for a leading "_", else `#`).
+  in_word* QueuePassThrough(QUE* queue, const char* token);
   std::int16_t IsSplitPunct(const char* token);
   std::int16_t IsPunctAfter(const char* position);
 

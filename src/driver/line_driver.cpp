@@ -72,6 +72,12 @@ std::int16_t CKernel::LexLine(std::int16_t length, const char* line) {
   } else {
     result = ParseBullets(queue, &entry.second);
     if (entry.second < entry.first || entry.second > length) entry.second = entry.first;
+    // A dash glued to an option ("--verbose", "-v,") is no list marker of its own: the item
+    // text starts with the whole option, so that the sentence keeps it as written.
+    std::string first(token, std::strcspn(token, " \t\f\v\r\n"));
+    if (entry.second > entry.first &&
+        static_cast<std::size_t>(entry.second - entry.first) < TechnicalLength(first.c_str()))
+      entry.second = entry.first;
   }
   clrtrans(queue);
   m_LongTexts.clear();

@@ -30,7 +30,59 @@ bool ends_with(const char* s, std::size_t length, const char* suffix, std::size_
 
 void drop_front(char* s, std::size_t n) { std::memmove(s, s + n, std::strlen(s + n) + 1); }
 
+bool is_letter_or_digit(unsigned char c) { return isoemalpha(c) != 0 || _isdigit(c) != 0; }
+
+bool only_punctuation(const char* s) {
+  for (; *s != 0; ++s) {
+    if (IsSourcePunct(static_cast<unsigned char>(*s)) == 0) return false;
+  }
+  return true;
+}
+
+// An option: "-" or "--", a letter or digit, then letters, digits, "-", "=", "," and ".", and
+// the brackets of an optional argument ("--color[=WHEN]"); it ends at its last letter or digit
+// ("-v", "--format=long", "-exec"). "-5" is a number, not an option. 0 when s does not start
+// with one or more than punctuation follows it.
+std::size_t option_length(const char* s) {
+  std::size_t i = 0;
+  while (i < 2 && s[i] == '-') ++i;
+  if (i == 0 || !is_letter_or_digit(static_cast<unsigned char>(s[i]))) return 0;
+  std::size_t end = i;
+  bool number = true;
+  for (std::size_t j = i; s[j] != 0; ++j) {
+    auto c = static_cast<unsigned char>(s[j]);
+    if (is_letter_or_digit(c)) {
+      end = j + 1;
+      if (_isdigit(c) == 0) number = false;
+    } else if (std::strchr("-=,.[]", c) == nullptr || c == 0) {
+      break;
+    }
+  }
+  if (number) return 0;
+  return only_punctuation(s + end) ? end : 0;
+}
+
+// A manual reference: a name directly followed by "(", a digit, letters and ")" ("locate(1)",
+// "ls(1p)"). 0 when s does not start with one or more than punctuation follows it.
+std::size_t manual_reference_length(const char* s) {
+  if (!is_letter_or_digit(static_cast<unsigned char>(s[0]))) return 0;
+  const std::size_t name = std::strcspn(s, "()");
+  const char* p = s + name;
+  if (*p != '(' || _isdigit(static_cast<unsigned char>(p[1])) == 0) return 0;
+  p += 2;
+  while (isoemalpha(static_cast<unsigned char>(*p)) != 0) ++p;
+  if (*p != ')') return 0;
+  ++p;
+  return only_punctuation(p) ? static_cast<std::size_t>(p - s) : 0;
+}
+
+
 }  // namespace
+
+std::size_t CKernel::TechnicalLength(const char* token) {
+  std::size_t n = option_length(token);
+  return n != 0 ? n : manual_reference_length(token);
+}
 
 bool CKernel::TakeControlByte(unsigned char c) {
   if (c != kControlByte || GetInputCodePage() != 1) return false;
@@ -62,6 +114,9 @@ void CKernel::GiveControlBytes(in_word* record) {
 
 in_word* CKernel::QueueWord(QUE* queue, unsigned char category, const char* text) {
   in_word* w = enque_word(queue, category, text);
+  // A passed-through token stays one after the parser has given it a class of its own: it is
+  // no word the dictionaries failed to find.
+  if (w != nullptr && category == '#') w->source_form = 1;
   if (w != nullptr && std::strlen(text) >= sizeof w->text - 1) m_LongTexts.emplace_back(w, text);
   return w;
 }
@@ -98,6 +153,16 @@ std::int16_t CKernel::IsPunctAfter(const char* position) {
   return (IsSourcePunct(next) && next != '_') ? 1 : 0;
 }
 
+in_word* CKernel::QueuePassThrough(QUE* queue, const char* token) {
+  in_word* w = QueueWord(queue, token[0] == '_' ? '?' : '#', token);
+  if (w != nullptr) {
+    w->G = 1;
+    w->P = 3;
+  }
+  GiveControlBytes(w);
+  return w;
+}
+
 in_word* CKernel::EnqueueToken(QUE* queue, const char* token, std::int16_t* counter,
                                std::int16_t position) {
   auto c0 = static_cast<unsigned char>(token[0]);
@@ -111,15 +176,8 @@ in_word* CKernel::EnqueueToken(QUE* queue, const char* token, std::int16_t* coun
   }
 
   // Passed through untranslated.
-  if (c0 == '.' || c0 == '#' || c0 == '_' || c0 == '?' || IsWordInBuffer(token) != 0) {
-    in_word* w = QueueWord(queue, c0 == '_' ? '?' : '#', token);
-    if (w != nullptr) {
-      w->G = 1;
-      w->P = 3;
-    }
-    GiveControlBytes(w);
-    return w;
-  }
+  if (c0 == '.' || c0 == '#' || c0 == '_' || c0 == '?' || IsWordInBuffer(token) != 0)
+    return QueuePassThrough(queue, token);
 
   struct Counts {
     int letters = 0, upper = 0, digits = 0, cyrillic = 0, other = 0;
@@ -220,6 +278,9 @@ std::int16_t CKernel::LexSentence(const char* text, QUE* queue, int mode_char) {
   std::string held;  // a word broken at a line end, with its dash
   std::int16_t held_pos = 0;
   m_pLastQueued = nullptr;
+  // Options and manual references stay whole in sentences; the list-marker analysis of a line
+  // goes on seeing the tokens it always saw (LexLine keeps an option whole after its marker).
+  auto technical = [line_mode](const char* s) { return line_mode ? 0 : TechnicalLength(s); };
 
   for (const char* p = lex.First(text, token); p != nullptr; p = lex.Next(token)) {
     const auto token_pos = static_cast<std::int16_t>(p - text);
@@ -285,9 +346,13 @@ std::int16_t CKernel::LexSentence(const char* text, QUE* queue, int mode_char) {
       continue;
     }
 
-    // Normalisation.
+    // Normalisation; an option or manual reference behind its opening punctuation keeps its
+    // spelling ("--colour").
     length = std::strlen(token);
-    if (length > 0 && length < kNormaliseLimit) {
+    const char* body = token;
+    while (*body != 0 && *body != '-' && IsSourcePunct(static_cast<unsigned char>(*body)) != 0)
+      ++body;
+    if (length > 0 && length < kNormaliseLimit && technical(body) == 0) {
       if (GetParagraphs() != 0) sl_codr_create_spec_chars(token, token, language);
       CFindBuffer* changes = GetFindBuffer1();
       const char* pairs = changes != nullptr ? changes->GetBuffer() : nullptr;
@@ -300,11 +365,11 @@ std::int16_t CKernel::LexSentence(const char* text, QUE* queue, int mode_char) {
     // Front punctuation, each character a delimiter of its own.
     char* word = token;
     in_word* last_front = nullptr;
-    if (IsSplitPunct(word) != 0) {
+    if (technical(word) == 0 && IsSplitPunct(word) != 0) {
       bool first = true;
       while (*word != 0) {
         auto c = static_cast<unsigned char>(*word);
-        if (!first && (!IsSourcePunct(c) || c == '_')) break;
+        if (!first && (!IsSourcePunct(c) || c == '_' || technical(word) != 0)) break;
         if (!TakeControlByte(c)) {
           in_word* d = QueueDelimiter(queue, c, first ? ' ' : 0);
           if (d == nullptr) return counter;
@@ -330,7 +395,12 @@ std::int16_t CKernel::LexSentence(const char* text, QUE* queue, int mode_char) {
     if (last_front != nullptr) last_front->marker = ' ';
 
     // Trailing punctuation.
-    while (word_end > 1 && IsPunctAfter(word + word_end - 2) != 0) --word_end;
+    const std::size_t kept = technical(word);
+    if (kept != 0) {
+      if (kept < word_end) word_end = kept;
+    } else {
+      while (word_end > 1 && IsPunctAfter(word + word_end - 2) != 0) --word_end;
+    }
     std::string trailing(word + word_end, rest - word_end);
     std::string part(word, word_end);
     const auto word_pos = static_cast<std::int16_t>(token_pos + (word - token));
@@ -355,8 +425,12 @@ std::int16_t CKernel::LexSentence(const char* text, QUE* queue, int mode_char) {
       held.clear();
     }
 
-    if (!part.empty() && EnqueueToken(queue, part.c_str(), &counter, enqueue_pos) == nullptr)
-      return counter;
+    if (!part.empty()) {
+      in_word* queued = technical(part.c_str()) == part.size()
+                            ? QueuePassThrough(queue, part.c_str())
+                            : EnqueueToken(queue, part.c_str(), &counter, enqueue_pos);
+      if (queued == nullptr) return counter;
+    }
 
     // Trailing delimiters, the held-back apostrophe last.
     if (held_back != 0) trailing += word[rest - 1];

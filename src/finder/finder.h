@@ -131,6 +131,9 @@ class CFinder {
   virtual in_word* FindWordw(int16_t mode, in_word* word, in_word** previous);
   // The second pass: stored combination models against base forms. Returns 1.
   virtual int16_t FindWordsw(int16_t mode, QUE** const queue);
+  // After both passes: a hyphenated word with a part the dictionaries do not know ("dpkg-query",
+  // "e-mail") is a name; its translated parts are marked to be written as the source has them.
+  void KeepHyphenatedNames();
   // Writes the rest of b, '*', the rest of a (after their common beginning) into out.
   virtual char* strflx(char* a, char* b, char* out);
   // 1 when `pattern` matches the start of `text` ('?' any character, '&' any of `set`).

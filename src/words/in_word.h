@@ -97,7 +97,8 @@ struct in_word : QueItem {
   char outprefix[kOutprefixSize];  // text the composer puts before the translation
   char pretext[kPretextSize];      // text emitted before the word, then cleared
   uint8_t source_form;  // 1: written as the source has it (a form the finder derived from a
-                        // word that translates to itself)
+                        // word that translates to itself, a part of a hyphenated name, a token
+                        // the tokenizer passed through)
 };
 
 // Next record of a word queue (through `next`), or null.

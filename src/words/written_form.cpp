@@ -5,22 +5,15 @@
 #include "text/chrclass.h"
 #include "text/oemcmp.h"
 
-namespace {
-
-// A hyphen that joins the word to the one before it ("widely-distributed"); a double hyphen is
-// a dash between words and joins nothing.
-bool after_joining_hyphen(const in_word* prev) {
-  return prev != nullptr && prev->kind == 'D' && prev->marker != 0 && prev->text[0] == '-' &&
-         prev->text[1] == 0;
+bool is_joining_hyphen(const in_word* d) {
+  return d != nullptr && d->kind == 'D' && d->marker != 0 && d->text[0] == '-' && d->text[1] == 0;
 }
-
-}  // namespace
 
 bool writes_source_form(const in_word* w, const in_word* prev) {
   if (w == nullptr || w->kind != 'W' || w->state < 2 || w->transl == nullptr) return false;
   if (w->source_form != 0) return true;
   const bool after_prefix = w->prefix[0] != 0 && w->outprefix[0] != 0;
-  if (!after_prefix && !after_joining_hyphen(prev)) return false;
+  if (!after_prefix && !is_joining_hyphen(prev)) return false;
   const char* t = w->transl;
   if (t[0] == 0) return false;
   // The rest after a prefix that translates to itself: the word is the source's own

@@ -11,3 +11,7 @@
 // itself ("re" + "curse" is "recurse"), and a word the finder marked with `source_form`.
 // `prev` is the record before w in the sentence, or null.
 bool writes_source_form(const in_word* w, const in_word* prev);
+
+// True when d is a hyphen that joins the word after it to the one before ("widely-distributed");
+// a double hyphen is a dash between words and joins nothing.
+bool is_joining_hyphen(const in_word* d);

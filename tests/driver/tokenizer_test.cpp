@@ -55,6 +55,15 @@ const LexCase kCases[] = {
     {"{~keep this~} here", {"#keep", "#this", "?here"}, 1},
     {"a {~b~} c", {"?a", "#b", "?c"}, 2},
     {"?!", {"#?", "D!"}, 0},
+    // Options and manual references stay whole; what follows them is punctuation.
+    {"-v, --format=long.", {"#-v", "D,", "#--format=long", "D#."}, 0},
+    {"[--color[=WHEN]] (-exec)", {"D[ front glued", "#--color[=WHEN", "D]", "D]",
+                                  "D( front glued", "#-exec", "D)"}, 0},
+    {"--zero-\nterminated", {"#--zeroterminated"}, 0},
+    {"locate(1), ls(1p))", {"#locate(1)", "D,", "#ls(1p)", "D)"}, 0},
+    {"-5 and --", {"D- front glued", "H5", "?and", "D- front", "D-"}, 1},
+    {"good--very locate(x) --a+b", {"?good--very", "?locate", "D( glued", "?x", "D)",
+                                    "D- front", "D- glued", "#a+b"}, 3},
 };
 
 class Tokenizer : public ::testing::Test {
@@ -83,6 +92,13 @@ TEST_F(Tokenizer, TableOfSentences) {
     EXPECT_EQ(lex(c.text, '.', &words), c.records) << c.text;
     EXPECT_EQ(words, c.words) << c.text;
   }
+}
+
+TEST_F(Tokenizer, LineModeKeepsTheDashOfAnOptionApart) {
+  int words = -1;
+  EXPECT_EQ(lex("-v, --verbose", '=', &words),
+            (std::vector<std::string>{"D- front glued", "?v", "D,", "D- front", "D- glued",
+                                      "?verbose"}));
 }
 
 TEST_F(Tokenizer, UpperCaseCountsAndPositions) {
