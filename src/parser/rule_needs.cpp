@@ -228,12 +228,13 @@ bool SentenceSummary::differs(const CParser& p, int from, int to) const {
   // The words as the reading walked them: up to the count, 512 or the first null entry.
   const int end = std::min<int>({p.count, kMaxParseWords, to});
   if (from > walked_ && walked_ < end) return true;
-  for (int k = from; k < end; ++k) {
+  // Below `walked_` the reading saw words; at it, when that is below the end, a null entry.
+  const int words_end = std::min(end, walked_);
+  for (int k = from; k < words_end; ++k) {
     const in_word* w = p.words[k];
-    if (w != word_at_[k]) return true;
-    if (!w) break;
-    if (w->wclass != word_classes_[k]) return true;
+    if (w != word_at_[k] || w->wclass != word_classes_[k]) return true;
   }
+  if (words_end < end && p.words[words_end]) return true;
   if (!p.classes) return class_string_length_ >= 0;
   // Searches from `from` read the class string up to its NUL, which the reading must have seen.
   if (class_string_length_ < from) return true;
