@@ -178,6 +178,20 @@ uint64_t folded_text_hash(const char* text) {
   return h;
 }
 
+namespace {
+
+// Whether the texts hash alike because they fold to the same bytes.
+bool folds_alike(const char* a, const char* b) {
+  const FoldTable& fold = fold_table();
+  const auto* x = reinterpret_cast<const unsigned char*>(a);
+  const auto* y = reinterpret_cast<const unsigned char*>(b);
+  for (; *x && fold.to[*x] == fold.to[*y]; ++x, ++y) {
+  }
+  return !*x && !*y;
+}
+
+}  // namespace
+
 uint64_t next_generation() {
   static uint64_t generation = 0;
   return ++generation;
@@ -250,7 +264,9 @@ void SentenceSummary::build_texts(const CParser& p) {
   for (int k = 0; k < p.count && p.words[k]; ++k) {
     const in_word* t = text_target(p.words[k]);
     add_text(t->text);
-    if (t->lower) add_text(t->lower);
+    // A lower-case form mostly folds to the text itself, whose bits are set: comparing costs
+    // less than hashing.
+    if (t->lower && !folds_alike(t->text, t->lower)) add_text(t->lower);
   }
 }
 
