@@ -1,7 +1,7 @@
 // The final rule pass: `rules3a` over the words, `rules3b` over the segment heads, then every
 // `g` word becomes `G` and words are paired by their pairing mark.
+#include "parser/english_rows.h"
 #include "parser/later_passes.h"
-#include "parser/rule_table.h"
 #include "text/chrclass.h"
 
 namespace sl::parser {
@@ -67,11 +67,11 @@ int16_t CDeEnParser::ParseRules3() {
   // What the tables read of the sentence, kept from one to the next.
   SentenceReading reading;
   BuildMainArray();
-  run_rule_loop(*this, table_of<rules3a>(), kLaterWordLoop(rules3a_case), &reading);
+  run_rule_loop(*this, english_table_of<rules3a>(), kLaterWordLoop(rules3a_case), &reading);
   if (changed) BuildMainArray();
 
   count = SplitSegments(queue, words, classes);
-  run_rule_loop(*this, table_of<rules3b>(), kFinalSegmentLoop, &reading);
+  run_rule_loop(*this, english_table_of<rules3b>(), kFinalSegmentLoop, &reading);
   UnfoldSegmentsOf(queue);
   BuildMainArray();
 

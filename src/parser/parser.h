@@ -200,6 +200,8 @@ class CDeEnParser : public CDeParser {
   int16_t ParseRules2() override;
   int16_t ParseRules3() override;
   void ReorderSegments() override;
+  // The reordering by the given rows (ReorderSegments runs the translator's rows).
+  void ReorderSegmentsBy(const segment_rule* rules);
 };
 
 // Puts the members of every segment head back into the queue right after their head, gives

@@ -1,6 +1,7 @@
 // Reordering whole segments after generation, by a small table of patterns over the heads.
 #include <cstring>
 
+#include "parser/english_rows.h"
 #include "parser/parser.h"
 #include "parser/word_text.h"
 #include "words/wrdque.h"
@@ -9,6 +10,7 @@ namespace {
 
 enum SegmentAction : int16_t {
   kDropBeforeLast = 5,    // the head before the last is dropped once unfolded
+  kSwapSecondLast = 10,   // heads i + 1 and m change places
   kSwapFirstLast = 11,    // heads i and m change places
   kMoveTranslation = 15,  // the first head's translation goes to head m; the first is dropped
 };
@@ -24,9 +26,7 @@ void blank_head(in_word* h) {
 const segment_rule segment_rules[] = {
     {"A\x97N", kDropBeforeLast},
     {"\x97[*,CJj]", kDropBeforeLast},
-    // No action: the adverb and the verb changing places would break English written in its
-    // own order ("without actually changing any files", "faster sorting algorithms").
-    {"BDV", 0},
+    {"BDV", kSwapSecondLast},
     {"\x84[\x8CN]", kSwapFirstLast},
     {"\x8F[MN]", kSwapFirstLast},
     {"\x8F[\x92N]", kSwapFirstLast},
@@ -35,13 +35,15 @@ const segment_rule segment_rules[] = {
     {nullptr, 0},
 };
 
-void CDeEnParser::ReorderSegments() {
+void CDeEnParser::ReorderSegments() { ReorderSegmentsBy(sl::parser::english_segment_rules()); }
+
+void CDeEnParser::ReorderSegmentsBy(const segment_rule* rules) {
   count2 = SplitSegments(queue, words2, classes2);
   if (count2 < 3) {
     UnfoldSegments();
     return;
   }
-  for (const segment_rule* rule = segment_rules; rule->pattern; ++rule) {
+  for (const segment_rule* rule = rules; rule->pattern; ++rule) {
     for (int i = 1; i < count2 - 1;) {
       const int m = MatchPatternSecond(static_cast<int16_t>(i), rule->pattern);
       if (m == 0) {
@@ -53,6 +55,9 @@ void CDeEnParser::ReorderSegments() {
       switch (rule->action) {
         case kDropBeforeLast:
           blank_head(words2[m - 1]);
+          break;
+        case kSwapSecondLast:
+          change_seg(queue, words2, classes2, static_cast<int16_t>(first + 1), lastm, 1);
           break;
         case kSwapFirstLast:
           change_seg(queue, words2, classes2, first, lastm, 1);

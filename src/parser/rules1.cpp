@@ -2,7 +2,7 @@
 // heads, with the rebuilds and the grouping between them.
 #include "parser/rules1.h"
 
-#include "parser/rule_table.h"
+#include "parser/english_rows.h"
 
 namespace {
 
@@ -19,21 +19,24 @@ constexpr RuleLoop kLoop1c{true, false, false, true, sl::parser::rules1c_case};
 }  // namespace
 
 int16_t CDeEnParser::ParseRules1() {
+  using sl::parser::english_table_of;
   using sl::parser::run_rule_loop;
-  using sl::parser::table_of;
   // What the tables read of the sentence, kept from one to the next.
   sl::parser::SentenceReading reading;
   BuildMainArray();
   HideBrackets();
-  if (const auto end = run_rule_loop(*this, table_of<rules1a>(), kLoop1a, &reading); end.ended)
+  if (const auto end = run_rule_loop(*this, english_table_of<rules1a>(), kLoop1a, &reading);
+      end.ended)
     return end.result;
   if (changed) BuildMainArray();
-  if (const auto end = run_rule_loop(*this, table_of<rules1b>(), kLoop1b, &reading); end.ended)
+  if (const auto end = run_rule_loop(*this, english_table_of<rules1b>(), kLoop1b, &reading);
+      end.ended)
     return end.result;
   if (changed) BuildMainArray();
 
   count = SplitSegmentsAlt(queue, words, classes);
-  if (const auto end = run_rule_loop(*this, table_of<rules1c>(), kLoop1c, &reading); end.ended)
+  if (const auto end = run_rule_loop(*this, english_table_of<rules1c>(), kLoop1c, &reading);
+      end.ended)
     return end.result;
   if (changed) BuildMainArray();
   UnfoldSegments();

@@ -101,6 +101,7 @@ using CaseList = std::span<const CaseEntry>;
 // The cases of the first table, by family.
 CaseList rules1a_class_cases();
 CaseList rules1a_name_cases();
+CaseList rules1a_preposition_cases();
 CaseList rules1a_search_cases();
 CaseList rules1a_feature_cases();
 CaseList rules1a_text_cases();

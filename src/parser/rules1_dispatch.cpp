@@ -25,9 +25,10 @@ class CaseSwitch {
 };
 
 const CaseSwitch& switch1a() {
-  static const CaseSwitch s{rules1a_class_cases(),   rules1a_name_cases(), rules1a_search_cases(),
-                            rules1a_feature_cases(), rules1a_text_cases(), rules1a_verb_cases(),
-                            rules1a_move_cases()};
+  static const CaseSwitch s{rules1a_class_cases(),  rules1a_name_cases(),
+                            rules1a_search_cases(), rules1a_feature_cases(),
+                            rules1a_text_cases(),   rules1a_preposition_cases(),
+                            rules1a_verb_cases(),   rules1a_move_cases()};
   return s;
 }
 

@@ -16,6 +16,20 @@ void swap_words(const CaseWords& c, int a, int b) {
   change_wrd(c.p.queue, c.p.words, c.p.classes, static_cast<int16_t>(a), static_cast<int16_t>(b));
 }
 
+// A noun and "speaking" change places. A first word without g4.5 would call for a new "on" that
+// joins no queue: the sentence does not change, so none is made.
+RuleStep speaking(const CaseWords& c) {  // 18
+  if (has_sem(c.first, 21) && has_sem(c.first, 30) && c.last) {
+    to(c.last, 'N');
+    c.last->labelcode = '1';
+    c.first->labelcode = '1';
+    swap_words(c, c.i, c.m);
+    if (has_egram(c.first, 4, 5)) to(c.first, 'D');
+    c.rebuild();
+  }
+  return c.next();
+}
+
 // "salt-free": "free" is the adjective of the whole. The words stay where they are: moving
 // "free" in front of the noun ("free salt") would turn the meaning round, and putting "free" in
 // front of the noun as well would write it twice.
@@ -88,6 +102,7 @@ RuleStep bracketed(const CaseWords& c) {  // 85
 }
 
 constexpr CaseEntry kCases[] = {
+    {18, speaking},
     {24, free_of},
     {55, adjective_phrase_first},
     {71, underscored_name},

@@ -11,7 +11,7 @@ const parse_rule rules1a[] = {
     {"`o`~[-*]", ";", 0},
     {"+H", nullptr, 0},
     {"`head on`*", nullptr, 0},
-    {"UBX", nullptr, 0},  // no codes: they would drop "to" of "ought to be"
+    {"UBX", "@ X", 0},
     {"UY_", "D", 0},
     {"TV", nullptr, 0},
     {"P[euV]XPV", nullptr, 0},
@@ -622,10 +622,8 @@ const parse_rule rules1a[] = {
     {"`speak`<dD>A", nullptr, 15},
     {"`speak`<dD>N", nullptr, 16},
     {"`speak`<AHI>N", nullptr, 17},
-    // Rows 553 and 554 have no case: the first would swap "English-speaking" round, the second
-    // would make "isn't that true" of the pronoun of a question tag ("It is, isn't it?").
-    {"N-`speaking`", nullptr, 0},
-    {",[xXYU\xA2]<K>R*", nullptr, 0},
+    {"N-`speaking`", nullptr, 18},
+    {",[xXYU\xA2]<K>R*", nullptr, 20},
     {"[VX]<dDK>[NZ]", nullptr, 21},
     {"[A\x8EOT]x", nullptr, 30},
     {"a[NG]", nullptr, 31},
@@ -676,8 +674,7 @@ const parse_rule rules1a[] = {
     {"P`either`N", nullptr, 0},
     {"`neither`<$>`nor`", nullptr, 0},
     // rows 600-609
-    // "Subject to" is one preposition; its "to" stays written.
-    {"*`subject``to`", "@P", 0},
+    {"*`subject``to`", "@P ", 0},
     {"[}*]`in``substance`", nullptr, 0},
     {"*`save`G", nullptr, 0},
     {"X_[*APJ]", nullptr, 0},
@@ -731,24 +728,21 @@ const parse_rule rules1a[] = {
     {"BZ\x89", nullptr, 70},
     {"[NR][Veu]N", nullptr, 76},
     {"[TSOoM]NN", nullptr, 123},
-    // Rows 650-661: the preposition chosen by the word that governs it. They have no codes and no
-    // case: the source is English already, so its preposition stands as written; putting the
-    // governing word's usual preposition in its place would only break correct sentences
-    // ("freedom to change" would become "freedom for change"). Row 656 keeps its case.
+    // Rows 650-661: the preposition chosen by the word that governs it (cases 124-137).
     // rows 650-659
-    {"[dEVNAa]P<TMOoA>[NMOo]", nullptr, 0},
-    {"[dEVNAa]P<TMOoA>[NMOo]", nullptr, 0},
-    {"[dEVNAa]P<TMOoA>[NMOo]", nullptr, 0},
-    {"[dEVNAa]P<TMOoA>[NMOo]", nullptr, 0},
-    {"[dEVNAa]P<TMOoA>[NMOo]", nullptr, 0},
-    {"[dEVNAa]P<TMOoA>[NMOo]", nullptr, 0},
+    {"[dEVNAa]P<TMOoA>[NMOo]", nullptr, 124},
+    {"[dEVNAa]P<TMOoA>[NMOo]", nullptr, 125},
+    {"[dEVNAa]P<TMOoA>[NMOo]", nullptr, 126},
+    {"[dEVNAa]P<TMOoA>[NMOo]", nullptr, 127},
+    {"[dEVNAa]P<TMOoA>[NMOo]", nullptr, 128},
+    {"[dEVNAa]P<TMOoA>[NMOo]", nullptr, 129},
     {"XP", nullptr, 130},
-    {"[dEVNAa]P<TMOoA>[NMOo]", nullptr, 0},
-    {"[dEVNAa][NMOo]P", nullptr, 0},
-    {"[dEVNAGa]P<TMOoA>[NMOo]", nullptr, 0},
+    {"[dEVNAa]P<TMOoA>[NMOo]", nullptr, 131},
+    {"[dEVNAa][NMOo]P", nullptr, 132},
+    {"[dEVNAGa]P<TMOoA>[NMOo]", nullptr, 133},
     // rows 660-669
-    {"[dEVNAPGa]P<TMOoA>[NMOo]", nullptr, 0},
-    {"[dEVNA]P<TMOoA>[NMOo]", nullptr, 0},
+    {"[dEVNAPGa]P<TMOoA>[NMOo]", nullptr, 134},
+    {"[dEVNA]P<TMOoA>[NMOo]", nullptr, 137},
     // Rows 662-696: plainer verbs and nouns chosen by the sense of the object (cases 138-172).
     {"[VEheu]<TASI>N", nullptr, 138},
     {"[VEheu]<TASI>[NOM]", nullptr, 139},
@@ -788,15 +782,10 @@ const parse_rule rules1a[] = {
     {"[VEheu]<TASI>N", nullptr, 170},
     {"[VEheu]<TASI>N", nullptr, 171},
     {"[NR]<XTA>[NA]", nullptr, 172},
-    // Rows 697-719: prepositions chosen by their object, relative pronouns and agreement. The
-    // rows that chose a preposition by its object (697, 699, 707-715) have no codes and no case,
-    // for the reason given at rows 650-661: "available to the public" is right, "available in
-    // the public" is not. Nor have the rows that made "is" and "has" agree with the first noun
-    // (698, 706, 717): an English verb agrees already, and the first noun need not be the
-    // subject ("Unix sockets support is provided").
-    {"`married``with`N", nullptr, 0},
-    {"[*,s][TA][NRS]<PTAN>X", nullptr, 0},
-    {"P<T>[NAD]", nullptr, 0},
+    // Rows 697-719: prepositions chosen by their object, relative pronouns and agreement.
+    {"`married``with`N", nullptr, 173},
+    {"[*,s][TA][NRS]<PTAN>X", nullptr, 174},
+    {"P<T>[NAD]", nullptr, 175},
     // rows 700-709
     {"[XY][ZVhEFeu]", nullptr, 176},
     {"N<,B>QN", nullptr, 177},
@@ -804,19 +793,19 @@ const parse_rule rules1a[] = {
     {"N<,B>Q[VYXxU]", nullptr, 179},
     {"P<TAZN>[HI]N", nullptr, 180},
     {"P[HI]N", nullptr, 181},
-    {"[*,s][TA][NRS]<PTAN>Y", nullptr, 0},
-    {"P<T>[NAD]`about`", nullptr, 0},
-    {"P<T>[NAD]`of`", nullptr, 0},
-    {"P<T>[NAD]`to`", nullptr, 0},
+    {"[*,s][TA][NRS]<PTAN>Y", nullptr, 182},
+    {"P<T>[NAD]`about`", nullptr, 183},
+    {"P<T>[NAD]`of`", nullptr, 183},
+    {"P<T>[NAD]`to`", nullptr, 183},
     // rows 710-719
-    {"P<T>[NAD]`with`", nullptr, 0},
-    {"P<TIOM>[NAD]", nullptr, 0},
-    {"P<TIOM>[NAD]", nullptr, 0},
-    {"P<T>[NAD]", nullptr, 0},
-    {"P<T>[NAD]", nullptr, 0},
-    {"P<TIOM>[NAD]", nullptr, 0},
+    {"P<T>[NAD]`with`", nullptr, 183},
+    {"P<TIOM>[NAD]", nullptr, 184},
+    {"P<TIOM>[NAD]", nullptr, 185},
+    {"P<T>[NAD]", nullptr, 186},
+    {"P<T>[NAD]", nullptr, 187},
+    {"P<TIOM>[NAD]", nullptr, 188},
     {"[VEeu]`like`<SOMTA>N", nullptr, 189},
-    {"[*,s][NRS]<DdKk>Y", nullptr, 0},
+    {"[*,s][NRS]<DdKk>Y", nullptr, 190},
     {"NC<AO>N[*VXU]", nullptr, 0},
     {"NCR[\x92T]", nullptr, 0},
     {nullptr, nullptr, 0},

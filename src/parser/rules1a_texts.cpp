@@ -7,6 +7,16 @@
 namespace sl::parser {
 namespace {
 
+RuleStep tag_question(const CaseWords& c) {  // 20
+  if (c.question()) {
+    to(c.first, ';');
+    to(c.penult, 'f');
+    set_translation(c.penult, "isn't that true");
+    c.rebuild();
+  }
+  return c.next();
+}
+
 // "child-like": the words stay as they are. Putting "like" in front of the noun while the
 // hyphen and "like" stay would write it twice; taking them out gives "a like child smile".
 RuleStep noun_like(const CaseWords& c) {  // 22
@@ -81,6 +91,12 @@ RuleStep chase_animal(const CaseWords& c) {  // 152
   return c.rebuilt();
 }
 
+RuleStep married_to(const CaseWords& c) {  // 173
+  if (!has_egram(c.last, 1, 10)) return c.codes();
+  set_translation(c.penult, "to");
+  return c.rebuilt();
+}
+
 bool verb_like(const in_word* w) { return is_one_of(w, "VXxUY"); }
 
 RuleStep relative_whose(const CaseWords& c) {  // 177
@@ -123,7 +139,48 @@ RuleStep since_the_last_years(const CaseWords& c) {  // 181
   return c.rebuilt();
 }
 
+bool plural_subject(const in_word* s) { return s->N == 1 || has_egram(s, 1, 7); }
+
+// The form of "be" (or "do") that agrees with the subject. Only a plural subject (or one whose
+// grammar marks a free number, g4.28) changes the verb, and only to the same tense: the input
+// already agrees, and a singular number is not known for every subject (pronouns carry none).
+RuleStep be_agrees(const CaseWords& c) {  // 174
+  const in_word* s = c.qnext2;
+  in_word* v = c.last;
+  if (!s || !v) return c.rebuilt();
+  const bool free_number = has_egram(s, 4, 28);
+  if ((plural_subject(s) && text_is(v, "is")) || (free_number && text_is(v, "is"))) {
+    set_translation(v, "are");
+  } else if (free_number && text_is(v, "was")) {
+    set_translation(v, "were");
+  } else if (free_number && text_is(v, "are") && !plural_subject(s)) {
+    set_translation(v, "is");
+  }
+  return c.rebuilt();
+}
+
+// "have" or "has" by the subject, on the same terms as "be".
+void have_agrees(const in_word* s, in_word* v) {
+  if (!s || !v) return;
+  if ((plural_subject(s) || has_egram(s, 4, 28)) && text_is(v, "has")) {
+    set_translation(v, "have");
+  } else if (has_egram(s, 4, 28) && !plural_subject(s) && text_is(v, "have")) {
+    set_translation(v, "has");
+  }
+}
+
+RuleStep have_agrees_after_article(const CaseWords& c) {  // 182
+  have_agrees(c.qnext2, c.last);
+  return c.rebuilt();
+}
+
+RuleStep have_agrees_after_subject(const CaseWords& c) {  // 190
+  have_agrees(c.qnext, c.last);
+  return c.rebuilt();
+}
+
 constexpr CaseEntry kCases[] = {
+    {20, tag_question},
     {22, noun_like},
     {23, half_noun},
     {42, hyphen_participle},
@@ -133,11 +190,15 @@ constexpr CaseEntry kCases[] = {
     {150, career_as_job},
     {151, caustic_remark},
     {152, chase_animal},
+    {173, married_to},
+    {174, be_agrees},
     {177, relative_whose},
     {178, relative_who},
     {179, relative_that},
     {180, since_years},
     {181, since_the_last_years},
+    {182, have_agrees_after_article},
+    {190, have_agrees_after_subject},
 };
 
 }  // namespace

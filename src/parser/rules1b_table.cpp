@@ -13,7 +13,7 @@ const parse_rule rules1b[] = {
     {"[HI]`months`N", nullptr, 11},
     {"[HI]`years`N", nullptr, 11},
     {"N\x92<A>N", nullptr, 15},
-    {"`it`XRQ", nullptr, 0},  // no codes: they would drop "is" and "who" of "it is he who"
+    {"`it`XRQ", "D @ ", 0},
     {"Yd<K>[ZV]", nullptr, 1},
     {"f<Kw>[ZVs]", nullptr, 2},
     {"[VE]PO[G_]", nullptr, 3},

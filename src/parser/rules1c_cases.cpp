@@ -80,6 +80,15 @@ RuleStep verb_agreeing(const CaseWords& c) {  // 19
   return c.next();
 }
 
+RuleStep question_order(const CaseWords& c) {  // 20
+  if (c.penult && (c.penult->M & (1u << 2)) == 0 && c.question()) {
+    change_wrd(c.p.queue, c.p.words, c.p.classes, static_cast<int16_t>(c.m - 1),
+               static_cast<int16_t>(c.m));
+    c.rebuild();
+  }
+  return c.next();
+}
+
 RuleStep verb_of_other_number(const CaseWords& c) {  // 22
   if (c.second && c.last && (c.second->N != 0) != (c.last->N != 0)) {
     to(c.last, 'V');
@@ -111,6 +120,18 @@ RuleStep label_by_grammar(const CaseWords& c) {  // 26
     c.rebuild();
   }
   return c.next();
+}
+
+RuleStep verb_form_after_pronoun(const CaseWords& c) {  // 28
+  in_word* s = c.second;
+  if (s) {
+    if (s->T == 0) empty_translation(s);
+    s->N = 0;
+    set_egram(s, 4, 17);
+    set_egram_field(s, 2, 24, 29, 4);
+    s->C = 4;
+  }
+  return c.codes();
 }
 
 RuleStep object_pronoun(const CaseWords& c) {  // 29
@@ -306,10 +327,12 @@ constexpr CaseEntry kCases[] = {
     {14, z_as_noun},
     {16, gerund_as_noun},
     {19, verb_agreeing},
+    {20, question_order},
     {22, verb_of_other_number},
     {23, z_after_name},
     {24, verb_before_article},
     {26, label_by_grammar},
+    {28, verb_form_after_pronoun},
     {29, object_pronoun},
     {30, determiner_after_verb},
     {31, determiner_segment},

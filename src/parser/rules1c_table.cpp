@@ -9,9 +9,7 @@
 const parse_rule rules1c[] = {
     // rows 0-9
     {"V,NV[*;:]", "@;", 0},
-    // No case: it would put subject and verb of a question the other way round, but an English
-    // question has them in its own order already ("Do you know where it is?").
-    {"[NR][XYUx]", nullptr, 0},
+    {"[NR][XYUx]", nullptr, 20},
     {",`say`", "=", 0},
     {"[VEG]<N>[\xA4_]", nullptr, 26},
     {"*GN<P>,[\x89N]E", nullptr, 56},
@@ -99,8 +97,7 @@ const parse_rule rules1c[] = {
     {"[(*,C]SZ", nullptr, 22},
     // rows 80-89
     {"S<dD>[SN]", "O", 59},
-    // No codes and no case: they would empty "is" of "it is one of".
-    {"RXI", nullptr, 0},
+    {"RXI", "@v", 28},
     {"NpEA[;*]", nullptr, 0},
     {"VR~[X&]", nullptr, 29},
     {"RUXA", nullptr, 30},

@@ -115,6 +115,12 @@ RuleStep verb_or_noun_after(const RuleMatch& m) {
   return rebuilt(m);
 }
 
+RuleStep auxiliary_drops_particle(const RuleMatch& m) {
+  to(first_of(m), 'U');
+  to(last_of(m), ' ');
+  return rebuilt(m);
+}
+
 RuleStep after_preposition(const RuleMatch& m) {
   const in_word* first = first_of(m);
   if (first->wclass == 'P' || first->prevclass == 'P') last_of(m)->prevclass = 'K';
@@ -212,6 +218,8 @@ RuleStep rules2a_case(const RuleMatch& m) {
       return past_form_is_participle(m);
     case 8:
       return verb_or_noun_after(m);
+    case 9:
+      return auxiliary_drops_particle(m);
     case 10:
       return after_preposition(m);
     case 13:

@@ -11,7 +11,7 @@ const parse_rule rules2a[] = {
     {"[IH][NZ]Z", ".NN", 13},  // 3
     {"[NR]<wcCP&>[NR]<Dd>[vzVEhue]", "@$@$Y", 0},  // 4
     {"[dI]AV", nullptr, 0},  // 5
-    {"[XPp]`those`P", nullptr, 0},  // 6: no codes, they would drop "those" of "from those to whom"
+    {"[XPp]`those`P", ". ", 0},  // 6
     {"E`low`P", nullptr, 0},  // 7
     {"[NRS]E", nullptr, 0},  // 8
     {"TNVY", "@AN", 0},  // 9
@@ -25,7 +25,7 @@ const parse_rule rules2a[] = {
     {"[XVue]`empty`", nullptr, 0},  // 17
     {"X<DdKk>[VugG][PQ]", "@$N", 0},  // 18
     {"OZ", nullptr, 0},  // 19
-    {"[Y\x93]B", nullptr, 0},  // 20: no case, it would drop "to" of "have to"
+    {"[Y\x93]B", nullptr, 9},  // 20
     {"`and`", nullptr, 0},  // 21
     {"[VEue]`back`", nullptr, 0},  // 22
     {"PZZ", nullptr, 0},  // 23
@@ -66,10 +66,9 @@ const parse_rule rules2a[] = {
     {"[NR]<Y>h", nullptr, 0},  // 58
     {"N`of`N", nullptr, 0},  // 59
     {"X<$>[,;C]<C>SX", nullptr, 16},  // 60
-    // Rows 61 and 63 have no codes: they would drop "may have" of "may have seen".
-    {"xY<K>U", nullptr, 37},  // 61
+    {"xY<K>U", "  ", 37},  // 61
     {"[xY]<K>U", nullptr, 0},  // 62
-    {"[Ux]YE", nullptr, 37},  // 63
+    {"[Ux]YE", "  V", 37},  // 63
     {"xXB", nullptr, 47},  // 64
     {",`say`,", nullptr, 0},  // 65
     {"X`all`[dDA]", nullptr, 0},  // 66

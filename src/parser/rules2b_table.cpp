@@ -16,7 +16,7 @@ const parse_rule rules2b[] = {
     {"*BV<DdNP>X", "@b", 0},  // 8
     {"jV<N#>Z", nullptr, 0},  // 9
     {"Z<N>CV", nullptr, 0},  // 10
-    {"Y<DdfKk>V", nullptr, 0},  // 11: no codes, they would drop "have" of "have lived"
+    {"Y<DdfKk>V", " $V", 0},  // 11
     {"\x87,N", nullptr, 0},  // 12
     {"U\x87", nullptr, 0},  // 13
     {"\x87", nullptr, 0},  // 14
@@ -147,7 +147,7 @@ const parse_rule rules2b[] = {
     {"~[RMs]Z", nullptr, 45},  // 139
     {"sZ", "LV", 0},  // 140
     {"[RM]Z", nullptr, 0},  // 141
-    {"`what`X[?#N]", nullptr, 0},  // 142: no codes, they would write "as" for "what"
+    {"`what`X[?#N]", "`was`", 0},  // 142
     {"NdN", nullptr, 0},  // 143
     {"PdN", nullptr, 0},  // 144
     {"F<NP>CG", nullptr, 0},  // 145

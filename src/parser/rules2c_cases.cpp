@@ -248,7 +248,19 @@ RuleStep codes_for_marked_verb(const RuleMatch& m) {
   return RuleStep::codes();
 }
 
+RuleStep codes_for_participle(const RuleMatch& m) {
+  in_word* before = before_last_of(m);
+  if (before->marker == 'w') return RuleStep::after_last();
+  before->Tf = before->T = before->H = before->V = 1;
+  return RuleStep::codes();
+}
+
 // ---- Word order ---------------------------------------------------------------------------------
+
+RuleStep three_words_move_up(const RuleMatch& m) {
+  if (last_of(m)->marker != 'w') move_words(m, m.first + 1, m.last - 3, 3);
+  return RuleStep::after_last();
+}
 
 RuleStep last_moves_first(const RuleMatch& m) {
   last_of(m)->marker = '%';
@@ -260,6 +272,11 @@ bool named_person(const in_word* w) { return has_egram(w, 4, 19) && has_sem(w, 8
 
 RuleStep name_moves_back(const RuleMatch& m) {
   if (named_person(first_of(m))) move_words(m, m.first, m.last - 2, 3);
+  return RuleStep::after_last();
+}
+
+RuleStep name_changes_place(const RuleMatch& m) {
+  if (named_person(first_of(m))) swap_words(m, m.first, m.last - 1);
   return RuleStep::after_last();
 }
 
@@ -283,6 +300,8 @@ RuleStep rules2c_case(const RuleMatch& m) {
       return label_of_second(m);
     case 12:
       return label_of_last(m);
+    case 13:
+      return codes_for_participle(m);
     case 14:
       return label_of_pair(m);
     case 17:
@@ -309,6 +328,8 @@ RuleStep rules2c_case(const RuleMatch& m) {
       return adverb_after_marked(m);
     case 33:
       return before_last_if(m, 4, 5, 'D');
+    case 35:
+      return three_words_move_up(m);
     case 37:
       return last_moves_first(m);
     case 40:
@@ -337,6 +358,8 @@ RuleStep rules2c_case(const RuleMatch& m) {
       return plural_article(m);
     case 57:
       return name_moves_back(m);
+    case 58:
+      return name_changes_place(m);
     case 60:
       return article_for_name(m);
     case 61:

@@ -23,7 +23,7 @@ const parse_rule rules2c[] = {
     {"VeN", nullptr, 0},  // 15
     {"~PLZ", ".LV", 0},  // 16
     {"~P[LQ]<dD?#>E", "@.$V", 0},  // 17
-    {"NX*", nullptr, 0},  // 18: no codes, they would drop the "is" of "what the problem is"
+    {"NX*", "@ ", 0},  // 18
     {"S<w>N", nullptr, 0},  // 19
     {"R~[ ]<$>O", nullptr, 19},  // 20
     {"MR*", nullptr, 0},  // 21
@@ -54,14 +54,14 @@ const parse_rule rules2c[] = {
     {"_[AN]", nullptr, 0},  // 46
     {"N<dDKkw>_[eE]", "@$ F", 7},  // 47
     {"N<w>_A", nullptr, 0},  // 48
-    {"[*T]NA[&C]AP", nullptr, 0},  // 49: no case, it would move "Change" of "Change a and b to"
+    {"[*T]NA[&C]AP", nullptr, 35},  // 49
     {"[,C&]NA[+&,C*]", ".@W", 0},  // 50
     {"[#N]<w>[Ee][xfXYUVC*()]", "@$W", 0},  // 51
     {"N<w>e`with`", nullptr, 0},  // 52
     {"W", nullptr, 0},  // 53
     {"N`number`", nullptr, 0},  // 54
     {"[*j,:;(\"]<D>`see`", nullptr, 0},  // 55
-    {"[RSN]X`on`*", nullptr, 0},  // 56: no codes and no case, they would drop "is" of "it is on"
+    {"[RSN]X`on`*", ". V", 13},  // 56
     {"ON", nullptr, 0},  // 57
     {"VAP", nullptr, 0},  // 58
     {"V<M>`most`[,*]", nullptr, 0},  // 59
@@ -86,7 +86,7 @@ const parse_rule rules2c[] = {
     {"`by`<TAOHI>N", nullptr, 0},  // 78
     {"`over`<TAdDIHOi>N", nullptr, 0},  // 79
     {"P<A>N", nullptr, 0},  // 80
-    {"X<KD>`over`[PjJ*]", nullptr, 0},  // 81: no codes, they would drop "is" of "it is over"
+    {"X<KD>`over`[PjJ*]", " $V", 0},  // 81
     {"N&NN", nullptr, 0},  // 82
     {"N<\x89-w>[AN#]", nullptr, 53},  // 83
     {"N&[OA]~N", nullptr, 0},  // 84
@@ -109,7 +109,7 @@ const parse_rule rules2c[] = {
     {"~[N#?]#[E*]", ".N", 0},  // 101
     {"A<AO>N", nullptr, 0},  // 102
     {"NH-H", nullptr, 0},  // 103
-    {"NH~-", nullptr, 0},  // 104: no case, it would put a number in front of its name ("Henry 8")
+    {"NH~-", nullptr, 58},  // 104
     {"P<T>HN", nullptr, 0},  // 105
     {"Pi", nullptr, 0},  // 106
     {"TA&AN", nullptr, 0},  // 107

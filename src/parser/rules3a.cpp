@@ -10,16 +10,15 @@ const parse_rule rules3a[] = {
     {"[JD]\x81", nullptr, 11},  // 3
     {"DB[YV]", nullptr, 12},  // 4
     {"X<K>B", nullptr, 7},  // 5
-    // Rows 6 and 7 have no codes and no case: they would drop "is" of "the aim is to help".
-    {"XdBV", nullptr, 0},  // 6
-    {"~MX<KD>B[VXY]", nullptr, 0},  // 7
+    {"XdBV", " DU", 6},  // 6
+    {"~MX<KD>B[VXY]", "@ $U", 0},  // 7
     {"&A[,C]E", nullptr, 8},  // 8
     {"A&N", nullptr, 9},  // 9
     {"&O", nullptr, 10},  // 10
     {"*[eE]", nullptr, 13},  // 11
     {"PV", nullptr, 14},  // 12
     {"AbV", nullptr, 15},  // 13
-    {"[XA]`one`[;Jj,Pp*]", nullptr, 0},  // 14: no case, it would drop "one" of "the old one"
+    {"[XA]`one`[;Jj,Pp*]", nullptr, 16},  // 14
     {"*`one`U", nullptr, 17},  // 15
     {"N", nullptr, 18},  // 16
     {"NEN", "@A", 20},  // 17
@@ -31,13 +30,11 @@ const parse_rule rules3a[] = {
     {"rDx", nullptr, 29},  // 23
     {"V<bV>D", nullptr, 38},  // 24
     {"D<R>V", nullptr, 39},  // 25
-    // Rows 26, 27 and 30 have no case: they would move words of a noun phrase that English
-    // already writes in its order ("security reasons", "third-party notices").
-    {"[P*]N&NN*", nullptr, 0},  // 26
-    {"~NNH[AN]N~[AN]", nullptr, 0},  // 27
+    {"[P*]N&NN*", nullptr, 30},  // 26
+    {"~NNH[AN]N~[AN]", nullptr, 31},  // 27
     {"VP<wP>,D,", nullptr, 32},  // 28
     {"X<dDK>`present`", nullptr, 34},  // 29
-    {"[NA]-[N?]N", nullptr, 0},  // 30
+    {"[NA]-[N?]N", nullptr, 36},  // 30
     {"NNT<AO>N", nullptr, 41},  // 31
     {"x<KD>X", nullptr, 21},  // 32
     {"Q[RS\x89]V<$>\x8F", "q", 0},  // 33
@@ -66,6 +63,16 @@ RuleStep adjective_before_singular(const RuleMatch& m) {
 RuleStep adverbial_adjective(const RuleMatch& m) {
   if (has_sem(first_of(m), 30) && has_sem(last_of(m), 30)) to(first_of(m), 'a');
   return rebuilt(m);
+}
+
+RuleStep codes_for_person(const RuleMatch& m) {
+  const in_word* first = first_of(m);
+  const in_word* second = second_of(m);
+  if ((first->P != 0 || first->N != 0) && !has_egram(second, 4, 13) && !has_egram(second, 4, 14) &&
+      !transl_empty(first)) {
+    return RuleStep::codes();
+  }
+  return RuleStep::after_last();
 }
 
 RuleStep that_after_saying(const RuleMatch& m) {
@@ -139,6 +146,12 @@ RuleStep last_present(const RuleMatch& m) {
   return RuleStep::after_last();
 }
 
+RuleStep drop_one(const RuleMatch& m) {
+  in_word* before = before_last_of(m);
+  if (before->marker != 'w') set_translation(before, "");
+  return RuleStep::after_last();
+}
+
 RuleStep last_marked(const RuleMatch& m) {
   last_of(m)->H = 1;
   return rebuilt(m);
@@ -201,6 +214,21 @@ RuleStep mark_after_negation(const RuleMatch& m) {
   return RuleStep::after_last();
 }
 
+RuleStep plural_noun_moves_up(const RuleMatch& m) {
+  in_word* before = before_last_of(m);
+  if (before->N != 0) {
+    before->marker = '%';
+    move_words(m, m.first + 1, m.last - 1, 1);
+  }
+  return RuleStep::after_last();
+}
+
+RuleStep two_nouns_move_up(const RuleMatch& m) {
+  second_of(m)->marker = '%';
+  move_words(m, m.first + 1, m.last - 2, 2);
+  return RuleStep::after_last();
+}
+
 RuleStep three_words_move_up(const RuleMatch& m) {
   move_words(m, m.first + 1, m.last - 2, 3);
   return RuleStep::after_last();
@@ -215,6 +243,12 @@ RuleStep verb_present(const RuleMatch& m) {
   last->P = first->P;
   clear_egram(last, 4, 15);
   return rebuilt(m);
+}
+
+RuleStep noun_moves_first(const RuleMatch& m) {
+  last_of(m)->marker = '%';
+  if (is(first_of(m), 'A')) move_words(m, m.first, m.last, 1);
+  return RuleStep::after_last();
 }
 
 RuleStep tense_from_last(const RuleMatch& m) {
@@ -284,6 +318,8 @@ RuleStep rules3a_case(const RuleMatch& m) {
       return adjective_before_singular(m);
     case 5:
       return adverbial_adjective(m);
+    case 6:
+      return codes_for_person(m);
     case 7:
       return that_after_saying(m);
     case 8:
@@ -302,6 +338,8 @@ RuleStep rules3a_case(const RuleMatch& m) {
       return verb_after_conjunction(m);
     case 15:
       return last_present(m);
+    case 16:
+      return drop_one(m);
     case 17:
       return last_marked(m);
     case 18:
@@ -322,10 +360,16 @@ RuleStep rules3a_case(const RuleMatch& m) {
       return adverb_after_negation(m);
     case 29:
       return mark_after_negation(m);
+    case 30:
+      return plural_noun_moves_up(m);
+    case 31:
+      return two_nouns_move_up(m);
     case 32:
       return three_words_move_up(m);
     case 34:
       return verb_present(m);
+    case 36:
+      return noun_moves_first(m);
     case 38:
       return tense_from_last(m);
     case 39:

@@ -269,6 +269,13 @@ RuleStep present_verb_moves_first(const RuleMatch& m) {
   return RuleStep::stop_rule();
 }
 
+RuleStep preposition_moves_first(const RuleMatch& m) {
+  to(first_of(m), 'M');
+  to(last_of(m), 'P');
+  move_words(m, m.first, m.last, 1);
+  return RuleStep::stop_rule();
+}
+
 // ---- No change to the sentence ------------------------------------------------------------------
 
 // A word that was meant to go into the sentence is not placed: the sentence stays as it is.
@@ -375,6 +382,8 @@ RuleStep rules3b_flag_case(const RuleMatch& m) {
       return label_of_pair(m);
     case 91:
       return label_of_quantity(m);
+    case 95:
+      return preposition_moves_first(m);
     default:
       return RuleStep::no_case();
   }

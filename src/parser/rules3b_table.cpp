@@ -7,7 +7,7 @@
 const parse_rule rules3b[] = {
     {"*<NEPD,C>,X", nullptr, 74},  // 0
     {"N<DdFP>x", nullptr, 0},  // 1
-    {"UYV", nullptr, 0},  // 2: no codes, they would drop "have" of "may have lived"
+    {"UYV", "@ ", 0},  // 2
     {"x<dDKk>Y", nullptr, 0},  // 3
     {"V[NW]E", nullptr, 0},  // 4
     {"x<KkdDl,>X", "@$ ", 0},  // 5
@@ -15,7 +15,7 @@ const parse_rule rules3b[] = {
     {"X<KkD>dPMB", nullptr, 0},  // 7
     {"X<,DP>B", nullptr, 0},  // 8
     {"VP[NWIH]", nullptr, 0},  // 9
-    {"Y,<VN>,E", nullptr, 0},  // 10: no codes and case, they would drop "has" of "has, now, been"
+    {"Y,<VN>,E", " ,$,V", 3},  // 10
     {"V,N", "@;", 0},  // 11
     {"*BVN<P>R[UV]", nullptr, 0},  // 12
     {"*JN<DK>VPDV", nullptr, 0},  // 13
@@ -38,7 +38,7 @@ const parse_rule rules3b[] = {
     {"F<D>[BP]", nullptr, 0},  // 30
     {"e<D,>[BPxXYUV]", nullptr, 0},  // 31
     {"[NRS]<P>l<DV>s", nullptr, 0},  // 32
-    {"*N`is`BV", nullptr, 6},  // 33: no codes, they would drop "is" of "the aim is to help"
+    {"*N`is`BV", "@@ U", 6},  // 33
     {"`required`[Bb)]", "A", 19},  // 34
     {"[VXY]ACA[P*]", nullptr, 0},  // 35
     {"A,<D>A&", "@&", 0},  // 36
@@ -91,7 +91,7 @@ const parse_rule rules3b[] = {
     {"s[NWI#R]<KD>[UVXY]", nullptr, 0},  // 83
     {"L[RN]<$>p", nullptr, 0},  // 84
     {"L<m\x83>Np", nullptr, 0},  // 85
-    {"[Qq][RN\x89N]V<$>\x8F", nullptr, 0},  // 86: no case, it would move "to" of "want to do"
+    {"[Qq][RN\x89N]V<$>\x8F", nullptr, 95},  // 86
     {"V*", nullptr, 46},  // 87
     {"[AD][Bb]V", nullptr, 0},  // 88
     {"\x83V", nullptr, 0},  // 89

@@ -48,6 +48,12 @@ RuleStep preposition_of_pair(const RuleMatch& m) {
 
 // ---- Tense and verb features --------------------------------------------------------------------
 
+RuleStep past_then_codes(const RuleMatch& m) {
+  last_of(m)->Tf = 1;
+  last_of(m)->T = 1;
+  return codes_then_stop(m);
+}
+
 RuleStep tense_of_second(const RuleMatch& m) {
   in_word* last = last_of(m);
   last->M |= 8;
@@ -355,6 +361,8 @@ RuleStep rules3b_flag_case(const RuleMatch& m);
 
 RuleStep rules3b_case(const RuleMatch& m) {
   switch (m.rule.action) {
+    case 3:
+      return past_then_codes(m);
     case 4:
       return preposition_of_pair(m);
     case 5:

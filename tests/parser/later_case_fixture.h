@@ -9,6 +9,7 @@
 #include <deque>
 #include <string>
 
+#include "parser/english_rows.h"
 #include "parser/later_passes.h"
 #include "parser/sentence_builder.h"
 #include "parser/word_marks.h"
@@ -40,6 +41,9 @@ inline sl::parser::RuleLoop loop_of(Table t) {
   return kLaterWordLoop(nullptr);
 }
 
+// The rows as the tables write them, or as the translator runs them.
+enum class Rows { kTable, kEnglish };
+
 struct CaseRow {
   const char* name;
   int row;             // row of the table; -1: the rule `own`
@@ -59,14 +63,16 @@ inline const parse_rule* one_rule_table(const parse_rule& rule) {
       .data();
 }
 
-inline void run_rows(Table table, const CaseRow* rows, size_t n) {
+inline void run_rows(Table table, const CaseRow* rows, size_t n, Rows r = Rows::kTable) {
+  const parse_rule* table_rows =
+      r == Rows::kEnglish ? sl::parser::english_rows(rows_of(table)) : rows_of(table);
   for (size_t k = 0; k < n; ++k) {
     const CaseRow& c = rows[k];
     SCOPED_TRACE(c.name);
     ParserOn<CDeEnParser> h(c.sentence);
     h.p.mode = c.mode;
     word_marks::set(h.s, c.marks);
-    const parse_rule rule = c.row >= 0 ? rows_of(table)[c.row] : c.own;
+    const parse_rule rule = c.row >= 0 ? table_rows[c.row] : c.own;
     sl::parser::run_rule_loop(h.p, one_rule_table(rule), loop_of(table));
     EXPECT_EQ(h.s.classes(), c.want);
     word_marks::check(h.s, c.checks);
@@ -75,8 +81,8 @@ inline void run_rows(Table table, const CaseRow* rows, size_t n) {
 }
 
 template <size_t N>
-void run_rows(Table table, const CaseRow (&rows)[N]) {
-  run_rows(table, rows, N);
+void run_rows(Table table, const CaseRow (&rows)[N], Rows r = Rows::kTable) {
+  run_rows(table, rows, N, r);
 }
 
 }  // namespace later_cases

@@ -119,7 +119,7 @@ TEST(RuleTables, Shape) {
   int n = 0;
   for (const segment_rule* r = segment_rules; r->pattern; ++r, ++n) {
     EXPECT_TRUE(pattern_reads(r->pattern)) << r->pattern;
-    EXPECT_TRUE(r->action == 0 || r->action == 5 || r->action == 11 || r->action == 15);
+    EXPECT_TRUE(r->action == 5 || r->action == 10 || r->action == 11 || r->action == 15);
   }
   EXPECT_EQ(n, 8);
   EXPECT_EQ(segment_rules[n].action, 0);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "parser/english_rows.h"
 #include "parser/rules1.h"
 #include "parser/sentence_builder.h"
 #include "parser/word_spec.h"
@@ -27,8 +28,12 @@ struct CaseTest {
 
 enum class Table { k1a, k1b, k1c };
 
-inline const parse_rule* rows_of(Table t) {
-  return t == Table::k1a ? rules1a : t == Table::k1b ? rules1b : rules1c;
+// The rows as the tables write them, or as the translator runs them.
+enum class Rows { kTable, kEnglish };
+
+inline const parse_rule* rows_of(Table t, Rows r = Rows::kTable) {
+  const parse_rule* rows = t == Table::k1a ? rules1a : t == Table::k1b ? rules1b : rules1c;
+  return r == Rows::kEnglish ? sl::parser::english_rows(rows) : rows;
 }
 
 inline sl::parser::RuleLoop loop_of(Table t) {
@@ -45,19 +50,20 @@ inline sl::parser::RuleLoop loop_of(Table t) {
 }
 
 // Runs the row; returns how the run ended.
-inline sl::parser::RuleLoopEnd run_row(ParserOn<CDeEnParser>& h, Table t, int row) {
-  const parse_rule table[] = {rows_of(t)[row], {nullptr, nullptr, 0}};
+inline sl::parser::RuleLoopEnd run_row(ParserOn<CDeEnParser>& h, Table t, int row,
+                                       Rows r = Rows::kTable) {
+  const parse_rule table[] = {rows_of(t, r)[row], {nullptr, nullptr, 0}};
   return sl::parser::run_rule_loop(h.p, table, loop_of(t));
 }
 
-inline void run_case_tests(Table t, const std::vector<CaseTest>& tests) {
+inline void run_case_tests(Table t, const std::vector<CaseTest>& tests, Rows r = Rows::kTable) {
   for (const CaseTest& c : tests) {
     SCOPED_TRACE(std::string(c.name) + " (row " + std::to_string(c.row) + ")");
     ParserOn<CDeEnParser> h(c.sentence);
     h.p.mode = static_cast<int16_t>(c.mode);
     spec::apply_spec(h.s, c.setup);
     h.p.BuildMainArray();
-    run_row(h, t, c.row);
+    run_row(h, t, c.row, r);
     EXPECT_EQ(h.s.classes(), c.want_classes);
     spec::expect_spec(h.s, c.want);
     h.s.expect_tail();

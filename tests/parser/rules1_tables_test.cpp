@@ -24,9 +24,9 @@ struct Shape {
 };
 
 const Shape kShapes[] = {
-    {"rules1a", rules1a, kRules1aRows, 173, 190, sl::parser::rules1a_has_case},
+    {"rules1a", rules1a, kRules1aRows, 200, 190, sl::parser::rules1a_has_case},
     {"rules1b", rules1b, kRules1bRows, 113, 122, sl::parser::rules1b_has_case},
-    {"rules1c", rules1c, kRules1cRows, 54, 77, sl::parser::rules1c_has_case},
+    {"rules1c", rules1c, kRules1cRows, 56, 77, sl::parser::rules1c_has_case},
 };
 
 // Every element of the pattern reads, up to its end.
@@ -93,7 +93,7 @@ void expect_rows(const parse_rule* table, const std::vector<Row>& rows) {
 TEST(Rules1Tables, FixedRowsOfTheFirstTable) {
   expect_rows(rules1a, {
                            {0, "`o`~[-*]", ";", 0},
-                           {3, "UBX", nullptr, 0},
+                           {3, "UBX", "@ X", 0},
                            {4, "UY_", "D", 0},
                            {7, "[NR]<wcCP&>[NR]<Dd>[XY]", "@$@$U", 0},
                            {20, "U<Ddf>\x83", "D", 0},
@@ -124,9 +124,9 @@ TEST(Rules1Tables, FixedRowsOfTheFirstTable) {
                            {510, "T<\x8E\">V", nullptr, 99},
                            {540, "[H?#]-[ZN]", nullptr, 46},
                            {570, "\x94", nullptr, 63},
-                           {600, "*`subject``to`", "@P", 0},
+                           {600, "*`subject``to`", "@P ", 0},
                            {630, "*<,PCdD>s~[RT]", "@$S", 0},
-                           {660, "[dEVNAPGa]P<TMOoA>[NMOo]", nullptr, 0},
+                           {660, "[dEVNAPGa]P<TMOoA>[NMOo]", nullptr, 134},
                            {690, "[VEheu]<TASI>N", nullptr, 166},
                        });
 }
@@ -136,7 +136,7 @@ TEST(Rules1Tables, FixedRowsOfTheSecondTable) {
                            {0, "V<,>\x92", "@$T", 0},
                            {1, "\x92NN", nullptr, 5},
                            {3, "[HI]`months`N", nullptr, 11},
-                           {6, "`it`XRQ", nullptr, 0},
+                           {6, "`it`XRQ", "D @ ", 0},
                            {9, "[VE]PO[G_]", nullptr, 3},
                            {10, "[NVEG]~<PV>`of`", nullptr, 4},
                            {12, "i<AN>Z", "@$N", 7},
@@ -175,7 +175,7 @@ TEST(Rules1Tables, FixedRowsOfTheSecondTable) {
 TEST(Rules1Tables, FixedRowsOfTheThirdTable) {
   expect_rows(rules1c, {
                            {0, "V,NV[*;:]", "@;", 0},
-                           {1, "[NR][XYUx]", nullptr, 0},
+                           {1, "[NR][XYUx]", nullptr, 20},
                            {2, ",`say`", "=", 0},
                            {3, "[VEG]<N>[\xA4_]", nullptr, 26},
                            {4, "*GN<P>,[\x89N]E", nullptr, 56},

@@ -13,7 +13,8 @@ TEST(Rules1aCases, TextsAndPrefixes) {
   run_case_tests(
       Table::k1a,
       {
-          {"554 question tag stays", 554, "* , X R:it=it *", "", "*,XR*", "3:tr=it", '?'},
+          {"20 tag question", 554, "* , X R *", "", "*;Xf*", "3:tr=isn't_that_true", '?'},
+          {"20 not a question", 554, "* , X R *", "", "*,XR*", ""},
           {"22 like a noun", 536, "* N:child - P:like *", "", "*N-P*", "1:pre= 1:marker=f 1:C=2"},
           {"22 no match", 536, "* N:child - P:love *", "", "*N-P*", "1:pre="},
           {"23 half stays where it stands", 535, "* A:half T N *", "", "*ATN*",
@@ -35,6 +36,9 @@ TEST(Rules1aCases, TextsAndPrefixes) {
            "1:tr=sharp 2:N=1"},
           {"152 chase", 676, "* V:chase N *", "2:g1.24", "*VN*", "1:tr=hunt"},
           {"152 without the sense", 676, "* V:chase N *", "1:tr=chase", "*VN*", "1:tr=chase"},
+          {"173 married to", 697, "* E:married P:with N *", "3:g1.10", "*EPN*", "2:tr=to"},
+          {"173 without the sense", 697, "* E:married P:with N *", "2:tr=with", "*EPN*",
+           "2:tr=with"},
           {"177 whose", 701, "* N Q:which N *", "1:g1.8-9=1 3:g1.10", "*NQN*", "2:tr=whose"},
           {"177 without the sense", 701, "* N Q:which N *", "2:tr=which", "*NQN*", "2:tr=which"},
           {"178 who", 702, "* N Q V *", "1:g1.10", "*NQV*", "2:tr=who"},
@@ -51,53 +55,81 @@ TEST(Rules1aCases, TextsAndPrefixes) {
       });
 }
 
-// The rows that made "is" and "has" agree with the first noun leave the verb as written: English
-// input agrees already, and the first noun need not be the subject.
-TEST(Rules1aCases, VerbAgreementStays) {
+// The verb agreement keeps the tense of the input: only "is" and "are" (and "has" and "have")
+// take the number of the subject, and only a plural subject, or one whose number is free,
+// changes them.
+TEST(Rules1aCases, VerbAgreement) {
   run_case_tests(
       Table::k1a,
       {
-          {"698 plural first noun", 698, "* T N X:is=is *", "2:N=1", "*TNX*", "3:tr=is"},
-          {"698 free number and was", 698, "* T N X:was=was *", "2:g4.28", "*TNX*", "3:tr=was"},
-          {"706 plural first noun", 706, "* T N Y:has=has *", "2:N=1", "*TNY*", "3:tr=has"},
-          {"717 plural subject", 717, "* R Y:has=has *", "1:N=1", "*RY*", "2:tr=has"},
+          {"174 plural subject", 698, "* T N X:is *", "2:N=1 3:tr=is", "*TNX*", "3:tr=are"},
+          {"174 plural subject keeps the past", 698, "* T N X:was *", "2:N=1 3:tr=was", "*TNX*",
+           "3:tr=was"},
+          {"174 singular subject keeps the verb", 698, "* T N X:was *", "3:tr=was", "*TNX*",
+           "3:tr=was"},
+          {"174 free number and was", 698, "* T N X:was *", "2:g4.28 3:tr=was", "*TNX*",
+           "3:tr=were"},
+          {"174 free number and are", 698, "* T N X:are *", "2:g4.28 3:tr=are", "*TNX*", "3:tr=is"},
+          {"182 plural subject", 706, "* T N Y:has *", "2:N=1 3:tr=has", "*TNY*", "3:tr=have"},
+          {"182 had stays", 706, "* T N Y:had *", "2:N=1 3:tr=had", "*TNY*", "3:tr=had"},
+          {"182 singular subject keeps have", 706, "* T N Y:have *", "3:tr=have", "*TNY*",
+           "3:tr=have"},
+          {"190 plural subject", 717, "* R Y:has *", "1:N=1 2:tr=has", "*RY*", "2:tr=have"},
+          {"190 a pronoun without number", 717, "* R:we Y:have *", "2:tr=have", "*RY*",
+           "2:tr=have"},
       });
 }
 
-TEST(Rules1aCases, PrepositionsByTheGoverningWordStay) {
+TEST(Rules1aCases, PrepositionsByTheGoverningWord) {
   run_case_tests(
       Table::k1a,
       {
-          {"650 cope in", 650, "* V:cope P:in=in N *", "", "*VPN*", "2:tr=in"},
-          {"651 stare to", 651, "* V:stare P:to=to N *", "", "*VPN*", "2:tr=to"},
-          {"652 influenced of", 652, "* E:influenced P:of=of N *", "", "*EPN*", "2:tr=of"},
-          {"653 certain of", 653, "* A:certain P:of=of N *", "", "*APN*", "2:tr=of"},
-          {"654 depend of", 654, "* V:depend P:of=of N *", "", "*VPN*", "2:tr=of"},
-          {"655 passion of", 655, "* N:passion P:of=of N *", "", "*NPN*", "2:tr=of"},
-          {"657 exclusion of", 657, "* N:exclusion P:of=of N *", "", "*NPN*", "2:tr=of"},
-          {"657 suffer of an illness", 657, "* V:suffer P:of=of N *", "3:g1.25", "*VPN*",
+          {"124 with", 650, "* V:cope P:in N *", "", "*VPN*", "2:tr=with"},
+          {"124 already with", 650, "* V:cope P:with N *", "2:tr=avec", "*VPN*", "2:tr=avec"},
+          {"125 at", 651, "* V:stare P:to N *", "", "*VPN*", "2:tr=at"},
+          {"125 already towards", 651, "* V:stare P:towards N *", "2:tr=x", "*VPN*", "2:tr=x"},
+          {"126 by", 652, "* E:influenced P:of N *", "", "*EPN*", "2:tr=by"},
+          {"126 not listed", 652, "* E:made P:of N *", "2:tr=of", "*EPN*", "2:tr=of"},
+          {"127 about", 653, "* A:certain P:of N *", "", "*APN*", "2:tr=about"},
+          {"127 not listed", 653, "* A:sure P:of N *", "2:tr=of", "*APN*", "2:tr=of"},
+          {"128 on", 654, "* V:depend P:of N *", "", "*VPN*", "2:tr=on"},
+          {"128 already upon", 654, "* V:depend P:upon N *", "2:tr=upon", "*VPN*", "2:tr=upon"},
+          {"129 for", 655, "* N:passion P:of N *", "", "*NPN*", "2:tr=for"},
+          {"129 not listed", 655, "* N:love P:of N *", "2:tr=of", "*NPN*", "2:tr=of"},
+          {"131 from", 657, "* V:abstain P:of N *", "", "*VPN*", "2:tr=from"},
+          {"131 suffer from an illness", 657, "* V:suffer P:of N *", "3:g1.25", "*VPN*",
+           "2:tr=from"},
+          {"131 suffer without the sense", 657, "* V:suffer P:of N *", "2:tr=of", "*VPN*",
            "2:tr=of"},
-          {"658 forgive of", 658, "* V:forgive N P:of=of *", "", "*VNP*", "3:tr=of"},
-          {"659 of by sense", 659, "* N P:to=to N *", "1:g1.17", "*NPN*", "2:tr=to"},
-          {"660 to by sense", 660, "* N P:for=for N *", "1:g1.19", "*NPN*", "2:tr=for"},
-          {"661 believe on", 661, "* V:believe P:on=on N *", "", "*VPN*", "2:tr=on"},
+          {"132 forgive for", 658, "* V:forgive N P:of *", "", "*VNP*", "3:tr=for"},
+          {"132 already for", 658, "* V:forgive N P:for *", "3:tr=x", "*VNP*", "3:tr=x"},
+          {"133 of by sense", 659, "* N P:to N *", "1:g1.17", "*NPN*", "2:tr=of"},
+          {"133 without the sense", 659, "* N P:to N *", "2:tr=to", "*NPN*", "2:tr=to"},
+          {"134 to by sense", 660, "* N P:for N *", "1:g1.19", "*NPN*", "2:tr=to"},
+          {"134 already towards", 660, "* N P:towards N *", "1:g1.19 2:tr=x", "*NPN*", "2:tr=x"},
+          {"137 in", 661, "* V:believe P:on N *", "", "*VPN*", "2:tr=in"},
+          {"137 already into", 661, "* V:believe P:into N *", "2:tr=x", "*VPN*", "2:tr=x"},
       });
 }
 
-TEST(Rules1aCases, PrepositionsByTheObjectStay) {
+TEST(Rules1aCases, PrepositionsByTheObject) {
   run_case_tests(
       Table::k1a,
       {
-          {"697 married with", 697, "* E:married P:with=with N *", "3:g1.10", "*EPN*",
-           "2:tr=with"},
-          {"699 at the morning", 699, "* P:at=at T N:morning *", "", "*PTN*", "1:tr=at"},
-          {"699 to the public", 699, "* P:to=to T N:public *", "", "*PTN*", "1:tr=to"},
-          {"707 at by sense", 707, "* P:at=at N P:about *", "2:g1.18", "*PNP*", "1:tr=at"},
-          {"711 for a price", 711, "* P:for=for N:price *", "", "*PN*", "1:tr=for"},
-          {"712 with accident", 712, "* P:with=with N:accident *", "", "*PN*", "1:tr=with"},
-          {"713 to change", 713, "* P:to=to N:change *", "", "*PN*", "1:tr=to"},
-          {"714 of the screen", 714, "* P:of=of N:screen *", "", "*PN*", "1:tr=of"},
-          {"715 based on the extent", 715, "* P:on=on N:extent *", "", "*PN*", "1:tr=on"},
+          {"175 in", 699, "* P:at T N:morning *", "", "*PTN*", "1:tr=in"},
+          {"175 already in", 699, "* P:in T N:morning *", "1:tr=x", "*PTN*", "1:tr=x"},
+          {"183 in by sense", 707, "* P:at N P:about *", "2:g1.18", "*PNP*", "1:tr=in"},
+          {"183 without the sense", 707, "* P:at N P:about *", "1:tr=at", "*PNP*", "1:tr=at"},
+          {"184 at", 711, "* P:in N:risk *", "", "*PN*", "1:tr=at"},
+          {"184 not listed", 711, "* P:in N:house *", "1:tr=in", "*PN*", "1:tr=in"},
+          {"185 by", 712, "* P:with N:accident *", "", "*PN*", "1:tr=by"},
+          {"185 already by", 712, "* P:by N:accident *", "1:tr=x", "*PN*", "1:tr=x"},
+          {"186 for", 713, "* P:in N:sake *", "", "*PN*", "1:tr=for"},
+          {"186 not listed", 713, "* P:in N:box *", "1:tr=in", "*PN*", "1:tr=in"},
+          {"187 on", 714, "* P:in N:holiday *", "", "*PN*", "1:tr=on"},
+          {"187 not listed", 714, "* P:in N:box *", "1:tr=in", "*PN*", "1:tr=in"},
+          {"188 to", 715, "* P:at N:surprise *", "", "*PN*", "1:tr=to"},
+          {"188 not listed", 715, "* P:at N:box *", "1:tr=at", "*PN*", "1:tr=at"},
       });
 }
 
@@ -141,8 +173,9 @@ TEST(Rules1aCases, ReorderingAndBrackets) {
   run_case_tests(
       Table::k1a,
       {
-          {"553 English-speaking stays", 553, "* N:English - G:speaking *",
-           "1:s0.21 1:s0.30 1:g4.5", "*N-G*", "1:text=English 3:text=speaking"},
+          {"18 English-speaking", 553, "* N:English - G:speaking *", "1:s0.21 1:s0.30 1:g4.5",
+           "*N-D*", "1:text=speaking 3:text=English 1:labelcode=1 3:labelcode=1"},
+          {"18 without the bits", 553, "* N:English - G:speaking *", "", "*N-G*", "1:text=English"},
           {"24 salt-free", 537, "* N:salt - P:free *", "", "*N-A*",
            "1:text=salt 1:Tf=1 1:marker=f 1:C=2 1:pre="},
           {"24 no match", 537, "* N:salt - A:less *", "", "*N-A*", ""},

@@ -12,7 +12,6 @@ TEST(Rules1bCases, Classes) {
   run_case_tests(
       Table::k1b,
       {
-          {"row 6: \"it is he who\" stays", 6, "* N:it X R Q *", "", "*NXRQ*", ""},
           {"1 have and participle", 7, "* Y d Z *", "1:T=1 2:g5.9 2:g5.8", "*YvV*",
            "2:g4.17 2:g2.24-29=4"},
           {"1 without tense", 7, "* Y d Z *", "2:g5.9 2:g5.8", "*YdZ*", ""},

@@ -16,9 +16,6 @@ TEST(Rules2b, CasesOnTheirRows) {
   const CaseRow rows[] = {
       {"16 codes after the subject mark", 0, kNoRule, "* \x88 N *", "", "*VN*", "1:e2.3"},
       {"16 no match", 0, kNoRule, "* N N *", "", "*NN*", "!1:e2.3"},
-      {"row 11: \"have\" before a verb stays", 11, kNoRule, "* Y V *", "", "*YV*", ""},
-      {"row 142: \"what is\" stays", 142, kNoRule, "* S:what=what X N *", "", "*SXN*",
-       "1:tr=what"},
       {"15 verb takes the tense", 2, kNoRule, "* \xA2 N \xA2 *", "1:T=1", "*\xA2NV*",
        "3:T=1 3:P=3"},
       {"15 no match", 2, kNoRule, "* \xA2 N *", "", "*\xA2N*", ""},

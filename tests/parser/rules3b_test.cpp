@@ -16,12 +16,11 @@ TEST(Rules3b, CasesOnTheirRows) {
   const CaseRow rows[] = {
       {"74 participles from the third", 0, kNoRule, "* N E , X *", "", "*Ne,X*", ""},
       {"74 no match", 0, kNoRule, "* N V , X *", "", "*NV,X*", ""},
-      {"row 2: \"may have lived\" stays", 2, kNoRule, "* U Y V *", "", "*UYV*", ""},
-      {"10 \"has, in fact, been\" stays", 10, kNoRule, "* Y , N , E *", "", "*Y,N,E*",
-       "5:Tf=0 5:T=0"},
+      {"3 past, then codes", 10, kNoRule, "* Y , N , E *", "", "*,N,V*", "4:Tf=1 4:T=1"},
+      {"3 no match", 10, kNoRule, "* Y , N E *", "", "*Y,NE*", ""},
       {"6 conjunction in a noun group", 33, kNoRule, "* N V:is B V *", "1:gh=1 1:e4.7",
        "*NVbV*", ""},
-      {"6 otherwise \"is\" stays", 33, kNoRule, "* N V:is B V *", "", "*NVBV*", ""},
+      {"6 otherwise codes", 33, kNoRule, "* N V:is B V *", "", "*NUV*", ""},
       {"7 marks from the verb, not its tense", 62, kNoRule, "* N V N , V *", "2:T=2 2:M=8",
        "*NVN,V*", "5:M=8 5:T=0"},
       {"7 mood from the verb, not its tense", 62, kNoRule, "* N V N , V *", "2:M=4 2:T=1",
@@ -83,7 +82,8 @@ TEST(Rules3b, CasesOnTheirRows) {
       {"87 plain", 59, kNoRule, "* J N V *", "", "*JNV*", "3:T=0 3:op="},
       {"91 label of a quantity", 119, kNoRule, "* K D *", "2:s0.9", "*KD*", "2:lc=0xAD"},
       {"91 plain", 119, kNoRule, "* K D *", "", "*KD*", "2:lc=0"},
-      {"86 \"what you want to\" stays", 86, kNoRule, "* Q N V \x8F *", "", "*QNV\x8F*", ""},
+      {"95 preposition moves first", 86, kNoRule, "* Q N V \x8F *", "", "*PMNV*", ""},
+      {"95 no match", 86, kNoRule, "* Q N V *", "", "*QNV*", ""},
   };
   later_cases::run_rows(Table::k3b, rows);
 }

@@ -143,7 +143,7 @@ TEST(ReorderSegments, Cases) {
   const ReorderCase cases[] = {
       {"drop the head before the last", "* A \x97 N *", "*AN*"},
       {"drop a head with members", "* \x97 w , *", "*w,*"},
-      {"an adverb before its verb stays", "* N B D V *", "*NBDV*"},
+      {"second and last change places", "* N B D V *", "*NBVD*"},
       {"first and last change places", "* \x84 N *", "*N\x84*"},
       {"no rule matches", "* T A N V *", "*TANV*"},
       {"too few segments", "* N", "*N"},
@@ -151,7 +151,7 @@ TEST(ReorderSegments, Cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ParserOn<CDeEnParser> h(c.sentence);
-    h.p.ReorderSegments();
+    h.p.ReorderSegmentsBy(segment_rules);
     h.s.expect_tail();
     h.p.BuildMainArray();
     EXPECT_EQ(h.s.classes(), c.want);
