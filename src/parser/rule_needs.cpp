@@ -178,6 +178,20 @@ uint64_t folded_text_hash(const char* text) {
   return h;
 }
 
+namespace {
+
+// Whether the texts hash alike because they fold to the same bytes.
+bool folds_alike(const char* a, const char* b) {
+  const FoldTable& fold = fold_table();
+  const auto* x = reinterpret_cast<const unsigned char*>(a);
+  const auto* y = reinterpret_cast<const unsigned char*>(b);
+  for (; *x && fold.to[*x] == fold.to[*y]; ++x, ++y) {
+  }
+  return !*x && !*y;
+}
+
+}  // namespace
+
 uint64_t next_generation() {
   static uint64_t generation = 0;
   return ++generation;
@@ -228,12 +242,13 @@ bool SentenceSummary::differs(const CParser& p, int from, int to) const {
   // The words as the reading walked them: up to the count, 512 or the first null entry.
   const int end = std::min<int>({p.count, kMaxParseWords, to});
   if (from > walked_ && walked_ < end) return true;
-  for (int k = from; k < end; ++k) {
+  // Below `walked_` the reading saw words; at it, when that is below the end, a null entry.
+  const int words_end = std::min(end, walked_);
+  for (int k = from; k < words_end; ++k) {
     const in_word* w = p.words[k];
-    if (w != word_at_[k]) return true;
-    if (!w) break;
-    if (w->wclass != word_classes_[k]) return true;
+    if (w != word_at_[k] || w->wclass != word_classes_[k]) return true;
   }
+  if (words_end < end && p.words[words_end]) return true;
   if (!p.classes) return class_string_length_ >= 0;
   // Searches from `from` read the class string up to its NUL, which the reading must have seen.
   if (class_string_length_ < from) return true;
@@ -249,7 +264,9 @@ void SentenceSummary::build_texts(const CParser& p) {
   for (int k = 0; k < p.count && p.words[k]; ++k) {
     const in_word* t = text_target(p.words[k]);
     add_text(t->text);
-    if (t->lower) add_text(t->lower);
+    // A lower-case form mostly folds to the text itself, whose bits are set: comparing costs
+    // less than hashing.
+    if (t->lower && !folds_alike(t->text, t->lower)) add_text(t->lower);
   }
 }
 

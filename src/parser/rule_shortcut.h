@@ -11,6 +11,7 @@
 // change of letter case), a new lower-case form or a new group head without adding a word.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -72,8 +73,12 @@ class RuleShortcut {
       if (!read_words) {
         size_t w = static_cast<size_t>(i) / 64;
         uint64_t rest = starts[w] & (~uint64_t{0} << (i % 64));
-        while (!rest && ++w < starts.size()) rest = starts[w];
-        if (!rest) return bound;
+        if (!rest) {
+          // Only the words that hold entries below the bound: most sentences fill one.
+          const size_t last = std::min(static_cast<size_t>(bound - 1) / 64, starts.size() - 1);
+          while (!rest && ++w <= last) rest = starts[w];
+          if (!rest) return bound;
+        }
         i = static_cast<int>(w * 64) + std::countr_zero(rest);
         if (i >= bound) return bound;
         if (!g.rechecks || table_.may_start(g, p_.words, i, p_.count)) return i;

@@ -90,6 +90,15 @@ RuleTable::RuleTable(const parse_rule* rows) : rows_(rows) {
     }
   }
   share_memo_slots();
+  // Most codes file no row: a sentence's classes are asked only for those that do.
+  for (unsigned c = 0; c < 256; ++c) {
+    const auto filed = [&](const std::vector<uint64_t>& sets) {
+      return std::any_of(sets.begin() + c * words_, sets.begin() + (c + 1) * words_,
+                         [](uint64_t w) { return w != 0; });
+    };
+    if (filed(by_code_)) keyed_codes_.add(static_cast<unsigned char>(c));
+    if (filed(by_first_)) first_codes_.add(static_cast<unsigned char>(c));
+  }
 }
 
 void RuleTable::file_row(size_t row, const RuleNeeds& n) {
@@ -203,7 +212,7 @@ void RuleTable::candidates(const SentenceSummary& s, const std::vector<uint64_t>
                            std::vector<uint64_t>& out) const {
   out.resize(words_);
   for (size_t w = 0; w < words_; ++w) out[w] = unkeyed_[w] | by_text[w];
-  s.classes().each([&](unsigned char c) {
+  (s.classes() & keyed_codes_).each([&](unsigned char c) {
     const uint64_t* rows = &by_code_[c * words_];
     for (size_t w = 0; w < words_; ++w) out[w] |= rows[w];
   });
@@ -211,7 +220,7 @@ void RuleTable::candidates(const SentenceSummary& s, const std::vector<uint64_t>
   uint64_t first[kMaxRowWords];
   const size_t words = std::min(words_, kMaxRowWords);
   for (size_t w = 0; w < words; ++w) first[w] = any_first_[w];
-  s.word_classes().each([&](unsigned char c) {
+  (s.word_classes() & first_codes_).each([&](unsigned char c) {
     const uint64_t* rows = &by_first_[c * words_];
     for (size_t w = 0; w < words; ++w) first[w] |= rows[w];
   });

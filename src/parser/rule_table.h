@@ -125,6 +125,8 @@ class RuleTable {
   std::vector<uint64_t> unkeyed_;
   std::vector<uint64_t> by_first_;   // 256 sets: the rows whose first test takes the code
   std::vector<uint64_t> any_first_;  // the rows whose first test asks for no class
+  CodeMask keyed_codes_;             // the codes whose set in `by_code_` holds a row
+  CodeMask first_codes_;             // the same for `by_first_`
   std::unique_ptr<ShortcutState> state_;
 };
 
