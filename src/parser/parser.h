@@ -168,6 +168,8 @@ class CParser {
  protected:
   // Words of the main array, or null outside it.
   in_word* main_word(int i) const { return (i >= 0 && i < count) ? words[i] : nullptr; }
+  // After an array build of n words: clears the changed flag, sets the array's count, returns n.
+  int16_t ArrayBuilt(const in_word* const* array, int n);
 };
 
 class CDeParser : public CParser {
@@ -183,6 +185,7 @@ class CDeParser : public CParser {
   void SetWordClass(int16_t i, const char* code) override;
   void AfterSetClass(int16_t i, const char* code) override;
   void NormaliseClass(in_word* w) override;
+  int16_t BuildWordArray(QUE* q, in_word** array, char* class_string) override;
 };
 
 class CDeEnParser : public CDeParser {

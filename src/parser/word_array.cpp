@@ -22,6 +22,45 @@ void set_class(in_word* w, uint8_t c) {
   }
 }
 
+// The class corrections of the German-side parser that every array build makes.
+inline void normalise_de_class(in_word* w) {
+  if (w->wclass == 'N' && (w->prevclass == 'Z' || w->prevclass == 'z')) {
+    w->egram[2] &= ~((1u << 0) | (1u << 21));
+    w->egram[4] &= ~((1u << 0) | (1u << 7) | (1u << 13));
+  }
+  if ((w->wclass == 'G' || w->wclass == 'E') && (w->prevclass == 'Z' || w->prevclass == 'V')) {
+    w->prevclass = w->wclass;
+  }
+  if (w->wclass == 'V' && w->prevclass == 'u') w->prevclass = 'V';
+  if ((w->wclass == 'V' || w->wclass == 'S') && w->wclass != w->class2) w->class2 = w->wclass;
+}
+
+// Fills the array and the class string from the queue, dropping words of blank class, and
+// normalises each word kept. Returns the count.
+template <class Normalise>
+int fill_word_array(QUE* q, in_word** array, char* class_string, Normalise normalise) {
+  int n = 0;
+  if (q && array && class_string) {
+    in_word* prev = nullptr;
+    for (in_word* r = first_word(q); r && n < kMaxParseWords;) {
+      in_word* next = next_word(r);
+      if (r->wclass == ' ') {
+        sl::parser::drop_word(q, r, prev);
+      } else {
+        array[n] = r;
+        normalise(r);
+        class_string[n] = static_cast<char>(r->wclass);
+        ++n;
+        prev = r;
+      }
+      r = next;
+    }
+  }
+  if (array) array[n] = nullptr;
+  if (class_string) class_string[n] = '\0';
+  return n;
+}
+
 }  // namespace
 
 // ---- Word tests ---------------------------------------------------------------------------------
@@ -111,40 +150,21 @@ void CDeParser::AfterSetClass(int16_t i, const char* code) {
 
 void CParser::NormaliseClass(in_word*) {}
 
-void CDeParser::NormaliseClass(in_word* w) {
-  if (w->wclass == 'N' && (w->prevclass == 'Z' || w->prevclass == 'z')) {
-    w->egram[2] &= ~((1u << 0) | (1u << 21));
-    w->egram[4] &= ~((1u << 0) | (1u << 7) | (1u << 13));
-  }
-  if ((w->wclass == 'G' || w->wclass == 'E') && (w->prevclass == 'Z' || w->prevclass == 'V')) {
-    w->prevclass = w->wclass;
-  }
-  if (w->wclass == 'V' && w->prevclass == 'u') w->prevclass = 'V';
-  if ((w->wclass == 'V' || w->wclass == 'S') && w->wclass != w->class2) w->class2 = w->wclass;
-}
+void CDeParser::NormaliseClass(in_word* w) { normalise_de_class(w); }
 
 // ---- Arrays -------------------------------------------------------------------------------------
 
 int16_t CParser::BuildWordArray(QUE* q, in_word** array, char* class_string) {
-  int n = 0;
-  if (q && array && class_string) {
-    in_word* prev = nullptr;
-    for (in_word* r = first_word(q); r && n < kMaxParseWords;) {
-      in_word* next = next_word(r);
-      if (r->wclass == ' ') {
-        sl::parser::drop_word(q, r, prev);
-      } else {
-        array[n] = r;
-        NormaliseClass(r);
-        class_string[n] = static_cast<char>(r->wclass);
-        ++n;
-        prev = r;
-      }
-      r = next;
-    }
-  }
-  if (array) array[n] = nullptr;
-  if (class_string) class_string[n] = '\0';
+  return ArrayBuilt(array,
+                    fill_word_array(q, array, class_string, [this](in_word* w) { NormaliseClass(w); }));
+}
+
+// The same build with the normalising called directly: it runs for every word at every rebuild.
+int16_t CDeParser::BuildWordArray(QUE* q, in_word** array, char* class_string) {
+  return ArrayBuilt(array, fill_word_array(q, array, class_string, normalise_de_class));
+}
+
+int16_t CParser::ArrayBuilt(const in_word* const* array, int n) {
   changed = 0;
   if (array == words) count = static_cast<int16_t>(n);
   if (array == words2) count2 = static_cast<int16_t>(n);
