@@ -291,6 +291,22 @@ int16_t match_compiled(CParser& p, const CompiledPattern& c, in_word** array,
   return static_cast<int16_t>(last);
 }
 
+PatternStart::PatternStart(const CompiledPattern& c) {
+  if (c.steps.empty()) return;
+  first_ = c.steps.front();
+  reads_class_ = first_.kind == PatternStep::kCode ||
+                 (first_.kind == PatternStep::kSet && first_.nquals == 0);
+}
+
+bool PatternStart::may_start(in_word* const* array, int i, int n) const {
+  if (i < 0 || i >= std::min(n, kMaxParseWords) || !array[i]) return false;
+  if (!reads_class_) return true;
+  const uint8_t c = array[i]->wclass;
+  if (first_.kind == PatternStep::kCode) return (c == first_.code) != first_.negated;
+  const bool in_set = first_.has_codes && first_.codes.has(c);
+  return first_.negated ? !in_set : !first_.has_codes || in_set;
+}
+
 namespace {
 
 // One slot per hash of a pattern's address: the text compiled there and what it gave.

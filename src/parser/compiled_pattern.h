@@ -73,6 +73,19 @@ CompiledPattern compile_pattern(const char* pattern);
 int16_t match_compiled(CParser& p, const CompiledPattern& c, in_word** array,
                        const char* class_string, int start, int n);
 
+// A quick test of where a match can start, by the pattern's first step when that step reads
+// the class of one word alone. It says no only where match_compiled answers 0; a loop that tries
+// one pattern at every position asks it first.
+class PatternStart {
+ public:
+  explicit PatternStart(const CompiledPattern& c);
+  bool may_start(in_word* const* array, int i, int n) const;
+
+ private:
+  PatternStep first_;
+  bool reads_class_ = false;
+};
+
 // The pattern compiled, kept by its address as long as the same text stands there (patterns
 // of dictionary entries live in word records that come and go). Valid until the next call.
 const CompiledPattern& compiled_pattern(const char* pattern);

@@ -1,8 +1,11 @@
 // Reordering whole segments after generation, by a small table of patterns over the heads.
 #include <cstring>
+#include <optional>
 
+#include "parser/compiled_pattern.h"
 #include "parser/english_rows.h"
 #include "parser/parser.h"
+#include "parser/rule_loop.h"
 #include "parser/word_text.h"
 #include "words/wrdque.h"
 
@@ -44,8 +47,15 @@ void CDeEnParser::ReorderSegmentsBy(const segment_rule* rules) {
     return;
   }
   for (const segment_rule* rule = rules; rule->pattern; ++rule) {
+    // Most heads fail the pattern's first code: those are passed over without the matcher.
+    const std::optional<sl::parser::PatternStart> start =
+        sl::parser::rule_shortcut()
+            ? std::optional(sl::parser::PatternStart(sl::parser::compiled_pattern(rule->pattern)))
+            : std::nullopt;
     for (int i = 1; i < count2 - 1;) {
-      const int m = MatchPatternSecond(static_cast<int16_t>(i), rule->pattern);
+      const int m = start && !start->may_start(words2, i, count2)
+                        ? 0
+                        : MatchPatternSecond(static_cast<int16_t>(i), rule->pattern);
       if (m == 0) {
         ++i;
         continue;

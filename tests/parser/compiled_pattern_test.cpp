@@ -1,12 +1,14 @@
 // Compiled patterns match as the patterns read from their text do: every pattern of the tables
 // and many random ones, on random sentences, at every start position, with the shortcut (the
-// compiled steps) and without it (the text read at every match).
+// compiled steps) and without it (the text read at every match). The quick start test of a
+// pattern turns away no start where it matches.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <vector>
 
+#include "parser/compiled_pattern.h"
 #include "parser/later_passes.h"
 #include "parser/rule_loop.h"
 #include "parser/rules1.h"
@@ -110,6 +112,13 @@ void expect_same(ParserOn<CParser>& h, const std::string& pattern, int& differ) 
         ++differ;
         ADD_FAILURE() << "pattern " << pattern << " on " << h.classes() << " from " << start
                       << " of " << n << ": read " << text << ", compiled " << steps;
+      }
+      // The quick start test may only turn away starts where nothing matches.
+      const sl::parser::PatternStart quick(sl::parser::compile_pattern(pattern.c_str()));
+      if (text != 0 && !quick.may_start(h.p.words, start, n)) {
+        ++differ;
+        ADD_FAILURE() << "pattern " << pattern << " on " << h.classes() << " from " << start
+                      << " of " << n << ": matches to " << text << ", start turned away";
       }
     }
   }
