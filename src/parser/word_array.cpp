@@ -24,15 +24,27 @@ void set_class(in_word* w, uint8_t c) {
 
 // The class corrections of the German-side parser that every array build makes.
 inline void normalise_de_class(in_word* w) {
-  if (w->wclass == 'N' && (w->prevclass == 'Z' || w->prevclass == 'z')) {
-    w->egram[2] &= ~((1u << 0) | (1u << 21));
-    w->egram[4] &= ~((1u << 0) | (1u << 7) | (1u << 13));
+  switch (w->wclass) {
+    case 'N':
+      if (w->prevclass == 'Z' || w->prevclass == 'z') {
+        w->egram[2] &= ~((1u << 0) | (1u << 21));
+        w->egram[4] &= ~((1u << 0) | (1u << 7) | (1u << 13));
+      }
+      break;
+    case 'G':
+    case 'E':
+      if (w->prevclass == 'Z' || w->prevclass == 'V') w->prevclass = w->wclass;
+      break;
+    case 'V':
+      if (w->prevclass == 'u') w->prevclass = 'V';
+      w->class2 = 'V';
+      break;
+    case 'S':
+      w->class2 = 'S';
+      break;
+    default:
+      break;
   }
-  if ((w->wclass == 'G' || w->wclass == 'E') && (w->prevclass == 'Z' || w->prevclass == 'V')) {
-    w->prevclass = w->wclass;
-  }
-  if (w->wclass == 'V' && w->prevclass == 'u') w->prevclass = 'V';
-  if ((w->wclass == 'V' || w->wclass == 'S') && w->wclass != w->class2) w->class2 = w->wclass;
 }
 
 // Fills the array and the class string from the queue, dropping words of blank class, and
