@@ -200,23 +200,25 @@ uint64_t next_generation() {
 void SentenceSummary::build_classes(const CParser& p) {
   word_codes_ = CodeMask{};
   stamp_ = next_generation();
+  const int limit = std::min<int>(p.count, kMaxParseWords);
   int n = 0;
-  for (; n < p.count && n < kMaxParseWords && p.words[n]; ++n) {
-    const uint8_t c = p.words[n]->wclass;
-    word_at_[n] = p.words[n];
+  for (; n < limit; ++n) {
+    in_word* const w = p.words[n];
+    if (!w) break;
+    const uint8_t c = w->wclass;
+    word_at_[n] = w;
     word_classes_[n] = c;
-    word_codes_.add(c);
+    // The position set of a class is emptied when the class is first met.
+    if (!word_codes_.has(c)) {
+      word_codes_.add(c);
+      std::memset(positions_[c], 0, sizeof positions_[c]);
+    }
+    positions_[c][n / 64] |= uint64_t{1} << (n % 64);
   }
   count_ = p.count;
   walked_ = n;
   word_at_[n] = nullptr;
-  // The position sets of the classes met, emptied and filled.
-  const int words = (n + 63) / 64;
-  word_codes_.each([&](unsigned char c) {
-    for (int w = 0; w < words; ++w) positions_[c][w] = 0;
-  });
-  for (int k = 0; k < n; ++k) positions_[word_classes_[k]][k / 64] |= uint64_t{1} << (k % 64);
-  position_words_ = words;
+  position_words_ = (n + 63) / 64;
   classes_ = word_codes_;
   class_string_length_ = -1;
   if (p.classes) {
@@ -225,14 +227,14 @@ void SentenceSummary::build_classes(const CParser& p) {
     class_string_length_ = static_cast<int>(length);
     // The class string holds the words' classes but where a case wrote a class into a record
     // since the last rebuild, and past the count.
-    int k = 0;
-    for (; k < n && p.classes[k]; ++k) {
-      if (static_cast<uint8_t>(p.classes[k]) != word_classes_[k]) {
-        classes_.add(static_cast<unsigned char>(p.classes[k]));
+    const int words = std::min(n, class_string_length_);
+    for (int k = 0; k < words; ++k) {
+      if (static_cast<uint8_t>(class_string_[k]) != word_classes_[k]) {
+        classes_.add(static_cast<unsigned char>(class_string_[k]));
       }
     }
-    for (; k < kClassStringSize && p.classes[k]; ++k) {
-      classes_.add(static_cast<unsigned char>(p.classes[k]));
+    for (int k = words; k < class_string_length_; ++k) {
+      classes_.add(static_cast<unsigned char>(class_string_[k]));
     }
   }
 }
