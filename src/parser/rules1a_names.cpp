@@ -39,8 +39,8 @@ RuleStep capital_before_word(const CaseWords& c) {  // 2
     to(f, kUnknownClass);
     f->prevclass = '?';
     c.rebuild();
-  } else if (f && name_capital_at(c, f, 0) && f->N == 0 && !has_sem(f, 8) &&
-             (has_sem(f, 14) || has_egram(f, 4, 19))) {
+  } else if (f && f->N == 0 && !has_sem(f, 8) && (has_sem(f, 14) || has_egram(f, 4, 19)) &&
+             name_capital_at(c, f, 0)) {
     to(f, kUnknownClass);
     if (is(c.last, '#')) to(c.last, kUnknownClass);
     c.rebuild();
@@ -156,9 +156,9 @@ RuleStep capital_number_pair(const CaseWords& c) {  // 89
 RuleStep capital_noun(const CaseWords& c) {  // 90
   in_word* f = c.first;
   if (!f) return c.at_first_plus(1);
-  if (name_capital_at(c, f, 0) && has_egram(f, 4, 19) && has_egram(f, 3, 10)) {
+  if (has_egram(f, 4, 19) && has_egram(f, 3, 10) && name_capital_at(c, f, 0)) {
     f->labelcode = 0x88;
-  } else if (name_capital_at(c, f, 1) && has_sem(f, 14) && f->N == 0) {
+  } else if (has_sem(f, 14) && f->N == 0 && name_capital_at(c, f, 1)) {
     to(f, kUnknownClass);
     f->state = 0;
     c.rebuild();
