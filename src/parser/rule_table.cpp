@@ -68,7 +68,7 @@ RuleTable::RuleTable(const parse_rule* rows) : rows_(rows) {
   unkeyed_.assign(words_, 0);
   by_first_.assign(256 * words_, 0);
   any_first_.assign(words_, 0);
-  idle_.assign(size_, false);
+  idle_.assign(size_, 0);
   std::map<std::array<uint64_t, 4>, uint16_t> sets;  // the test sets by their codes
   for (size_t row = 0; row < size_; ++row) {
     patterns_.push_back(compile_pattern(rows[row].pattern));
@@ -105,7 +105,7 @@ void RuleTable::file_row(size_t row, const RuleNeeds& n) {
   const uint64_t bit = uint64_t{1} << (row % 64);
   const size_t w = row / 64;
   const Key key = key_of(n);
-  idle_[row] = rows_[row].action == 0 && rows_[row].codes == nullptr;
+  idle_[row] = rows_[row].action == 0 && rows_[row].codes == nullptr ? 1 : 0;
   if (idle_[row]) {
     // never a candidate: the loop passes over it while nothing waits for a rebuild
   } else if (n.ntexts > 0 && std::max(key.code_rarity, key.set_rarity) < kRareCode) {

@@ -70,7 +70,7 @@ class RuleTable {
   const RowGate::Test* tests(const RowGate& g) const { return &tests_[g.tests_at]; }
   const CompiledPattern& pattern(size_t row) const { return patterns_[row]; }
   // A row without codes and action changes nothing wherever it matches.
-  bool idle(size_t row) const { return idle_[row]; }
+  bool idle(size_t row) const { return idle_[row] != 0; }
   // Rows whose pattern text other rows repeat share a slot of remembered match results; -1 for
   // the others (and for patterns that read labels or grammar bits, which cases change).
   int memo_slot(size_t row) const { return memo_slot_[row]; }
@@ -115,7 +115,7 @@ class RuleTable {
   std::vector<CodeMask> codes_;
   std::vector<uint64_t> texts_;
   std::vector<RowGate::Test> tests_;
-  std::vector<bool> idle_;
+  std::vector<uint8_t> idle_;  // bytes: read for every row the loop judges
   std::vector<int> memo_slot_;
   int memo_slots_ = 0;
   bool needs_texts_ = false;
