@@ -71,15 +71,16 @@ bool lower_at(const in_word* w, int k) {
 
 namespace {
 
-// No word of the sentence has a small letter, and some word has a letter.
+// No word of the sentence has a small letter, and some word has a letter (ASCII letters, as
+// _islower and _isupper take them; tested in place, as the name cases ask at every capital).
 bool written_in_capitals(const CParser& p) {
   bool letters = false;
   for (int k = 0; k < p.count; ++k) {
     const in_word* w = p.words[k];
     if (w->kind != 'W') continue;
-    for (const char* t = w->text; *t; ++t) {
-      if (_islower(*t)) return false;
-      letters = letters || _isupper(*t);
+    for (const unsigned char* t = reinterpret_cast<const unsigned char*>(w->text); *t; ++t) {
+      if (*t >= 'a' && *t <= 'z') return false;
+      letters = letters || (*t >= 'A' && *t <= 'Z');
     }
   }
   return letters;
