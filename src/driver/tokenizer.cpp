@@ -76,7 +76,6 @@ std::size_t manual_reference_length(const char* s) {
   return only_punctuation(p) ? static_cast<std::size_t>(p - s) : 0;
 }
 
-
 }  // namespace
 
 std::size_t CKernel::TechnicalLength(const char* token) {
