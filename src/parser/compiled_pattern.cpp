@@ -294,8 +294,8 @@ int16_t match_compiled(CParser& p, const CompiledPattern& c, in_word** array,
 PatternStart::PatternStart(const CompiledPattern& c) {
   if (c.steps.empty()) return;
   first_ = c.steps.front();
-  reads_class_ = first_.kind == PatternStep::kCode ||
-                 (first_.kind == PatternStep::kSet && first_.nquals == 0);
+  reads_class_ =
+      first_.kind == PatternStep::kCode || (first_.kind == PatternStep::kSet && first_.nquals == 0);
 }
 
 bool PatternStart::may_start(in_word* const* array, int i, int n) const {

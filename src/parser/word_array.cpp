@@ -167,8 +167,8 @@ void CDeParser::NormaliseClass(in_word* w) { normalise_de_class(w); }
 // ---- Arrays -------------------------------------------------------------------------------------
 
 int16_t CParser::BuildWordArray(QUE* q, in_word** array, char* class_string) {
-  return ArrayBuilt(array,
-                    fill_word_array(q, array, class_string, [this](in_word* w) { NormaliseClass(w); }));
+  return ArrayBuilt(
+      array, fill_word_array(q, array, class_string, [this](in_word* w) { NormaliseClass(w); }));
 }
 
 // The same build with the normalising called directly: it runs for every word at every rebuild.

@@ -2,13 +2,14 @@
 // and many random ones, on random sentences, at every start position, with the shortcut (the
 // compiled steps) and without it (the text read at every match). The quick start test of a
 // pattern turns away no start where it matches.
+#include "parser/compiled_pattern.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <vector>
 
-#include "parser/compiled_pattern.h"
 #include "parser/later_passes.h"
 #include "parser/rule_loop.h"
 #include "parser/rules1.h"
