@@ -81,32 +81,32 @@ bool run_at(const char* at, const std::string& run) {
 // at the first gap word whose class the gap does not allow, where the test of the gap's codes
 // would fail afterwards. The codes are read up to the class string's NUL, as a copied text of
 // them would end.
-bool walk_gap(CParser& p, const PatternStep& s, const GapEndSpec& e, in_word** array,
+bool walk_gap(CParser& p, const PatternStep& s, const GapBound& e, in_word** array,
               const char* class_string, int i, int n, GapEnd& end) {
   const int limit = n - 1;
   bool reading = true;
   for (int k = i;; ++k) {
     const auto c = static_cast<unsigned char>(class_string[k]);
     switch (e.kind) {
-      case GapEndSpec::kSet:
+      case GapBound::kSet:
         if (!c || k > limit) return false;
         if (e.codes.has(c)) {
           end = GapEnd{k, 1};
           return true;
         }
         break;
-      case GapEndSpec::kLiteral:
-      case GapEndSpec::kLabel: {
+      case GapBound::kLiteral:
+      case GapBound::kLabel: {
         if (k >= n || k > limit || !array[k]) return false;
         const in_word* t = text_target(array[k]);
-        if (e.kind == GapEndSpec::kLiteral ? p.IsWordText(t, e.text.c_str()) != 0
-                                           : transl_has(t, e.text.c_str())) {
+        if (e.kind == GapBound::kLiteral ? p.IsWordText(t, e.text.c_str()) != 0
+                                         : transl_has(t, e.text.c_str())) {
           end = GapEnd{k, 1};
           return true;
         }
         break;
       }
-      case GapEndSpec::kRun:
+      case GapBound::kRun:
         if (run_at(class_string + k, e.text)) {
           end = GapEnd{k, static_cast<int>(e.text.size())};
           return true;
@@ -121,59 +121,59 @@ bool walk_gap(CParser& p, const PatternStep& s, const GapEndSpec& e, in_word** a
 
 }  // namespace
 
-bool read_gap_end(const char* q, GapEndSpec& spec) {
+bool read_gap_end(const char* q, GapBound& bound) {
   if (*q == '[' || *q == '`' || *q == '!') {
     RuleElement e;
     const char* after = read_element(q, e);
     if (!after) return false;
-    spec.codes = CodeMask{};
+    bound.codes = CodeMask{};
     if (e.kind == RuleElement::kSet) {
-      spec.kind = GapEndSpec::kSet;
-      spec.codes.add_all(e.set.codes);
+      bound.kind = GapBound::kSet;
+      bound.codes.add_all(e.set.codes);
     } else {
-      spec.kind = e.kind == RuleElement::kLiteral ? GapEndSpec::kLiteral : GapEndSpec::kLabel;
-      spec.text = e.text;
+      bound.kind = e.kind == RuleElement::kLiteral ? GapBound::kLiteral : GapBound::kLabel;
+      bound.text = e.text;
     }
-    spec.next = after;
+    bound.next = after;
     return true;
   }
   const size_t len = run_length(q);
-  spec.kind = GapEndSpec::kRun;
-  spec.text.assign(q, len);
-  spec.next = q + len;
+  bound.kind = GapBound::kRun;
+  bound.text.assign(q, len);
+  bound.next = q + len;
   return true;
 }
 
-bool find_gap_end(CParser& p, const GapEndSpec& spec, in_word** array, const char* class_string,
+bool find_gap_end(CParser& p, const GapBound& bound, in_word** array, const char* class_string,
                   int from, int limit, int n, GapEnd& end) {
   int j = from;
-  switch (spec.kind) {
-    case GapEndSpec::kSet:
+  switch (bound.kind) {
+    case GapBound::kSet:
       // Set ends are found in the class string, whose NUL ends the search.
       while (class_string[j] && j <= limit &&
-             !spec.codes.has(static_cast<unsigned char>(class_string[j]))) {
+             !bound.codes.has(static_cast<unsigned char>(class_string[j]))) {
         ++j;
       }
       if (!class_string[j] || j > limit) return false;
       end = GapEnd{j, 1};
       return true;
-    case GapEndSpec::kLiteral:
-    case GapEndSpec::kLabel:
+    case GapBound::kLiteral:
+    case GapBound::kLabel:
       for (; j < n && j <= limit && array[j]; ++j) {
         const in_word* t = text_target(array[j]);
-        if (spec.kind == GapEndSpec::kLiteral ? p.IsWordText(t, spec.text.c_str()) != 0
-                                              : transl_has(t, spec.text.c_str())) {
+        if (bound.kind == GapBound::kLiteral ? p.IsWordText(t, bound.text.c_str()) != 0
+                                             : transl_has(t, bound.text.c_str())) {
           break;
         }
       }
       if (j >= n || j > limit || !array[j]) return false;
       end = GapEnd{j, 1};
       return true;
-    case GapEndSpec::kRun:
+    case GapBound::kRun:
       // The first place of the run from `from` to the end of the class string.
       for (;; ++j) {
-        if (run_at(class_string + j, spec.text)) {
-          end = GapEnd{j, static_cast<int>(spec.text.size())};
+        if (run_at(class_string + j, bound.text)) {
+          end = GapEnd{j, static_cast<int>(bound.text.size())};
           return true;
         }
         if (!class_string[j]) return false;
@@ -227,7 +227,7 @@ CompiledPattern compile_pattern(const char* pattern) {
         s.kind = PatternStep::kGap;
         copy_set(e.set, s, c);
         s.any_words = e.set.codes[0] == '$';
-        GapEndSpec end;
+        GapBound end;
         if (!read_gap_end(next, end)) {
           s.kind = PatternStep::kUnreadable;
           return c;
@@ -262,10 +262,10 @@ int16_t match_compiled(CParser& p, const CompiledPattern& c, in_word** array,
       continue;
     }
     GapEnd end;
-    const GapEndSpec& spec = c.ends[s.at];
+    const GapBound& bound = c.ends[s.at];
     if (s.nquals == 0 && !s.any_words) {
-      if (!walk_gap(p, s, spec, array, class_string, i, n, end)) return 0;
-    } else if (!find_gap_end(p, spec, array, class_string, i, n - 1, n, end)) {
+      if (!walk_gap(p, s, bound, array, class_string, i, n, end)) return 0;
+    } else if (!find_gap_end(p, bound, array, class_string, i, n - 1, n, end)) {
       return 0;
     }
     const int gap = end.at - i;

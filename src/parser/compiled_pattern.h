@@ -15,7 +15,7 @@ namespace sl::parser {
 // Where a gap ends, by the element after its '>': the first word whose class is in a set (found
 // in the class string), the first word that is a literal or holds a label (found in the words),
 // or the first place of a run of plain codes in the class string.
-struct GapEndSpec {
+struct GapBound {
   enum Kind : uint8_t { kSet, kLiteral, kLabel, kRun };
   Kind kind = kRun;
   CodeMask codes;              // kSet
@@ -24,7 +24,7 @@ struct GapEndSpec {
 };
 
 // Reads the element after a gap's '>' at q. False when the pattern ends inside it.
-bool read_gap_end(const char* q, GapEndSpec& spec);
+bool read_gap_end(const char* q, GapBound& bound);
 
 // Where the gap that starts at word `from` ends: the first word found at or below `limit` (and
 // below n for literals and labels); a run is searched up to the end of the class string.
@@ -32,7 +32,7 @@ struct GapEnd {
   int at = 0;   // first word of the element after the gap
   int len = 0;  // words that element takes (1, or the run's length)
 };
-bool find_gap_end(CParser& p, const GapEndSpec& spec, in_word** array, const char* class_string,
+bool find_gap_end(CParser& p, const GapBound& bound, in_word** array, const char* class_string,
                   int from, int limit, int n, GapEnd& end);
 
 struct PatternStep {
@@ -63,7 +63,7 @@ struct PatternStep {
 struct CompiledPattern {
   std::vector<PatternStep> steps;
   std::vector<std::string> texts;
-  std::vector<GapEndSpec> ends;
+  std::vector<GapBound> ends;
   std::vector<rule_qualifier> quals;
 };
 

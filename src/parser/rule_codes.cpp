@@ -81,15 +81,15 @@ int16_t CParser::ApplyAction(in_word** array, char* class_string, int16_t first,
         while (*cursor && *cursor != '>' && *cursor != '$') ++cursor;
         if (*cursor == '$' && cursor[1] == '>') ++cursor;
         if (!*cursor) return changed;
-        GapEndSpec spec;
+        GapBound bound;
         GapEnd end;
-        if (!read_gap_end(cursor + 1, spec) ||
-            !find_gap_end(*this, spec, array, class_string, k, last, last + 1, end)) {
+        if (!read_gap_end(cursor + 1, bound) ||
+            !find_gap_end(*this, bound, array, class_string, k, last, last + 1, end)) {
           return changed;
         }
         k = end.at;
         const char* after = cursor + 1;
-        cursor = spec.next;
+        cursor = bound.next;
         if (*after == '[' || *after == '`' || *after == '!') break;
         // A run: each of its words takes the next code.
         for (int r = 0; r < end.len; ++r, ++k) {

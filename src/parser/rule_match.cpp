@@ -66,10 +66,10 @@ int16_t match_text(CParser& parser, in_word** array, const char* class_string, i
     if (!next) return 0;
     if (e.kind == RuleElement::kGap) {
       const RuleSet& gap_set = e.set;
-      GapEndSpec spec;
+      GapBound bound;
       GapEnd end;
-      if (!read_gap_end(next, spec) ||
-          !find_gap_end(parser, spec, array, class_string, i, n - 1, n, end)) {
+      if (!read_gap_end(next, bound) ||
+          !find_gap_end(parser, bound, array, class_string, i, n - 1, n, end)) {
         return 0;
       }
       const int gap = end.at - i;
@@ -93,7 +93,7 @@ int16_t match_text(CParser& parser, in_word** array, const char* class_string, i
       }
       if (end.at + end.len > i) last = end.at + end.len - 1;
       i = end.at + end.len;
-      p = spec.next;
+      p = bound.next;
     } else {
       const bool hit = element_matches(parser, e, array[i], static_cast<int16_t>(i), negated);
       if (!hit) return 0;

@@ -10,12 +10,12 @@
 #include "parser/english_rows.h"
 #include "parser/rules1.h"
 #include "parser/sentence_builder.h"
-#include "parser/word_spec.h"
+#include "parser/word_fields.h"
 
 namespace rules1_test {
 
 // One case on the row that names it: the sentence, the fields set before, the class codes of the
-// sentence afterwards and the fields expected afterwards (word_spec.h).
+// sentence afterwards and the fields expected afterwards (word_fields.h).
 struct CaseTest {
   const char* name;
   int row;
@@ -61,11 +61,11 @@ inline void run_case_tests(Table t, const std::vector<CaseTest>& tests, Rows r =
     SCOPED_TRACE(std::string(c.name) + " (row " + std::to_string(c.row) + ")");
     ParserOn<CDeEnParser> h(c.sentence);
     h.p.mode = static_cast<int16_t>(c.mode);
-    spec::apply_spec(h.s, c.setup);
+    fields::apply_fields(h.s, c.setup);
     h.p.BuildMainArray();
     run_row(h, t, c.row, r);
     EXPECT_EQ(h.s.classes(), c.want_classes);
-    spec::expect_spec(h.s, c.want);
+    fields::expect_fields(h.s, c.want);
     h.s.expect_tail();
   }
 }

@@ -6,7 +6,7 @@
 
 #include "parser/rules1.h"
 #include "parser/sentence_builder.h"
-#include "parser/word_spec.h"
+#include "parser/word_fields.h"
 
 namespace {
 
@@ -54,11 +54,11 @@ TEST(Rules1Pass, BracketsInsideTheSentenceAreHiddenFirst) {
 TEST(Rules1Pass, SecondTableRunsOnWhatTheFirstMade) {
   ParserOn<CDeEnParser> h("* Z u *");
   as_found(h.s);
-  spec::apply_spec(h.s, "2:g4.4");
+  fields::apply_fields(h.s, "2:g4.4");
   h.p.mode = '\n';
   EXPECT_EQ(h.p.ParseRules1(), 0);
   EXPECT_EQ(h.s.classes(), "*#N*");
-  spec::expect_spec(h.s, "1:state=0 1:P=3");
+  fields::expect_fields(h.s, "1:state=0 1:P=3");
   expect_ungrouped(h.s);
 }
 
@@ -88,7 +88,7 @@ TEST(Rules1Pass, HeadTableEndsThePass) {
     SCOPED_TRACE(c.name);
     ParserOn<CDeEnParser> h("* Z N *");
     as_found(h.s);
-    spec::apply_spec(h.s, c.setup);
+    fields::apply_fields(h.s, c.setup);
     h.p.mode = '.';
     EXPECT_EQ(h.p.ParseRules1(), c.result);
     EXPECT_EQ(h.s.classes(), c.classes);

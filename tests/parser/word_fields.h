@@ -1,4 +1,4 @@
-// Word fields for rule-case tests, written as short specs. A spec is a list of items separated
+// Word fields for rule-case tests, written as short field lists: items separated
 // by blanks; each item is "k:field" or "k:field=value", k the place of the word in the sentence
 // queue (0 is the opening frame):
 //   gK.b        bit b of grammar word K (egram) is set; "-gK.b" clear
@@ -9,7 +9,7 @@
 //   tr=text     the translation text; pre=text the output prefix; low=text the lower-case form;
 //               tbuf=text the word's own buffer; text=text the source text. An underscore in a
 //               text stands for a blank.
-// apply_spec sets the fields; expect_spec checks them.
+// apply_fields sets the fields; expect_fields checks them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@
 #include "parser/word_text.h"
 #include "text/sl_misc.h"
 
-namespace spec {
+namespace fields {
 
 struct Item {
   int word = 0;
@@ -110,7 +110,7 @@ inline bool numeric_field(const std::string& f) {
          f == "V" || f == "H" || f == "state";
 }
 
-inline void apply_spec(TestSentence& s, const std::string& text) {
+inline void apply_fields(TestSentence& s, const std::string& text) {
   std::istringstream in(text);
   std::string token;
   while (in >> token) {
@@ -150,7 +150,7 @@ inline void apply_spec(TestSentence& s, const std::string& text) {
   }
 }
 
-inline void expect_spec(TestSentence& s, const std::string& text) {
+inline void expect_fields(TestSentence& s, const std::string& text) {
   std::istringstream in(text);
   std::string token;
   while (in >> token) {
@@ -183,4 +183,4 @@ inline void expect_spec(TestSentence& s, const std::string& text) {
   }
 }
 
-}  // namespace spec
+}  // namespace fields
