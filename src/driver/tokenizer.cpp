@@ -30,8 +30,6 @@ bool ends_with(const char* s, std::size_t length, const char* suffix, std::size_
 
 void drop_front(char* s, std::size_t n) { std::memmove(s, s + n, std::strlen(s + n) + 1); }
 
-bool is_letter_or_digit(unsigned char c) { return isoemalpha(c) != 0 || _isdigit(c) != 0; }
-
 bool only_punctuation(const char* s) {
   for (; *s != 0; ++s) {
     if (IsSourcePunct(static_cast<unsigned char>(*s)) == 0) return false;
@@ -46,12 +44,12 @@ bool only_punctuation(const char* s) {
 std::size_t option_length(const char* s) {
   std::size_t i = 0;
   while (i < 2 && s[i] == '-') ++i;
-  if (i == 0 || !is_letter_or_digit(static_cast<unsigned char>(s[i]))) return 0;
+  if (i == 0 || isoemalnum(static_cast<unsigned char>(s[i])) == 0) return 0;
   std::size_t end = i;
   bool number = true;
   for (std::size_t j = i; s[j] != 0; ++j) {
     auto c = static_cast<unsigned char>(s[j]);
-    if (is_letter_or_digit(c)) {
+    if (isoemalnum(c) != 0) {
       end = j + 1;
       if (_isdigit(c) == 0) number = false;
     } else if (std::strchr("-=,.[]", c) == nullptr || c == 0) {
@@ -65,7 +63,7 @@ std::size_t option_length(const char* s) {
 // A manual reference: a name directly followed by "(", a digit, letters and ")" ("locate(1)",
 // "ls(1p)"). 0 when s does not start with one or more than punctuation follows it.
 std::size_t manual_reference_length(const char* s) {
-  if (!is_letter_or_digit(static_cast<unsigned char>(s[0]))) return 0;
+  if (isoemalnum(static_cast<unsigned char>(s[0])) == 0) return 0;
   const std::size_t name = std::strcspn(s, "()");
   const char* p = s + name;
   if (*p != '(' || _isdigit(static_cast<unsigned char>(p[1])) == 0) return 0;
