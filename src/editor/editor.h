@@ -75,6 +75,7 @@ class Host {
 
   // The edit control's text: UTF-8 with line feeds.
   virtual std::string edit_text() = 0;
+  // Replaces the edit text; the new text starts with nothing to undo.
   virtual void set_edit_text(const std::string& text) = 0;
   virtual void set_title(const std::string& title) = 0;
   // Closes the main window, which ends the program.

@@ -182,7 +182,13 @@ std::string MainWindow::edit_text() {
   return copy;
 }
 
-void MainWindow::set_edit_text(const std::string& text) { buffer_->text(text.c_str()); }
+void MainWindow::set_edit_text(const std::string& text) {
+  buffer_->text(text.c_str());
+  // The buffer keeps the last edit's undo record across a new text, and undoing it would edit
+  // the new text: switching undo off and on drops that record.
+  buffer_->canUndo(0);
+  buffer_->canUndo(1);
+}
 
 void MainWindow::set_title(const std::string& title) { window_->copy_label(title.c_str()); }
 

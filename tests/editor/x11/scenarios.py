@@ -227,6 +227,43 @@ def windows_latin(s):
     s.wait('the save', lambda: s.read('latin.txt') == b'caf\xe9 \x80\r\nna\xefve')
 
 
+def undo_starts_afresh(s):
+    s.write('lines.txt', b'line1\r\nline2\r\n')
+    s.write('other.txt', b'other\r\n')
+    s.start()
+    s.type('hello')
+    s.key('ctrl+o')
+    s.answer_prompt('n')
+    s.choose('Open', 'lines.txt')
+    s.wait_title(titled(s, 'lines.txt'))
+    s.key('ctrl+z')  # nothing to undo in the opened text: "hello" is gone with its edits
+    s.type('!')
+    s.key('ctrl+z')  # edits of the opened text still undo
+    s.key('ctrl+s')
+    s.no_window(r'^Save\?$')
+    expect('opened file', s.read('lines.txt'), b'line1\r\nline2\r\n')
+
+    s.key('ctrl+Home', 'shift+End', 'Delete')  # a deleted line, then another file
+    s.key('ctrl+o')
+    s.answer_prompt('n')
+    s.choose('Open', 'other.txt')
+    s.wait_title(titled(s, 'other.txt'))
+    s.key('ctrl+z')
+    s.key('ctrl+s')
+    expect('other file', s.read('other.txt'), b'other\r\n')
+
+    s.type('kept secret')
+    s.key('ctrl+shift+Left', 'Delete')
+    s.key('ctrl+n')
+    s.answer_prompt('n')
+    s.wait_title(UNTITLED)
+    s.key('ctrl+z')  # the text not saved stays gone, the deleted word too
+    s.key('ctrl+s')
+    s.choose('Save As', 'after')
+    s.wait('the save', lambda: os.path.exists(s.path('after.txt')))
+    expect('new text', s.read('after.txt'), b'')
+
+
 def about(s):
     s.start()
     s.key('alt+h', 'Down', 'Return')  # Help, About
@@ -236,7 +273,7 @@ def about(s):
 
 SCENARIOS = [new_open_save, lf_file_saved_as_crlf, txt_rule, cancel_paths, save_prompts,
              frame_close, exit_paths, full_disk, read_only_folder, unreadable_file, build,
-             windows_latin, about]
+             windows_latin, undo_starts_afresh, about]
 
 
 def main(argv):
