@@ -98,16 +98,23 @@ bool close_keeping_errno(int fd, bool ok) {
   return ok && closed;
 }
 
-// Devices, pipes and the like cannot be replaced by renaming: they are written directly.
-// A pipe without a reader fails at once (ENXIO) instead of waiting for one.
+// Truncates the file and writes the bytes into it: for devices and pipes, which renaming cannot
+// replace, and for files whose folder refuses the temporary file or the rename. A pipe without a
+// reader fails at once (ENXIO) instead of waiting for one; a regular file is flushed to the disk.
 bool write_in_place(const char* name, const std::string& bytes) {
   int fd = ::open(name, O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   int flags = ::fcntl(fd, F_GETFL);
   bool ok = flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
   ok = ok && write_all(fd, bytes);
+  struct stat st;
+  if (ok) ok = ::fstat(fd, &st) == 0;
+  if (ok && S_ISREG(st.st_mode)) ok = ::fsync(fd) == 0;
   return close_keeping_errno(fd, ok);
 }
+
+// The folder forbids adding or renaming files, though the file itself may still be writable.
+bool refused_by_folder(int error) { return error == EACCES || error == EPERM; }
 
 // The current file-creation mask, read without changing it for good.
 mode_t current_umask() {
@@ -125,13 +132,17 @@ void sync_folder(const std::string& folder) {
 }
 
 // Writes the bytes to a temporary file beside target and renames it over target. old is the
-// target's status when it exists, else null.
+// target's status when it exists, else null; such a target is written in place when its folder
+// refuses the temporary file or the rename.
 bool replace_file(const std::string& target, const std::string& bytes, const struct stat* old) {
   std::size_t slash = target.rfind('/');
   std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
   std::string temp = (slash == std::string::npos ? "" : folder) + ".tessaly-XXXXXX";
   int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    if (old != nullptr && refused_by_folder(errno)) return write_in_place(target.c_str(), bytes);
+    return false;
+  }
   bool ok = write_all(fd, bytes);
   if (ok && old != nullptr) {
     // Keep owner and group where allowed (only a privileged user may give the file away).
@@ -142,15 +153,41 @@ bool replace_file(const std::string& target, const std::string& bytes, const str
   }
   if (ok) ok = ::fsync(fd) == 0;
   ok = close_keeping_errno(fd, ok);
+  bool rename_tried = ok;
   if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {
     int saved = errno;
     ::unlink(temp.c_str());
+    // A sticky folder lets only a file's owner replace it, though others may write it.
+    if (rename_tried && old != nullptr && refused_by_folder(saved)) {
+      return write_in_place(target.c_str(), bytes);
+    }
     errno = saved;
     return false;
   }
   sync_folder(folder);
   return true;
+}
+
+// The name where a chain of links ends, for a name whose file is not there yet: the name itself
+// when it is no link. False with errno set when a link cannot be read or the chain loops.
+bool final_target(const char* name, std::string& target) {
+  target = name;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (::lstat(target.c_str(), &st) != 0) return errno == ENOENT;
+    if (!S_ISLNK(st.st_mode)) return true;
+    char link[PATH_MAX];
+    ssize_t n = ::readlink(target.c_str(), link, sizeof link);
+    if (n < 0) return false;
+    std::string next(link, static_cast<std::size_t>(n));
+    // A relative link is read from the link's own folder.
+    std::size_t slash = target.rfind('/');
+    if (next[0] != '/' && slash != std::string::npos) next = target.substr(0, slash + 1) + next;
+    target = next;
+  }
+  errno = ELOOP;
+  return false;
 }
 
 }  // namespace
@@ -175,18 +212,14 @@ bool write_text_file(const char* name, const char* text) {
     if (real == nullptr) return false;
     std::string target = real;
     std::free(real);
+    // The rename needs only the folder's permission: the file's own is asked here.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
     return replace_file(target, bytes, &st);
   }
   if (errno != ENOENT) return false;
-  struct stat link;
-  if (::lstat(name, &link) == 0 && S_ISLNK(link.st_mode)) {
-    // A link to a file not yet there: create that file through the link.
-    int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    bool ok = write_all(fd, bytes);
-    return close_keeping_errno(fd, ok);
-  }
-  return replace_file(name, bytes, nullptr);
+  std::string target;
+  if (!final_target(name, target)) return false;
+  return replace_file(target, bytes, nullptr);
 }
 
 long text_file_length(const char* name) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "editor/bound_user.h"
 #include "editor/fake_host.h"
 #include "support/scratch_folder.h"
 
@@ -250,6 +251,23 @@ TEST_F(EditorTest, AFailedSaveAsKeepsTheOldNameAndTheModifiedFlag) {
   EXPECT_EQ(host.text, "old new");
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].rfind("Save: Cannot save " + dir.path("full.txt"), 0), 0u);
+}
+
+TEST_F(EditorTest, AWriteProtectedFileIsNotSavedAndTheMessageSaysWhy) {
+  testing::give_to_bound_user(dir.folder());
+  testing::as_bound_user([&] {
+    std::string name = dir.write("ro.txt", "old\r\n");
+    ASSERT_EQ(::chmod(name.c_str(), 0444), 0);
+    open("ro.txt");
+    type("new");
+    editor.editor_command(kCmdSave);
+    EXPECT_EQ(host.messages,
+              std::vector<std::string>{"Save: Cannot save " + name + ":\nPermission denied"});
+    EXPECT_EQ(ScratchFolder::read(name), "old\r\n");
+    EXPECT_EQ(host.text, "old\nnew");
+    EXPECT_EQ(editor.file_name(), name);
+    EXPECT_TRUE(editor.modified());
+  });
 }
 
 TEST_F(EditorTest, LongNamesAreNotCut) {

@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
+#include "editor/bound_user.h"
 #include "editor/text_util.h"
 #include "support/scratch_folder.h"
 
@@ -133,26 +135,119 @@ TEST(TextFile, AFullDiskIsReportedAndNothingIsReplaced) {
   EXPECT_TRUE(S_ISCHR(st.st_mode));  // still the device, never renamed over
 }
 
-TEST(TextFile, AFolderThatCannotBeWrittenKeepsTheOldFile) {
+// Each case in a folder of its own, as a user whom permissions bind: the file's own permission
+// decides whether it is written; a folder that takes no new files has its files written in place.
+TEST(TextFile, TheFilesOwnPermissionDecidesAndALockedFolderIsWrittenInPlace) {
+  // clang-format off
+  struct Case {
+    const char* what;
+    mode_t folder;    // the folder's mode while writing
+    int file;         // the old file's mode, -1 for no old file
+    int error;        // errno of a refused write, 0 when written
+    bool in_place;    // written into the old file rather than a new one renamed over it
+  } const cases[] = {
+      {"writable file",                     0755, 0644, 0,      false},
+      {"write-protected file",              0755, 0444, EACCES, false},
+      {"writable file, locked folder",      0555, 0644, 0,      true},
+      {"write-protected file, locked folder", 0555, 0444, EACCES, false},
+      {"new file, locked folder",           0555, -1,   EACCES, false},
+  };
+  // clang-format on
   ScratchFolder dir;
-  std::string folder = dir.path("locked");
-  std::filesystem::create_directory(folder);
-  std::string name = dir.write("locked/t.txt", "old");
-  ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
-  bool binds = ::access(folder.c_str(), W_OK) != 0;
-  if (!binds) {
-    // Permissions do not bind this user: take a folder nobody can add files to, through a link.
-    name = dir.path("t.txt");
-    ASSERT_EQ(::symlink("/proc/version", name.c_str()), 0);
+  testing::give_to_bound_user(dir.folder());
+  testing::as_bound_user([&] {
+    int n = 0;
+    for (const Case& c : cases) {
+      std::string folder = dir.path("case" + std::to_string(n++));
+      ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+      std::string name = folder + "/t.txt";
+      struct stat before {};
+      if (c.file >= 0) {
+        dir.write(name.substr(dir.folder().size()), "old\r\n");
+        ASSERT_EQ(::chmod(name.c_str(), static_cast<mode_t>(c.file)), 0);
+        ASSERT_EQ(::stat(name.c_str(), &before), 0);
+      }
+      ASSERT_EQ(::chmod(folder.c_str(), c.folder), 0);
+      errno = 0;
+      bool written = write_text_file(name.c_str(), "new\n");
+      int error = errno;
+      ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+
+      EXPECT_EQ(written, c.error == 0) << c.what;
+      if (c.error != 0) {
+        EXPECT_EQ(error, c.error) << c.what;
+      }
+      std::string old = c.file >= 0 ? "old\r\n" : "";
+      EXPECT_EQ(ScratchFolder::read(name), written ? "new\r\n" : old) << c.what;
+      struct stat after {};
+      EXPECT_EQ(::stat(name.c_str(), &after) == 0, c.file >= 0 || written) << c.what;
+      if (c.file >= 0) {
+        EXPECT_EQ(after.st_mode & 07777, static_cast<mode_t>(c.file)) << c.what;
+        EXPECT_EQ(after.st_ino == before.st_ino, c.in_place || !written) << c.what;
+      }
+      // No temporary file is left behind.
+      auto entries = std::distance(std::filesystem::directory_iterator(folder),
+                                   std::filesystem::directory_iterator());
+      EXPECT_EQ(entries, c.file >= 0 || written ? 1 : 0) << c.what;
+    }
+  });
+}
+
+TEST(TextFile, AFileOthersMayWriteInAStickyFolderIsWrittenInPlace) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a file of another user";
+  ScratchFolder dir;
+  ASSERT_EQ(::chmod(dir.folder().c_str(), 0755), 0);
+  std::string folder = dir.path("shared");
+  ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);  // like /tmp: only a file's owner renames it
+  std::string name = dir.write("shared/t.txt", "old");
+  ASSERT_EQ(::chmod(name.c_str(), 0666), 0);
+  testing::as_bound_user([&] {
+    EXPECT_TRUE(write_text_file(name.c_str(), "new\n")) << std::strerror(errno);
+    EXPECT_EQ(ScratchFolder::read(name), "new\r\n");
+  });
+  struct stat st;
+  ASSERT_EQ(::stat(name.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 0u);  // still the owner's file
+}
+
+TEST(TextFile, ALinkToAFileNotYetThereCreatesTheFileItNames) {
+  ScratchFolder dir;
+  ASSERT_EQ(::mkdir(dir.path("sub").c_str(), 0755), 0);
+  ASSERT_EQ(::symlink("sub/d.txt", dir.path("second.txt").c_str()), 0);
+  // clang-format off
+  struct Case { std::string link, points_to, created; } const cases[] = {
+      {"abs.txt",    dir.path("sub/a.txt"), "sub/a.txt"},
+      {"rel.txt",    "sub/b.txt",           "sub/b.txt"},  // read from the link's folder
+      {"sub/up.txt", "../c.txt",            "c.txt"},
+      {"chain.txt",  "second.txt",          "sub/d.txt"},  // a link to a link
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    std::string link = dir.path(c.link);
+    ASSERT_EQ(::symlink(c.points_to.c_str(), link.c_str()), 0);
+    EXPECT_TRUE(write_text_file(link.c_str(), "new\n")) << c.link << ": " << std::strerror(errno);
+    EXPECT_EQ(ScratchFolder::read(dir.path(c.created)), "new\r\n") << c.link;
+    struct stat st;
+    ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << c.link;
   }
-  std::string before = ScratchFolder::read(name);
-  EXPECT_FALSE(write_text_file(name.c_str(), "new\n"));
-  EXPECT_NE(errno, 0);
-  EXPECT_EQ(ScratchFolder::read(name), before);
-  if (binds) {
-    EXPECT_FALSE(write_text_file((folder + "/other.txt").c_str(), "new\n"));
+
+  struct Refused {
+    const char* link;
+    const char* points_to;
+    int error;
+  } const refused[] = {
+      {"nowhere.txt", "no/such/folder/x.txt", ENOENT},
+      {"loop.txt", "loop.txt", ELOOP},
+  };
+  for (const Refused& r : refused) {
+    std::string link = dir.path(r.link);
+    ASSERT_EQ(::symlink(r.points_to, link.c_str()), 0);
+    errno = 0;
+    EXPECT_FALSE(write_text_file(link.c_str(), "new\n")) << r.link;
+    EXPECT_EQ(errno, r.error) << r.link;
   }
-  ::chmod(folder.c_str(), 0755);
 }
 
 TEST(TextFile, WritingToAFolderFails) {

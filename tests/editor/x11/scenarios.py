@@ -155,28 +155,45 @@ def full_disk(s):
     s.answer_prompt('Escape')
 
 
-def read_only_folder(s):
-    locked = os.path.join(s.root, 'locked')
-    os.mkdir(locked)
-    with open(os.path.join(locked, 't.txt'), 'wb') as f:
-        f.write(b'old\r\n')
-    os.chmod(locked, 0o555)
-    target = os.path.join(locked, 't.txt')
-    if os.access(locked, os.W_OK):  # permissions do not bind this user: a folder nobody writes
-        target = '/proc/version'
-    os.symlink(target, s.path('locked.txt'))
-    with open(target, 'rb') as f:
-        before = f.read()
+def write_protected_file(s):
+    s.as_bound_user()
+    name = s.write('kept.txt', b'old\r\n')
+    s.give(name)
+    os.chmod(name, 0o444)
     s.start()
-    open_file(s, 'locked.txt')
+    open_file(s, 'kept.txt')
     s.type('new ')
     s.key('ctrl+s')
-    s.dismiss('Save')
-    with open(target, 'rb') as f:
-        expect('old file', f.read(), before)
-    s.key('ctrl+n')
+    s.dismiss('Save', shot='-message')
+    expect('old file', s.read('kept.txt'), b'old\r\n')
+    expect('mode', stat.S_IMODE(os.stat(name).st_mode), 0o444)
+    expect('title', s.title(), titled(s, 'kept.txt'))
+    s.key('ctrl+n')  # the text is still unsaved
     s.answer_prompt('Escape')
-    os.chmod(locked, 0o755)
+
+
+def read_only_folder(s):
+    s.as_bound_user()
+    locked = s.path('locked')
+    os.mkdir(locked)
+    s.give(locked)
+    s.give(s.write('locked/t.txt', b'old\r\n'))
+    os.chmod(locked, 0o555)
+    try:
+        s.start()
+        open_file(s, 'locked/t.txt')
+        s.key('ctrl+End')
+        s.type('new')
+        s.key('ctrl+s')  # no temporary file can be made there: the file is written in place
+        s.wait('the save', lambda: s.read('locked/t.txt') == b'old\r\nnew')
+        s.no_window('^Save$')
+        s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')  # File, Save As..
+        s.choose('Save As', 'other')  # but no new file
+        s.dismiss('Save', shot='-message')
+        expect('title', s.title(), titled(s, 'locked/t.txt'))
+        expect('files', os.listdir(locked), ['t.txt'])
+    finally:
+        os.chmod(locked, 0o755)
 
 
 def unreadable_file(s):
@@ -272,8 +289,8 @@ def about(s):
 
 
 SCENARIOS = [new_open_save, lf_file_saved_as_crlf, txt_rule, cancel_paths, save_prompts,
-             frame_close, exit_paths, full_disk, read_only_folder, unreadable_file, build,
-             windows_latin, undo_starts_afresh, about]
+             frame_close, exit_paths, full_disk, write_protected_file, read_only_folder,
+             unreadable_file, build, windows_latin, undo_starts_afresh, about]
 
 
 def main(argv):

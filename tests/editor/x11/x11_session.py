@@ -5,6 +5,7 @@ to its window; dialogs are found by their titles. Every wait polls with a timeou
 window fails the test instead of hanging it.
 """
 import os
+import pwd
 import re
 import select
 import shutil
@@ -31,6 +32,7 @@ class Session:
         for d in (self.work, self.bin, os.path.join(self.root, 'home')):
             os.makedirs(d)
         self.proc = None
+        self.user = None  # (uid, gid) tessaly runs as, when not the tests' own
         self.main = None
         self.xvfb = None
         self.log = os.path.join(self.root, 'tessaly.log')
@@ -64,12 +66,36 @@ class Session:
         supp = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lsan.supp')
         self.env['LSAN_OPTIONS'] = 'suppressions=' + supp + ':print_suppressions=0'
 
+    def as_bound_user(self):
+        """Makes tessaly run as a user whom file permissions bind: root passes every permission
+        check, so a root test runs it as nobody, with the work folder and home that user's and
+        copies of the program and the leak list it may read. Call before start."""
+        if os.geteuid() != 0:
+            return
+        nobody = pwd.getpwnam('nobody')
+        self.user = (nobody.pw_uid, nobody.pw_gid)
+        os.chmod(self.root, 0o755)
+        for d in (self.work, self.env['HOME']):
+            os.chown(d, *self.user)
+        self.tessaly = shutil.copy(self.tessaly, self.root)
+        supp = shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lsan.supp'),
+                           self.root)
+        self.env['LSAN_OPTIONS'] = 'suppressions=' + supp + ':print_suppressions=0'
+
+    def give(self, path):
+        """Gives a file or folder to the user tessaly runs as."""
+        if self.user is not None:
+            os.chown(path, *self.user)
+
     def start(self):
         """Starts tessaly in the work folder and gives its window the keyboard."""
+        user = {}
+        if self.user is not None:
+            user = dict(user=self.user[0], group=self.user[1], extra_groups=[])
         with open(self.log, 'wb') as log:
             self.proc = subprocess.Popen([self.tessaly], cwd=self.work, env=self.env,
                                          stdin=subprocess.DEVNULL, stdout=log,
-                                         stderr=subprocess.STDOUT)
+                                         stderr=subprocess.STDOUT, **user)
         self.main = self.wait_window(r'^MERVADON ')
         self.xdo('windowfocus', '--sync', self.main)
         return self
