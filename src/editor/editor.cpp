@@ -10,6 +10,7 @@ constexpr char kPromptCaption[] = "Save?";
 constexpr char kNewPrompt[] = "Do you wish to Save current?";
 constexpr char kOpenPrompt[] = "Do you wish to save current?";
 constexpr char kExitPrompt[] = "Do you wish to Save before Exit?";
+constexpr char kSaveCaption[] = "Save";
 constexpr char kAboutText[] = "Text Editor\ntessaly edits the texts to translate.";
 
 }  // namespace
@@ -94,9 +95,16 @@ bool Editor::save_file_as() {
 }
 
 bool Editor::save_to(std::string name) {
+  if (txt_find(name.c_str(), ".txt") == -1) {
+    name += ".txt";
+    // The rule made it another file than the one chosen: replace that only when asked to.
+    if (host_.file_exists(name) &&
+        host_.ask_yes_no(kSaveCaption, name + " exists. Replace it?") != Answer::kYes) {
+      return false;
+    }
+  }
   std::string text;
   strip_cr(host_.edit_text(), text);
-  if (txt_find(name.c_str(), ".txt") == -1) name += ".txt";
 
   // A text that came as Windows Latin goes back as Windows Latin while every character fits.
   Encoding encoding = encoding_;
@@ -108,11 +116,11 @@ bool Editor::save_to(std::string name) {
 
   std::string error;
   if (!host_.write_file(name, bytes, error)) {
-    host_.show_message("Save", "Cannot save " + name + ":\n" + error, MessageIcon::kError);
+    host_.show_message(kSaveCaption, "Cannot save " + name + ":\n" + error, MessageIcon::kError);
     return false;
   }
   if (encoding != encoding_) {
-    host_.show_message("Save",
+    host_.show_message(kSaveCaption,
                        name +
                            " is saved as UTF-8: the text holds characters that Windows "
                            "Latin (code page 1252) cannot hold.",

@@ -72,6 +72,8 @@ class Host {
   // Replaces the file by the text, written as text (a line feed becomes CR LF); false with the
   // reason, the old file then unchanged.
   virtual bool write_file(const std::string& name, const std::string& text, std::string& error) = 0;
+  // True when the name, links followed, is a file other than a folder.
+  virtual bool file_exists(const std::string& name) = 0;
 
   // The edit control's text: UTF-8 with line feeds.
   virtual std::string edit_text() = 0;
@@ -97,9 +99,10 @@ class Editor {
 
   // The window's title becomes "MERVADON " and the file name.
   void update_title();
-  // Saves under the file name, through save_file_as while it is "Untitled.txt". True when the
-  // file was written; false when cancelled or failed (the failure shown, the text still marked
-  // modified).
+  // Saves under the file name, through save_file_as while it is "Untitled.txt". A name without
+  // ".txt" gets it; when that names another file already there, the user is asked before it is
+  // replaced. True when the file was written; false when cancelled, not replaced or failed (the
+  // failure shown, the text still marked modified).
   bool save_file();
   // Asks for a name and saves under it; the file name changes only when the save succeeds.
   bool save_file_as();

@@ -3,6 +3,7 @@
 
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -59,6 +60,11 @@ bool write_text(const std::string& name, const std::string& text, std::string& e
     return false;
   }
   return true;
+}
+
+bool file_exists(const std::string& name) {
+  struct stat st;
+  return ::stat(name.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 bool start_program(const std::string& program, const std::string& argument, std::string& error) {

@@ -14,6 +14,9 @@ bool read_text(const std::string& name, std::string& text, std::string& error);
 // a file. False with the reason; the old file is then unchanged.
 bool write_text(const std::string& name, const std::string& text, std::string& error);
 
+// True when the name, links followed, is a file other than a folder.
+bool file_exists(const std::string& name);
+
 // Starts the program found on PATH with argv { program, argument }: no shell, so any name
 // arrives whole as one argument. Does not wait. False with the reason when it cannot start
 // (not found, not executable).

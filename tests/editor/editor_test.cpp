@@ -219,6 +219,37 @@ TEST_F(EditorTest, SaveAppendsTxtOnlyWhenTheNameHoldsNoTxt) {
   }
 }
 
+TEST_F(EditorTest, ATxtNameThatIsAnotherFileIsReplacedOnlyWhenTheUserSaysYes) {
+  std::string notes = dir.write("notes.txt", "old notes");
+  const std::string question = "Save: " + notes + " exists. Replace it?";
+  for (Answer answer : {Answer::kNo, Answer::kClosed, Answer::kYes}) {
+    host.questions.clear();
+    type("x");
+    host.answers = {answer};
+    host.save_choices = {dir.path("notes")};
+    editor.editor_command(kCmdSaveAs);
+    bool yes = answer == Answer::kYes;
+    EXPECT_EQ(host.questions, std::vector<std::string>{question});
+    EXPECT_EQ(ScratchFolder::read(notes), yes ? host.text : "old notes");
+    EXPECT_EQ(editor.file_name(), yes ? notes : "Untitled.txt");
+    EXPECT_EQ(editor.modified(), !yes);
+    EXPECT_TRUE(host.messages.empty());
+  }
+  EXPECT_NE(::access(dir.path("notes").c_str(), F_OK), 0);
+
+  // Save asks too, for a file opened under a name without ".txt".
+  dir.write("notes", "draft");
+  open("notes");
+  type(" more");
+  host.questions.clear();
+  host.answers = {Answer::kNo};
+  editor.editor_command(kCmdSave);
+  EXPECT_EQ(host.questions, std::vector<std::string>{question});
+  EXPECT_EQ(ScratchFolder::read(notes), "xxx");
+  EXPECT_EQ(editor.file_name(), dir.path("notes"));
+  EXPECT_TRUE(editor.modified());
+}
+
 TEST_F(EditorTest, SavingUntitledAsksForANameAndCancelSavesNothing) {
   // A relative "Untitled.txt" would land in the current folder.
   std::string previous = std::filesystem::current_path();

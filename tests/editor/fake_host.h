@@ -59,6 +59,7 @@ class FakeHost : public Host {
   bool write_file(const std::string& name, const std::string& bytes, std::string& error) override {
     return write_text(name, bytes, error);
   }
+  bool file_exists(const std::string& name) override { return tessaly::file_exists(name); }
   std::string edit_text() override { return text; }
   void set_edit_text(const std::string& t) override { text = t; }
   void set_title(const std::string& t) override { title = t; }

@@ -175,6 +175,8 @@ bool MainWindow::write_file(const std::string& name, const std::string& text, st
   return write_text(name, text, error);
 }
 
+bool MainWindow::file_exists(const std::string& name) { return tessaly::file_exists(name); }
+
 std::string MainWindow::edit_text() {
   char* text = buffer_->text();
   std::string copy = text != nullptr ? text : "";

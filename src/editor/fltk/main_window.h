@@ -37,6 +37,7 @@ class MainWindow : public Host {
                      std::string& error) override;
   bool read_file(const std::string& name, std::string& text, std::string& error) override;
   bool write_file(const std::string& name, const std::string& text, std::string& error) override;
+  bool file_exists(const std::string& name) override;
   std::string edit_text() override;
   void set_edit_text(const std::string& text) override;
   void set_title(const std::string& title) override;

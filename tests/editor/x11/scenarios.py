@@ -72,6 +72,18 @@ def txt_rule(s):
     s.wait_title(titled(s, 'story.trt.txt'))
     expect('files', sorted(os.listdir(s.work)), ['story.trt.txt'])
 
+    s.write('notes.txt', b'old notes')  # "notes" would become another file: asked first
+    for answer, kept in (('n', True), ('y', False)):
+        s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')  # File, Save As..
+        s.choose('Save As', 'notes')
+        s.answer_prompt(answer, shot='-replace' if kept else None, caption='Save')
+        if kept:
+            s.no_window('^Save As$')
+            expect('title', s.title(), titled(s, 'story.trt.txt'))
+    s.wait_title(titled(s, 'notes.txt'))
+    expect('replaced', s.read('notes.txt'), b'story')
+    expect('files', sorted(os.listdir(s.work)), ['notes.txt', 'story.trt.txt'])
+
 
 def cancel_paths(s):
     s.start()

@@ -202,10 +202,10 @@ class Session:
 
     # ---- Dialogs -----------------------------------------------------------------------------
 
-    def answer_prompt(self, key, shot=None):
-        """Answers the "Save?" question with a key (y, n or Escape), or closes it from its frame
-        (key None); shot names a screenshot of the question."""
-        box = self.wait_window(r'^Save\?$')
+    def answer_prompt(self, key, shot=None, caption='Save?'):
+        """Answers a question, by default "Save?", with a key (y, n or Escape), or closes it from
+        its frame (key None); shot names a screenshot of the question."""
+        box = self.wait_window('^' + re.escape(caption) + '$')
         self._shot(shot)
         if key is None:
             self.frame_close(box)
