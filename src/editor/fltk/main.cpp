@@ -8,8 +8,6 @@
 int main() {
   // Build starts a program and never waits for it: let the system reap it.
   std::signal(SIGCHLD, SIG_IGN);
-  // Always FLTK's own file dialog, the same on every machine.
-  Fl::option(Fl::OPTION_FNFC_USES_GTK, false);
 
   tessaly::MainWindow window(tessaly::create_editor_font());
   window.show();

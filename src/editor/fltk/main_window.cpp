@@ -2,7 +2,8 @@
 #include "editor/fltk/main_window.h"
 
 #include <FL/Fl.H>
-#include <FL/Fl_Native_File_Chooser.H>
+#include <FL/Fl_File_Chooser.H>
+#include <FL/Fl_File_Input.H>
 #include <FL/fl_ask.H>
 
 #include <cstdint>
@@ -36,20 +37,65 @@ int shortcut_of(int id) {
   return 0;
 }
 
-// Open and Save dialogs: the filters "*.trt" and "*.*", the first one chosen. A dialog starts
-// in the folder the last one ended in (folder, updated), at first in the current folder.
-bool choose_file(Fl_Native_File_Chooser::Type type, const char* title, std::string& folder,
-                 std::string& name) {
-  Fl_Native_File_Chooser chooser;
-  chooser.type(type);
-  chooser.title(title);
-  chooser.filter("trt\t*.trt\nTXT\t*.*");
-  chooser.filter_value(0);
-  if (!folder.empty()) chooser.directory(folder.c_str());
-  if (chooser.show() != 0 || chooser.filename() == nullptr || *chooser.filename() == '\0') {
-    return false;
+// The file dialog's name field, found among the dialog's widgets.
+Fl_File_Input* name_field(Fl_Group* group) {
+  for (int i = 0; i < group->children(); ++i) {
+    Fl_Widget* child = group->child(i);
+    if (auto* field = dynamic_cast<Fl_File_Input*>(child)) return field;
+    if (Fl_Group* inner = child->as_group()) {
+      if (Fl_File_Input* field = name_field(inner)) return field;
+    }
   }
-  name = chooser.filename();
+  return nullptr;
+}
+
+// Stands before the chooser's own handling of its name field, which goes wrong for a name typed
+// into the emptied field. The chooser takes a "/" there for its list of file systems and drops
+// it, so a full path would lose its first slash: the dialog goes to the root folder instead,
+// keeping the "/". A name without a folder it makes a path of the current folder, with the
+// cursor put before it, so the rest of the typing lands in front: such a name becomes a path of
+// the folder the dialog shows, the cursor at its end.
+struct NameField {
+  Fl_File_Chooser* chooser;
+  Fl_Callback* chooser_callback;
+  void* chooser_data;
+
+  static void typed(Fl_Widget* widget, void* self) {
+    auto* hook = static_cast<NameField*>(self);
+    auto* field = static_cast<Fl_File_Input*>(widget);
+    std::string typed = field->value();
+    std::string shown = hook->chooser->directory();
+    if (typed == "/" && shown != "/") {
+      hook->chooser->directory("/");
+    } else if (!typed.empty() && typed[0] != '/' && !shown.empty() &&
+               typed.find_first_of("~$") == std::string::npos) {
+      std::string path = shown + (shown.back() == '/' ? "" : "/") + typed;
+      field->value(path.c_str());
+      field->position(field->size());
+    }
+    hook->chooser_callback(widget, hook->chooser_data);
+  }
+};
+
+// Open and Save dialogs: the filters "*.trt" and "*.*", the first one chosen. A dialog starts
+// in the folder the last one ended in (folder, updated), at first in the current folder, with
+// that folder in its name field.
+bool choose_file(int type, const char* title, std::string& folder, std::string& name) {
+  Fl_File_Chooser chooser(nullptr, nullptr, type, title);
+  chooser.filter("trt(*.trt)\tTXT(*.*)");
+  chooser.filter_value(0);
+  chooser.directory(folder.empty() ? nullptr : folder.c_str());
+  chooser.preview(0);
+  NameField hook{&chooser, nullptr, nullptr};
+  if (Fl_File_Input* field = name_field(chooser.newButton->window())) {
+    hook.chooser_callback = field->callback();
+    hook.chooser_data = field->user_data();
+    field->callback(NameField::typed, &hook);
+  }
+  chooser.show();
+  while (chooser.shown()) Fl::wait();
+  if (chooser.count() == 0 || chooser.value() == nullptr || *chooser.value() == '\0') return false;
+  name = chooser.value();
   std::size_t slash = name.rfind('/');
   if (slash != std::string::npos) folder = name.substr(0, slash + 1);
   return true;
@@ -151,13 +197,14 @@ void MainWindow::show_message(const std::string& caption, const std::string& tex
 }
 
 bool MainWindow::choose_open_file(std::string& name) {
-  bool chosen = choose_file(Fl_Native_File_Chooser::BROWSE_FILE, "Open", folder_, name);
+  bool chosen = choose_file(Fl_File_Chooser::SINGLE, "Open", folder_, name);
   focus_text();
   return chosen;
 }
 
 bool MainWindow::choose_save_file(std::string& name) {
-  bool chosen = choose_file(Fl_Native_File_Chooser::BROWSE_SAVE_FILE, "Save As", folder_, name);
+  bool chosen =
+      choose_file(Fl_File_Chooser::SINGLE | Fl_File_Chooser::CREATE, "Save As", folder_, name);
   focus_text();
   return chosen;
 }

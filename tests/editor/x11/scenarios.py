@@ -293,6 +293,30 @@ def undo_starts_afresh(s):
     expect('new text', s.read('after.txt'), b'')
 
 
+def typed_paths(s):
+    elsewhere = os.path.join(s.root, 'elsewhere')
+    os.mkdir(elsewhere)
+    with open(os.path.join(elsewhere, 'in.txt'), 'wb') as f:
+        f.write(b'from afar\r\n')
+    s.start()
+    # A full path typed into the emptied name field is taken as typed, in Open and in Save As.
+    s.key('ctrl+o')
+    s.choose('Open', os.path.join(elsewhere, 'in.txt'), clear=True)
+    s.wait_title('MERVADON ' + os.path.join(elsewhere, 'in.txt'))
+    s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')  # File, Save As..
+    s.choose('Save As', os.path.join(elsewhere, 'out'), clear=True)
+    s.wait_title('MERVADON ' + os.path.join(elsewhere, 'out.txt'))
+    # A plain name is one of the folder the dialog shows, there now, typed either way.
+    for name, clear in (('kept', False), ('typed', True)):
+        s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')
+        s.choose('Save As', name, clear=clear)
+        s.wait_title('MERVADON ' + os.path.join(elsewhere, name + '.txt'))
+    expect('files', sorted(os.listdir(elsewhere)),
+           ['in.txt', 'kept.txt', 'out.txt', 'typed.txt'])
+    expect('saved', open(os.path.join(elsewhere, 'typed.txt'), 'rb').read(), b'from afar\r\n')
+    expect('work folder', os.listdir(s.work), [])
+
+
 def about(s):
     s.start()
     s.key('alt+h', 'Down', 'Return')  # Help, About
@@ -302,7 +326,7 @@ def about(s):
 
 SCENARIOS = [new_open_save, lf_file_saved_as_crlf, txt_rule, cancel_paths, save_prompts,
              frame_close, exit_paths, full_disk, write_protected_file, read_only_folder,
-             unreadable_file, build, windows_latin, undo_starts_afresh, about]
+             unreadable_file, build, windows_latin, undo_starts_afresh, typed_paths, about]
 
 
 def main(argv):

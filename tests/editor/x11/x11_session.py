@@ -213,12 +213,16 @@ class Session:
             self.key(key)
         self.wait_gone(box)
 
-    def choose(self, title, name):
-        """Types a name of the work folder into the file dialog and confirms it (None cancels)."""
+    def choose(self, title, name, clear=False):
+        """Types a name into the file dialog and confirms it (None cancels). The name field holds
+        the dialog's folder, so a plain name is one of that folder; clear empties the field
+        first."""
         dialog = self.wait_window('^' + re.escape(title) + '$')
         if name is None:
             self.key('Escape')
         else:
+            if clear:
+                self.key('ctrl+a', 'BackSpace')
             self.type(name)
             self.key('Return')
         self.wait_gone(dialog)
