@@ -11,7 +11,9 @@ namespace tessaly {
 bool read_text(const std::string& name, std::string& text, std::string& error);
 
 // Replaces the file by the text written as text (a line feed becomes CR LF), never leaving half
-// a file. False with the reason; the old file is then unchanged.
+// a file, unless its folder takes no new files and it is written in place. A file the user may
+// not write is refused. False with the reason; the old file is then unchanged, or short after a
+// failed write in place.
 bool write_text(const std::string& name, const std::string& text, std::string& error);
 
 // True when the name, links followed, is a file other than a folder.
