@@ -146,11 +146,11 @@ TEST(TextFile, TheFilesOwnPermissionDecidesAndALockedFolderIsWrittenInPlace) {
     int error;        // errno of a refused write, 0 when written
     bool in_place;    // written into the old file rather than a new one renamed over it
   } const cases[] = {
-      {"writable file",                     0755, 0644, 0,      false},
-      {"write-protected file",              0755, 0444, EACCES, false},
-      {"writable file, locked folder",      0555, 0644, 0,      true},
+      {"writable file",                       0755, 0644, 0,      false},
+      {"write-protected file",                0755, 0444, EACCES, false},
+      {"writable file, locked folder",        0555, 0644, 0,      true},
       {"write-protected file, locked folder", 0555, 0444, EACCES, false},
-      {"new file, locked folder",           0555, -1,   EACCES, false},
+      {"new file, locked folder",             0555, -1,   EACCES, false},
   };
   // clang-format on
   ScratchFolder dir;

@@ -29,6 +29,13 @@ def open_file(s, name):
     s.wait_title(titled(s, name))
 
 
+def save_opened(s, name):
+    """Saves the opened file with Ctrl+S and waits until the save has replaced it."""
+    before = os.stat(s.path(name)).st_ino
+    s.key('ctrl+s')
+    s.wait('the save', lambda: os.stat(s.path(name)).st_ino != before)
+
+
 def new_open_save(s):
     s.start()
     expect('first title', s.title(), UNTITLED)
@@ -266,11 +273,12 @@ def undo_starts_afresh(s):
     s.choose('Open', 'lines.txt')
     s.wait_title(titled(s, 'lines.txt'))
     s.key('ctrl+z')  # nothing to undo in the opened text: "hello" is gone with its edits
+    save_opened(s, 'lines.txt')
+    expect('opened file', s.read('lines.txt'), b'line1\r\nline2\r\n')
     s.type('!')
     s.key('ctrl+z')  # edits of the opened text still undo
-    s.key('ctrl+s')
-    s.no_window(r'^Save\?$')
-    expect('opened file', s.read('lines.txt'), b'line1\r\nline2\r\n')
+    save_opened(s, 'lines.txt')
+    expect('undone edit', s.read('lines.txt'), b'line1\r\nline2\r\n')
 
     s.key('ctrl+Home', 'shift+End', 'Delete')  # a deleted line, then another file
     s.key('ctrl+o')
@@ -278,7 +286,7 @@ def undo_starts_afresh(s):
     s.choose('Open', 'other.txt')
     s.wait_title(titled(s, 'other.txt'))
     s.key('ctrl+z')
-    s.key('ctrl+s')
+    save_opened(s, 'other.txt')
     expect('other file', s.read('other.txt'), b'other\r\n')
 
     s.type('kept secret')

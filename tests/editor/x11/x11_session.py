@@ -14,6 +14,8 @@ import tempfile
 import time
 
 TIMEOUT = 15.0  # seconds for any one window to come or go (sanitizer builds are slow)
+# Leaks inside the X and font libraries are theirs, not ours.
+LEAKS = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lsan.supp')
 
 
 class Failure(Exception):
@@ -62,8 +64,9 @@ class Session:
         self.env.update(DISPLAY=':' + number.decode().strip(),
                         HOME=os.path.join(self.root, 'home'),
                         PATH=self.bin + os.pathsep + os.environ.get('PATH', ''))
-        # Leaks inside the X and font libraries are theirs, not ours.
-        supp = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lsan.supp')
+        self._leaks(LEAKS)
+
+    def _leaks(self, supp):
         self.env['LSAN_OPTIONS'] = 'suppressions=' + supp + ':print_suppressions=0'
 
     def as_bound_user(self):
@@ -78,9 +81,7 @@ class Session:
         for d in (self.work, self.env['HOME']):
             os.chown(d, *self.user)
         self.tessaly = shutil.copy(self.tessaly, self.root)
-        supp = shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lsan.supp'),
-                           self.root)
-        self.env['LSAN_OPTIONS'] = 'suppressions=' + supp + ':print_suppressions=0'
+        self._leaks(shutil.copy(LEAKS, self.root))
 
     def give(self, path):
         """Gives a file or folder to the user tessaly runs as."""
