@@ -44,6 +44,12 @@ bool same_file(std::FILE* a, std::FILE* b);
 // True when the path names a regular file (symbolic links followed).
 bool is_regular_file(const char* path);
 
+// Opens each of the standard descriptors 0, 1 and 2 that is closed on /dev/null: standard input
+// then reads as empty and output goes nowhere, and no file opened later takes a standard
+// descriptor's number (the console loop would read a dictionary, messages would land in an
+// output file). False when one could not be opened.
+bool open_closed_standard_descriptors();
+
 // ---- UTF-8 ----------------------------------------------------------------------------------
 
 // Stands for a malformed, overlong or cut UTF-8 sequence.

@@ -10,6 +10,7 @@ A case is an object of the JSON list in CASES.json:
             standard input in place of stdin
   stdout_to   a path opened for appending as standard output; stdout then holds nothing
   stdin_parts  [[text, count], ...]: standard input built from repeated texts (long inputs)
+  closed    standard streams ("stdin", "stdout", "stderr") closed when the program starts
   files     {name: bytes} written into the case's folder before the run
   file_parts  {name: [[text, count], ...]}: files built from repeated texts
   dict      entry lines of a base dictionary built with mkdic into the case's folder, which then
@@ -42,6 +43,7 @@ import tempfile
 
 
 ENCODING = 'latin-1'
+STREAMS = {'stdin': 0, 'stdout': 1, 'stderr': 2}
 
 
 def as_bytes(text):
@@ -101,6 +103,9 @@ def main(argv):
             fd = os.open(os.path.join(tmp, case['stdout_to']), os.O_WRONLY | os.O_APPEND)
             opened.append(fd)
             streams['stdout'] = fd
+        closed = [STREAMS[s] for s in case.get('closed', [])]
+        if closed:
+            streams['preexec_fn'] = lambda: [os.close(fd) for fd in closed]
         try:
             run = subprocess.run([brantel] + args, cwd=tmp, env=env, stderr=subprocess.PIPE,
                                  timeout=60, **streams)
