@@ -91,9 +91,11 @@ int console_printf(std::FILE* stream, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 
 // Reads one character from standard input as getc does (echoed, line-buffered by the terminal);
-// from a terminal a UTF-8 character is read whole and returned as its internal byte. EOF at the
-// end of the input.
-int console_read_char();
+// from a terminal a UTF-8 character is read whole and returned as its internal byte: '?' for a
+// character without one or a sequence that is not UTF-8, which takes only the continuation bytes
+// that follow its first byte. EOF at the end of the input. *replaced (when given) tells whether
+// a '?' returned stands for such a character.
+int console_read_char(bool* replaced = nullptr);
 
 // Reads one key without echo and without waiting for a line end, only when standard input is a
 // terminal; otherwise returns EOF at once and consumes nothing, so nothing ever waits for a key
