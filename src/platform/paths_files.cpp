@@ -118,6 +118,11 @@ bool is_regular_file(const char* path) {
   return stat_path(path, &st) && S_ISREG(st.st_mode);
 }
 
+bool exists(const char* path) {
+  struct stat st;
+  return stat_path(path, &st);
+}
+
 bool open_closed_standard_descriptors() {
   // Taken in order, a closed descriptor is the lowest free one, so open() returns it.
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {

@@ -44,6 +44,9 @@ bool same_file(std::FILE* a, std::FILE* b);
 // True when the path names a regular file (symbolic links followed).
 bool is_regular_file(const char* path);
 
+// True when the path names something that exists (symbolic links followed).
+bool exists(const char* path);
+
 // Opens each of the standard descriptors 0, 1 and 2 that is closed on /dev/null: standard input
 // then reads as empty and output goes nowhere, and no file opened later takes a standard
 // descriptor's number (the console loop would read a dictionary, messages would land in an
