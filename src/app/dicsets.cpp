@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dict/dicsys.h"
+#include "platform/platform.h"
 #include "text/sl_misc.h"
 #include "text/strlex.h"
 
@@ -127,8 +128,10 @@ std::int16_t CEngine::LoadDicList(DicListEntry* list, std::int16_t report) {
   for (int i = 0; list != nullptr && i < sl::kDicListUsed && list[i].path != nullptr; ++i) {
     std::string full = has_separator(list[i].path) ? std::string(list[i].path)
                                                    : std::string(GetDictionaryDir()) + list[i].path;
-    if (dic_load(m_pDicSystem, static_cast<std::uint8_t>(i + 1), full.c_str(), list[i].kind) !=
-        nullptr)
+    // A pipe or a device in a dictionary's place would keep start-up waiting for ever.
+    if (sl::platform::is_regular_file(full.c_str()) &&
+        dic_load(m_pDicSystem, static_cast<std::uint8_t>(i + 1), full.c_str(), list[i].kind) !=
+            nullptr)
       continue;
     if (report != 0) {
       const char* format = GetRuMessages() != 0 ? kNotLoadedRu : kNotLoaded;

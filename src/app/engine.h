@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/settings.h"
 #include "text/strlex.h"
@@ -138,11 +139,17 @@ class CEngine : public WordHost {
 
   // ---- Command line and option files -----------------------------------------------------------
   std::int16_t SetArgs();
+  // The arguments as the shell gave them, each one word (empty ones dropped).
+  std::int16_t SetArgWords(const std::vector<std::string>& args);
   std::int16_t SetOptions(const char* line);
   virtual std::int16_t SetOption(const char* text);
   std::int16_t ReadOptionFile(const char* name);  // 0; a missing file does nothing
-  // A group of plain words: input name (or option file, word list, prefix list), then output.
+  // A group of plain words, split at blanks and tabs: see the list form below.
   std::int16_t SetWords(const char* text);
+  // A group of plain words: every word beginning with '@' names an option file, read where it
+  // stands; of the others the first is the input name (or a word list, a prefix list), the
+  // second the output name.
+  std::int16_t SetWords(const std::vector<std::string>& words);
   // Loads a project named as the input; reports a failed load. The load's code.
   std::int16_t OpenInputProject(const char* name);
   std::int16_t name_too_long(const char* name);  // reports the name; 2

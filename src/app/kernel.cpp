@@ -155,9 +155,16 @@ void CEngine::DeleteFindBuffers() {
 
 std::int16_t CEngine::LoadFindBuffer(CFindBuffer* buffer, const char* name) {
   if (buffer == nullptr || name == nullptr || name[0] == 0) return 196;
-  std::int16_t code = buffer->Load(name);
-  if (code == 0 || std::strpbrk(name, "/\\") != nullptr) return code;
-  return buffer->Load((std::string(GetDictionaryDir()) + name).c_str());
+  // A bare name is looked for in the current folder, then in the dictionary folder. A list that
+  // is not there is no fault; one that is there and cannot be loaded (a pipe, a device, a file
+  // too big) is named.
+  std::string path = name;
+  if (!sl::platform::exists(name) && std::strpbrk(name, "/\\") == nullptr)
+    path = std::string(GetDictionaryDir()) + name;
+  std::int16_t code = buffer->Load(path.c_str());
+  if (code != 0 && sl::platform::exists(path.c_str()))
+    ShowMessage(("Word list " + path + " not loaded").c_str());
+  return code;
 }
 
 std::int16_t CEngine::IsWordInBuffer(const char* word) {

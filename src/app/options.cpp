@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "text/sl_misc.h"
@@ -31,6 +32,34 @@ const char* word_end(const char* p) {
 const char* through_next_word(const char* p) {
   while (is_blank(static_cast<unsigned char>(*p))) ++p;
   return word_end(p);
+}
+
+// True when the word [p, end) starts a switch: see sl::starts_switch.
+bool switch_word(const char* p, const char* end) {
+  if (p[0] == '-') return true;
+  if (p[0] != '/') return false;
+  if (std::memchr(p + 1, '/', static_cast<std::size_t>(end - p - 1)) != nullptr) return false;
+  std::string word(p, end);
+  struct stat st;
+  return ::stat(word.c_str(), &st) != 0;
+}
+
+// An argument as the shell gave it is one word, blanks and all.
+bool is_switch_argument(const std::string& arg) {
+  return switch_word(arg.c_str(), arg.c_str() + arg.size());
+}
+
+// Length of a switch that takes every word after it (subject names, a dictionary list): up to the
+// first word that names an option file, which is read as such wherever it stands.
+std::size_t before_option_file(const char* token) {
+  const char* end = word_end(token);
+  for (;;) {
+    const char* word = end;
+    while (is_blank(static_cast<unsigned char>(*word))) ++word;
+    if (*word == 0) return std::strlen(token);
+    if (*word == '@') return static_cast<std::size_t>(end - token);
+    end = word_end(word);
+  }
 }
 
 // True when a token begins at p, a character that follows white space or starts the line.
@@ -121,15 +150,7 @@ const char* next_option_token(const char* text, const char* delimiters, char* to
   return start;
 }
 
-bool sl::starts_switch(const char* p) {
-  if (p[0] == '-') return true;
-  if (p[0] != '/') return false;
-  const char* end = word_end(p);
-  if (std::memchr(p + 1, '/', static_cast<std::size_t>(end - p - 1)) != nullptr) return false;
-  std::string word(p, end);
-  struct stat st;
-  return ::stat(word.c_str(), &st) != 0;
-}
+bool sl::starts_switch(const char* p) { return switch_word(p, word_end(p)); }
 
 bool sl::starts_number(const char* p) {
   auto digit = [](char c) { return c >= '0' && c <= '9'; };
@@ -146,7 +167,8 @@ const char* sl::detached_value(const char* token) {
   if (*p == ':' || *p == '=') ++p;
   if (*p != 0 && !is_blank(static_cast<unsigned char>(*p))) return nullptr;  // joined
   while (is_blank(static_cast<unsigned char>(*p))) ++p;
-  if (*p == 0 || (form->number && !sl::starts_number(p))) return nullptr;
+  // A word beginning with '@' names an option file, never a switch's name.
+  if (*p == 0 || *p == '@' || (form->number && !sl::starts_number(p))) return nullptr;
   return p;
 }
 
@@ -154,18 +176,17 @@ std::size_t sl::switch_extent(const char* token) {
   auto upper = upper_ascii;
   char letter = upper(token[1]);
   char sub = token[1] != 0 ? upper(token[2]) : 0;
-  std::size_t whole = std::strlen(token);
   if (const char* value = detached_value(token); value != nullptr)
     return static_cast<std::size_t>(word_end(value) - token);
   switch (letter) {
     case 'S':
-      if (sub == 'L') return whole;
+      if (sub == 'L') return before_option_file(token);
       break;
     case 'C': {
       bool list_sub = sub == 'E' || sub == 'R' || sub == 'D' || sub == 'F' ||
                       (sub >= '0' && sub <= '9') || is_blank(static_cast<unsigned char>(sub));
       if (token[2] != 0 && token[3] != 0 && list_sub && std::strchr(token + 2, '.') != nullptr)
-        return whole;
+        return before_option_file(token);
       break;
     }
     case 'T':
@@ -185,16 +206,59 @@ std::size_t sl::switch_extent(const char* token) {
 }
 
 std::int16_t CEngine::SetArgs() {
-  std::string line;
+  std::vector<std::string> args;
+  std::size_t joined = 0;  // the length of the arguments on one line
   for (int i = 1; i < m_nArgc; ++i) {
-    if (i > 1) line += ' ';
-    line += m_ppArgv[i];
+    joined += std::strlen(m_ppArgv[i]) + (i > 1 ? 1 : 0);
+    if (m_ppArgv[i][0] != 0) args.emplace_back(m_ppArgv[i]);
   }
-  if (line.size() >= sl::kArgsLineSize) {
+  if (joined >= sl::kArgsLineSize) {
     ShowMessage("Command line too long");
     return 2;
   }
-  return SetOptions(line.c_str());
+  return SetArgWords(args);
+}
+
+std::int16_t CEngine::SetArgWords(const std::vector<std::string>& args) {
+  // The same tokens as on a line, made of whole arguments: a switch and the arguments its form
+  // takes, then the plain words up to the next switch as names. A name the shell gave as one
+  // word ("my notes.txt") is never split.
+  for (std::size_t at = 0; at < args.size();) {
+    std::size_t end = at + 1;
+    while (end < args.size() && !is_switch_argument(args[end])) ++end;
+    std::size_t names = at;
+    if (is_switch_argument(args[at])) {
+      // A lone switch character that ends the line is dropped.
+      if (args[at].size() == 1 && at + 1 == args.size()) break;
+      std::string token = args[at];
+      for (std::size_t i = at + 1; i < end; ++i) token += ' ' + args[i];
+      // The switch ends inside the token; an argument it reaches into is its own whole.
+      const std::size_t extent = sl::switch_extent(token.c_str());
+      std::string text = args[at];
+      for (names = at + 1; names < end && text.size() + 1 < extent; ++names)
+        text += ' ' + args[names];
+      if (text.size() >= sl::kOptionLineSize) {
+        ShowMessage("Switch or name too long");
+        return 2;
+      }
+      if (std::int16_t result = SetOption(text.c_str()); result != 0) {
+        NoteBadArgument(text.c_str(), result);
+        return result;
+      }
+    }
+    if (names < end) {
+      const std::vector<std::string> group(args.begin() + static_cast<std::ptrdiff_t>(names),
+                                           args.begin() + static_cast<std::ptrdiff_t>(end));
+      if (std::int16_t result = SetWords(group); result != 0) {
+        std::string refused;
+        for (const std::string& word : group) refused += (refused.empty() ? "" : " ") + word;
+        NoteBadArgument(refused.c_str(), result);
+        return result;
+      }
+    }
+    at = end;
+  }
+  return 0;
 }
 
 std::int16_t CEngine::SetOptions(const char* text) {
@@ -242,42 +306,53 @@ std::int16_t CEngine::SetOptions(const char* text) {
 std::int16_t CEngine::SetWords(const char* text) {
   CStrLex lex(" \t");
   char word[sl::kOptionLineSize];
-  const char* first = lex.First(text, word);
-  if (first == nullptr) return 0;
-  if (lex.LastLen() >= static_cast<short>(sizeof word)) return name_too_long(word);
+  std::vector<std::string> words;
+  for (const char* p = lex.First(text, word); p != nullptr; p = lex.Next(word)) {
+    if (lex.LastLen() >= static_cast<short>(sizeof word)) return name_too_long(word);
+    words.emplace_back(word);
+  }
+  return SetWords(words);
+}
 
-  const char* output = nullptr;
-  char second[sl::kOptionLineSize];
-  if (lex.Next(second) != nullptr) {
-    if (lex.LastLen() >= static_cast<short>(sizeof second)) return name_too_long(second);
-    output = second;
+std::int16_t CEngine::SetWords(const std::vector<std::string>& words) {
+  std::vector<const char*> names;
+  for (const std::string& word : words) {
+    if (word.size() >= sl::kOptionLineSize) return name_too_long(word.c_str());
+    if (word[0] != '@') names.push_back(word.c_str());
   }
   // A name beyond input and output is a mistake (a switch value taken for a name, a name too
   // many): guessing which file is meant could overwrite one, so the line is refused.
-  char third[sl::kOptionLineSize];
-  if (lex.Next(third) != nullptr) return too_many_names(third);
+  if (names.size() > 2) return too_many_names(names[2]);
 
-  if (word[0] == '@') {
-    ReadOptionFile(word + 1);
-  } else if (word[0] == '#') {
-    if (!m_pSettings->SetWordList1Name(word + 1)) return name_too_long(word + 1);
-  } else if (word[0] == '+') {
-    if (!m_pSettings->SetPrefixListName(word + 1)) return name_too_long(word + 1);
-  } else if (m_bInputFromFile == 0) {
-    if (!SetInName(word)) return name_too_long(word);
-    m_bInputFromFile = 1;
-    std::int16_t code = OpenInputProject(word);
-    if (code != 0) return code;
-  } else if (output != nullptr) {
-    return too_many_names(word);
-  } else {
-    // An input is named already: a lone name after switches names the output.
-    output = word;
-  }
-  if (output != nullptr && m_bOutputToFile != 0) return too_many_names(output);
-  if (output != nullptr) {
+  const char* output = nullptr;
+  for (const std::string& word : words) {
+    const char* name = word.c_str();
+    if (name[0] == '@') {
+      ReadOptionFile(name + 1);
+      continue;
+    }
+    if (name != names[0]) {
+      output = name;
+    } else if (name[0] == '#') {
+      if (!m_pSettings->SetWordList1Name(name + 1)) return name_too_long(name + 1);
+    } else if (name[0] == '+') {
+      if (!m_pSettings->SetPrefixListName(name + 1)) return name_too_long(name + 1);
+    } else if (m_bInputFromFile == 0) {
+      if (!SetInName(name)) return name_too_long(name);
+      m_bInputFromFile = 1;
+      std::int16_t code = OpenInputProject(name);
+      if (code != 0) return code;
+    } else if (names.size() > 1) {
+      return too_many_names(name);
+    } else {
+      // An input is named already: a lone name after switches names the output.
+      output = name;
+    }
+    if (output == nullptr) continue;
+    if (m_bOutputToFile != 0) return too_many_names(output);
     if (!SetOutName(output)) return name_too_long(output);
     m_bOutputToFile = 1;
+    output = nullptr;
   }
   return 0;
 }

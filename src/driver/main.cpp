@@ -8,6 +8,11 @@
 #include "platform/platform.h"
 
 int main(int argc, char** argv) {
+  if (!sl::platform::open_closed_standard_descriptors()) {
+    sl::platform::console_write(stderr,
+                                "A standard stream is closed and /dev/null cannot be opened\n");
+    return 1;
+  }
   sl_data_init(2);
   CEngine* engine = new (std::nothrow) CKernel(argc, argv);
   if (engine == nullptr) {

@@ -141,7 +141,10 @@ std::size_t CKernel::ReadLine(std::FILE* in, bool console) {
       return c;
     }
     // UTF-8 input is read as bytes; the terminal layer would convert it a second time.
-    int c = console && !utf8 ? sl::platform::console_read_char() : std::getc(console ? stdin : in);
+    bool replaced = false;
+    int c = console && !utf8 ? sl::platform::console_read_char(&replaced)
+                             : std::getc(console ? stdin : in);
+    if (replaced) ++m_nUnconvertedChars;
     if (c != EOF) {
       ++m_nFilePosition;
     } else if (std::ferror(console ? stdin : in) != 0 && m_nReadError == 0) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/project.h"
 #include "driver/kernel.h"
 #include "text/sl_misc.h"
 
@@ -39,9 +40,17 @@ constexpr const char* kProductLinesRu[] = {
     "\xCF\xE5\xF0\xE5\xE2\xEE\xE4 \xED\xE0 \xEF\xF0\xEE\xF1\xF2\xEE\xE9 "
     "\xE0\xED\xE3\xEB\xE8\xE9\xF1\xEA\xE8\xE9 \xFF\xE7\xFB\xEA\n",
 };
-// Kept with its eight leading blanks; they are not written.
+// Kept with its eight leading blanks, as a project's banner text is; they are not written.
 constexpr char kInvitation[] = "        MERVADON \nType/paste a few sentences and press Enter";
 constexpr std::size_t kInvitationIndent = 8;
+
+// The banner line: the banner text of the project loaded at start-up, if it carried one, else
+// the program's own; without its indent.
+const char* invitation() {
+  const char* text = sl::g_project_banner[0] != 0 ? sl::g_project_banner : kInvitation;
+  for (std::size_t i = 0; i < kInvitationIndent && *text == ' '; ++i) ++text;
+  return text;
+}
 
 // Appends one part. A part whose number outgrew its field width would touch the next one, so a
 // blank is put between two parts that meet without white space.
@@ -82,7 +91,8 @@ std::string sl::format_statistics(const SettingsBlock& s, bool russian) {
                   static_cast<int>(t % 60));
   }
   if (s.GetShowStat4() != 0 && t != 0) {
-    const std::uint64_t rate = static_cast<std::uint64_t>(words) * 60 / static_cast<std::uint64_t>(t);
+    const std::uint64_t rate =
+        static_cast<std::uint64_t>(words) * 60 / static_cast<std::uint64_t>(t);
     const int per_minute = rate > INT32_MAX ? INT32_MAX : static_cast<int>(rate);
     append_format(out, pick(kPerMinute), per_minute);
   }
@@ -109,7 +119,7 @@ void CKernel::PrintBanner(const char* input_name, const char* output_name) {
   OutputAnsiText("\n");
   for (const char* line : GetRuMessages() != 0 ? kProductLinesRu : kProductLines)
     OutputAnsiText(line);
-  OutputAnsiText(kInvitation + kInvitationIndent);
+  OutputAnsiText(invitation());
   OutputAnsiText("\n");
   OutputAnsiText(header);
   OutputAnsiText("\n");

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -115,6 +116,23 @@ bool same_file(std::FILE* a, std::FILE* b) {
 bool is_regular_file(const char* path) {
   struct stat st;
   return stat_path(path, &st) && S_ISREG(st.st_mode);
+}
+
+bool exists(const char* path) {
+  struct stat st;
+  return stat_path(path, &st);
+}
+
+bool open_closed_standard_descriptors() {
+  // Taken in order, a closed descriptor is the lowest free one, so open() returns it.
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (opened == fd) continue;
+    if (opened >= 0) ::close(opened);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace sl::platform

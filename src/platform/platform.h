@@ -44,6 +44,15 @@ bool same_file(std::FILE* a, std::FILE* b);
 // True when the path names a regular file (symbolic links followed).
 bool is_regular_file(const char* path);
 
+// True when the path names something that exists (symbolic links followed).
+bool exists(const char* path);
+
+// Opens each of the standard descriptors 0, 1 and 2 that is closed on /dev/null: standard input
+// then reads as empty and output goes nowhere, and no file opened later takes a standard
+// descriptor's number (the console loop would read a dictionary, messages would land in an
+// output file). False when one could not be opened.
+bool open_closed_standard_descriptors();
+
 // ---- UTF-8 ----------------------------------------------------------------------------------
 
 // Stands for a malformed, overlong or cut UTF-8 sequence.
@@ -85,9 +94,11 @@ int console_printf(std::FILE* stream, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 
 // Reads one character from standard input as getc does (echoed, line-buffered by the terminal);
-// from a terminal a UTF-8 character is read whole and returned as its internal byte. EOF at the
-// end of the input.
-int console_read_char();
+// from a terminal a UTF-8 character is read whole and returned as its internal byte: '?' for a
+// character without one or a sequence that is not UTF-8, which takes only the continuation bytes
+// that follow its first byte. EOF at the end of the input. *replaced (when given) tells whether
+// a '?' returned stands for such a character.
+int console_read_char(bool* replaced = nullptr);
 
 // Reads one key without echo and without waiting for a line end, only when standard input is a
 // terminal; otherwise returns EOF at once and consumes nothing, so nothing ever waits for a key

@@ -54,22 +54,36 @@ unsigned char sequence_to_byte(const unsigned char* s, std::size_t len) {
   return code_point_to_byte(cp);
 }
 
+bool is_continuation(int byte) { return (byte & 0xC0) == 0x80; }
+
 // Reads one character through next_byte (which returns a byte or EOF): a UTF-8 character read
-// whole when conversion is on, else one byte.
-template <typename NextByte>
-int read_character(NextByte next_byte) {
+// whole when conversion is on, else one byte. A sequence ends at the first byte that cannot
+// continue it, which goes back through put_back: the blank, letter or line end after a cut
+// sequence is the next character. *replaced (when given) tells whether the '?' returned stands
+// for a character.
+template <typename NextByte, typename PutBack>
+int read_character(NextByte next_byte, PutBack put_back, bool* replaced) {
+  if (replaced != nullptr) *replaced = false;
   int c = next_byte();
   if (c == EOF || c < 0x80 || g_high_half == nullptr) return c;
   unsigned char seq[4] = {static_cast<unsigned char>(c)};
-  std::size_t len = sequence_length(seq[0]);
-  if (len == 0) return kUnknown;
-  for (std::size_t i = 1; i < len; ++i) {
+  const std::size_t len = sequence_length(seq[0]);
+  std::size_t have = 1;
+  while (have < len) {
     int more = next_byte();
-    if (more == EOF) return kUnknown;
-    seq[i] = static_cast<unsigned char>(more);
+    if (more == EOF) break;
+    if (!is_continuation(more)) {
+      put_back(more);
+      break;
+    }
+    seq[have++] = static_cast<unsigned char>(more);
   }
-  return sequence_to_byte(seq, len);
+  const unsigned char byte = have == len ? sequence_to_byte(seq, len) : kUnknown;
+  if (replaced != nullptr) *replaced = byte == kUnknown;
+  return byte;
 }
+
+int g_pending_key = EOF;  // a byte read_key read too far, the next key's first
 
 }  // namespace
 
@@ -176,9 +190,11 @@ int console_printf(std::FILE* stream, const char* format, ...) {
   return result;
 }
 
-int console_read_char() {
+int console_read_char(bool* replaced) {
+  if (replaced != nullptr) *replaced = false;
   if (!is_terminal(stdin)) return std::getc(stdin);
-  return read_character([] { return std::getc(stdin); });
+  return read_character([] { return std::getc(stdin); }, [](int c) { std::ungetc(c, stdin); },
+                        replaced);
 }
 
 int read_key() {
@@ -192,10 +208,16 @@ int read_key() {
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   if (::tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return EOF;
-  int key = read_character([] {
-    unsigned char b;
-    return ::read(STDIN_FILENO, &b, 1) == 1 ? static_cast<int>(b) : EOF;
-  });
+  int key = read_character(
+      [] {
+        if (int pending = g_pending_key; pending != EOF) {
+          g_pending_key = EOF;
+          return pending;
+        }
+        unsigned char b;
+        return ::read(STDIN_FILENO, &b, 1) == 1 ? static_cast<int>(b) : EOF;
+      },
+      [](int c) { g_pending_key = c; }, nullptr);
   ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
   return key;
 }

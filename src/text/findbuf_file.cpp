@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "platform/platform.h"
 #include "text/chrclass.h"
 #include "text/findbuf.h"
 #include "text/sl_misc.h"
@@ -33,6 +34,8 @@ bool expand_lone_line_feeds(char* text, size_t room) {
 
 extern "C" short _LoadBuffer(const char* path, char* dest, size_t dest_size) {
   if (path == nullptr || dest == nullptr) return sl::kStatusNoMemory;
+  // A pipe or a device would keep the open or the reading waiting for ever.
+  if (!sl::platform::is_regular_file(path)) return sl::kStatusFileError;
   int fd = sl_misc_file_open(path, 0);
   if (fd < 0) return sl::kStatusFileError;
   struct stat st;

@@ -77,6 +77,22 @@ const std::vector<Case>& cases() {
          EXPECT_EQ(e.GetOutputMode(), 'N');
        }},
       {{"a"}, true, [](CEngine& e) { names(e, "a", 1, "CON", 0); }},
+      // An argument is one word: a name with blanks stays one name, given plain or to a switch.
+      {{"my notes.txt", "my out.txt"},
+       true,
+       [](CEngine& e) { names(e, "my notes.txt", 1, "my out.txt", 1); }},
+      {{"-O", "my out.txt", "my notes.txt"},
+       true,
+       [](CEngine& e) { names(e, "my notes.txt", 1, "my out.txt", 1); }},
+      {{"-O:my out.txt", "-I:my notes.txt"},
+       true,
+       [](CEngine& e) { names(e, "my notes.txt", 1, "my out.txt", 1); }},
+      {{"/no such folder/in.txt"},
+       true,
+       [](CEngine& e) { names(e, "/no such folder/in.txt", 1, "CON", 0); }},
+      {{"a b", "c d", "e f"}, false, nullptr, "More than an input and an output name: e f"},
+      // A word beginning with '@' is never a switch's name.
+      {{"-O", "@opts"}, false, nullptr, "Bad argument: -O (missing name)"},
       {{"#mywords"},
        true,
        [](CEngine& e) {

@@ -180,6 +180,7 @@ TEST(DictionarySets, FillingAListFromTheLoadedDictionaries) {
 }
 
 TEST(DictionarySets, WordsAreFoundInTheOutsideBufferElseInFindBufferZero) {
+  sl::testing::EmptyCurrentFolder here;  // a word list in the current folder is read first
   AppFolder folder;
   folder.write("words.not", "alpha\nbeta\n");
   OpenedEngine engine(folder, {});

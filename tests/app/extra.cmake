@@ -42,3 +42,14 @@ add_test(NAME brantel_failed_project_stops_start_up
 add_test(NAME brantel_overlong_command_line_is_refused
          COMMAND ${_check} ${_clean} --status 1 --err "Command line too long"
                  -- ${_brantel} ${_long} ${_long})
+# A pipe in place of a data file that start-up reads is refused by name; start-up never waits on it.
+foreach(_data basedeen.dic baseen.dig words.not changes.cha)
+  if(_data MATCHES "\\.di[cg]$")
+    set(_says "Dictionary {tmp}/lib/${_data} Not Loaded")
+  else()
+    set(_says "Word list {tmp}/lib/${_data} not loaded")
+  endif()
+  add_test(NAME brantel_pipe_in_place_of_${_data}_is_refused
+           COMMAND ${_check} ${_clean} --set SLLIB={tmp}/lib --mkdir lib --file "lib/prefde.pre=zu\\n"
+                   --fifo lib/${_data} --status 0 --err ${_says} -- ${_brantel})
+endforeach()

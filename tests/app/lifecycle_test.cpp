@@ -105,6 +105,7 @@ TEST(LifeCycle, AFolderThatDoesNotFitIsRefusedWithAMessage) {
 }
 
 TEST(LifeCycle, AMissingOrEmptyPrefixListStopsStartUpNamingIt) {
+  sl::testing::EmptyCurrentFolder here;  // a prefix list in the current folder is read first
   for (const char* content : {static_cast<const char*>(nullptr), "", "* only a comment\n"}) {
     AppFolder folder;
     if (content == nullptr)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/engine.h"
 #include "app/options.h"
@@ -40,6 +41,45 @@ TEST(OptionFile, NamesAndOptionFilesInsideAnOptionFile) {
   EXPECT_STREQ(engine->GetInputName(), "in.txt");
   EXPECT_STREQ(engine->GetOutputName(), "out.txt");
   EXPECT_EQ(engine->GetQuiet(), 1);
+}
+
+TEST(OptionFile, AWordBeginningWithAtIsAnOptionFileWhereverItStands) {
+  AppFolder folder;
+  const std::string at = "@" + folder.write("opts", "-Q\n");
+  const std::string inner = "@" + folder.write("inner", "-X\n");
+  const std::string nested = "@" + folder.write("nested", "my.txt " + inner + "\n");
+  struct Case {
+    std::vector<std::string> args;
+    const char* input;
+    const char* output;
+  };
+  const Case cases[] = {
+      {{"in.txt", at}, "in.txt", "CON"},
+      {{at, "mine.txt", "-N"}, "mine.txt", "CON"},
+      {{"in.txt", at, "out.txt"}, "in.txt", "out.txt"},
+      {{"-N", at, "in.txt", "out.txt"}, "in.txt", "out.txt"},
+      {{"-SL", "a", at}, "CON", "CON"},
+      {{"-O", at}, nullptr, nullptr},  // -O names nothing: refused
+      {{nested}, "my.txt", "CON"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.size() > 1 ? c.args[0] + " " + c.args[1] : c.args[0]);
+    OpenedEngine engine(folder, c.args);
+    ASSERT_EQ(engine.opened(), c.input != nullptr) << engine.messages;
+    if (c.input == nullptr) continue;
+    EXPECT_STREQ(engine->GetInputName(), c.input);
+    EXPECT_STREQ(engine->GetOutputName(), c.output);
+    if (c.args[0] == nested) {
+      EXPECT_EQ(engine->GetTransliterate(), 1);
+    } else {
+      EXPECT_EQ(engine->GetQuiet(), 1);
+    }
+  }
+  OpenedEngine subjects(folder, {"-SL", "a", at, "b.txt"});
+  ASSERT_TRUE(subjects.opened()) << subjects.messages;
+  EXPECT_STREQ(subjects->GetSettings()->GetSubjectList1(), "a");
+  EXPECT_STREQ(subjects->GetSettings()->GetSubjectList1() + 9, "");
+  EXPECT_STREQ(subjects->GetInputName(), "b.txt");
 }
 
 TEST(OptionFile, AFileThatNamesItselfStopsAtTheNestingLimit) {
@@ -141,6 +181,8 @@ TEST(OptionTokens, SwitchesThatTakeWordsKeepThemOthersLeaveThemAsNames) {
       {"-R: 60 x", 6},     {"-ES in.txt", 3},        {"-EW 9 x", 5}, {"-CB $1F x", 7},
       {"-O out.txt x", 10}, {"-O+ x", 3},            {"-I@ opts x", 8}, {"-I name x", 7},
       {"-D dir x", 6},     {"-J:u.dic x", 8},        {"-FI utf8 x", 8},
+      // A word beginning with '@' is an option file, never a switch's word.
+      {"-SL a @o b", 5},   {"-CDEEN a.dic @o", 12},  {"-O @o x", 2},   {"-I @o", 2},
   };
   for (const Case& c : cases) EXPECT_EQ(sl::switch_extent(c.token), c.extent) << c.token;
 }

@@ -1,7 +1,8 @@
 """Runs brantel as a process and checks its exit status and error stream.
 
 usage: run_check.py [--status N] [--err TEXT]... [--no-err TEXT]... [--set NAME=VALUE]...
-                    [--unset NAME]... [--mkdir NAME] [--file NAME=TEXT]... -- PROGRAM ARGS...
+                    [--unset NAME]... [--mkdir NAME] [--file NAME=TEXT]... [--fifo NAME]...
+                    -- PROGRAM ARGS...
 
 The process runs in a fresh temporary folder (its current folder), with standard input empty.
 In every value, {tmp} stands for that folder (without a final '/').
@@ -15,7 +16,7 @@ import tempfile
 def main(argv):
     split = argv.index('--')
     opts, command = argv[:split], argv[split + 1:]
-    status, want, unwanted, env_set, env_unset, files, dirs = 0, [], [], {}, [], {}, []
+    status, want, unwanted, env_set, env_unset, files, dirs, fifos = 0, [], [], {}, [], {}, [], []
     i = 0
     while i < len(opts):
         key, value = opts[i], opts[i + 1]
@@ -33,6 +34,8 @@ def main(argv):
             env_unset.append(value)
         elif key == '--mkdir':
             dirs.append(value)
+        elif key == '--fifo':
+            fifos.append(value)
         elif key == '--file':
             name, _, text = value.partition('=')
             files[name] = text
@@ -46,6 +49,8 @@ def main(argv):
         for name, text in files.items():
             with open(os.path.join(tmp, fill(name)), 'w') as f:
                 f.write(fill(text).replace('\\n', '\n'))
+        for name in fifos:
+            os.mkfifo(os.path.join(tmp, fill(name)))
         env = dict(os.environ)
         for name in env_unset:
             env.pop(name, None)

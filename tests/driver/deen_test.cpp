@@ -32,6 +32,7 @@ TEST(ComposedEngine, LivesWithTheKernel) {
 }
 
 TEST(ComposedEngine, NoPrefixListNoEngine) {
+  sl::testing::EmptyCurrentFolder here;  // a prefix list in the current folder is read first
   sl::testing::OpenedKernel kernel;
   ASSERT_TRUE(kernel.opened());
   kernel->CloseKernel();

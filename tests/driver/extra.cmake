@@ -16,5 +16,6 @@ foreach(_file cases.json lexicon_cases.json)
   endforeach()
 endforeach()
 
-# The dictionary corruption test builds its dictionaries with the builder.
-add_dependencies(test_${name} mkdic)
+# The dictionary corruption test builds its dictionaries with the builder; the banner test runs
+# the program.
+add_dependencies(test_${name} mkdic brantel)

@@ -10,6 +10,9 @@ A case is an object of the JSON list in CASES.json:
             standard input in place of stdin
   stdout_to   a path opened for appending as standard output; stdout then holds nothing
   stdin_parts  [[text, count], ...]: standard input built from repeated texts (long inputs)
+  closed    standard streams ("stdin", "stdout", "stderr") closed when the program starts
+  stdin_terminal  true: standard input is a pseudo-terminal made by the test, into which stdin is
+            typed, followed by the end of input (Ctrl-D at the start of a line)
   files     {name: bytes} written into the case's folder before the run
   file_parts  {name: [[text, count], ...]}: files built from repeated texts
   dict      entry lines of a base dictionary built with mkdic into the case's folder, which then
@@ -35,6 +38,7 @@ builds a dictionary.
 """
 import json
 import os
+import pty
 import shutil
 import subprocess
 import sys
@@ -42,6 +46,7 @@ import tempfile
 
 
 ENCODING = 'latin-1'
+STREAMS = {'stdin': 0, 'stdout': 1, 'stderr': 2}
 
 
 def as_bytes(text):
@@ -51,6 +56,22 @@ def as_bytes(text):
 def iconv(data, source, target):
     return subprocess.run(['iconv', '-f', source, '-t', target], input=data,
                           stdout=subprocess.PIPE, check=True).stdout
+
+
+def run_at_terminal(command, typed, **kwargs):
+    master, slave = pty.openpty()
+    try:
+        with subprocess.Popen(command, stdin=slave, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, **kwargs) as process:
+            os.close(slave)
+            slave = -1
+            os.write(master, typed + b'\x04')
+            out, err = process.communicate(timeout=60)
+        return subprocess.CompletedProcess(command, process.returncode, out, err)
+    finally:
+        os.close(master)
+        if slave >= 0:
+            os.close(slave)
 
 
 def main(argv):
@@ -101,9 +122,15 @@ def main(argv):
             fd = os.open(os.path.join(tmp, case['stdout_to']), os.O_WRONLY | os.O_APPEND)
             opened.append(fd)
             streams['stdout'] = fd
+        closed = [STREAMS[s] for s in case.get('closed', [])]
+        if closed:
+            streams['preexec_fn'] = lambda: [os.close(fd) for fd in closed]
         try:
-            run = subprocess.run([brantel] + args, cwd=tmp, env=env, stderr=subprocess.PIPE,
-                                 timeout=60, **streams)
+            if case.get('stdin_terminal'):
+                run = run_at_terminal([brantel] + args, stdin, cwd=tmp, env=env)
+            else:
+                run = subprocess.run([brantel] + args, cwd=tmp, env=env, stderr=subprocess.PIPE,
+                                     timeout=60, **streams)
         finally:
             for fd in opened:
                 os.close(fd)

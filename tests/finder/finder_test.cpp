@@ -14,6 +14,7 @@ namespace {
 using finder_test::FinderEnv;
 
 TEST(FinderOpen, NeedsTheOwnPrefixList) {
+  sl::testing::EmptyCurrentFolder here;  // a prefix list in the current folder is read first
   FinderEnv env;
   EXPECT_TRUE(env.Open());
   env.finder.CloseFinder();
@@ -26,6 +27,7 @@ TEST(FinderOpen, NeedsTheOwnPrefixList) {
 }
 
 TEST(FinderOpen, EveryFailedAllocationLeavesItClosed) {
+  sl::testing::EmptyCurrentFolder here;  // a prefix list in the current folder is read first
   // Six work buffers, then the prefix list.
   for (long nth = 1; nth <= 7; ++nth) {
     SCOPED_TRACE(nth);

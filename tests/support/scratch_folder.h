@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,28 @@ class ScratchFolder {
 
  private:
   std::string folder_;
+};
+
+// Makes a fresh empty folder the current folder for its life: files that the code looks for in
+// the current folder first (a prefix list in the build folder, say) come from the test alone.
+class EmptyCurrentFolder {
+ public:
+  EmptyCurrentFolder() {
+    std::unique_ptr<char, decltype(&std::free)> old(::getcwd(nullptr, 0), &std::free);
+    if (old != nullptr) old_ = old.get();
+    if (!folder_.folder().empty() && ::chdir(folder_.folder().c_str()) != 0) old_.clear();
+  }
+  EmptyCurrentFolder(const EmptyCurrentFolder&) = delete;
+  EmptyCurrentFolder& operator=(const EmptyCurrentFolder&) = delete;
+  ~EmptyCurrentFolder() {
+    if (!old_.empty() && ::chdir(old_.c_str()) != 0) {
+      // The old folder is gone; the test process ends soon.
+    }
+  }
+
+ private:
+  ScratchFolder folder_;
+  std::string old_;
 };
 
 }  // namespace sl::testing

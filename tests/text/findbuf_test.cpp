@@ -2,6 +2,7 @@
 #include "text/findbuf.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <string>
@@ -109,9 +110,11 @@ TEST(FindBuffer, LoadFailures) {
   EXPECT_EQ(b.Load(dir.path("missing").c_str()), sl::kStatusFileError);
   EXPECT_EQ(text_of(b), "\r\n");
   EXPECT_EQ(b.Load(nullptr), sl::kStatusNoMemory);
-  // An endless device reads as what its size says: nothing.
-  EXPECT_EQ(b.Load("/dev/zero"), sl::kStatusOk);
+  // A device or a pipe is no list: refused without a read that could wait or never end.
+  EXPECT_EQ(b.Load("/dev/zero"), sl::kStatusFileError);
   EXPECT_EQ(text_of(b), "\r\n");
+  ASSERT_EQ(::mkfifo(dir.path("pipe").c_str(), 0600), 0);
+  EXPECT_EQ(b.Load(dir.path("pipe").c_str()), sl::kStatusFileError);
   CFindBuffer no_memory(0);
   sl::set_failing_allocation(1);
   EXPECT_EQ(no_memory.Load(dir.write("w.lst", "a\n").c_str()), sl::kStatusNoMemory);

@@ -112,6 +112,7 @@ TEST(ListFile, MoreEntriesThanAListCountsIsRefused) {
 }
 
 TEST(ListFile, FallsBackToTheFolder) {
+  sl::testing::EmptyCurrentFolder here;  // the name is tried in the current folder first
   ScratchFolder dir;
   dir.write("prefde.pre", "ab\n");
   CListFile list(0);
