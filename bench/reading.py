@@ -161,7 +161,7 @@ def main(argv=None):
         return 0
     sentences = read_sample()
     verdicts = read_verdicts()
-    outputs = translate(os.path.join(args.build, 'brantel'), sentences)
+    outputs = translate(os.path.abspath(os.path.join(args.build, 'brantel')), sentences)
     counts = collections.Counter()
     for number, (source, output) in enumerate(zip(sentences, outputs), 1):
         if source.split() == output.split():
