@@ -2,11 +2,14 @@
 """A reading sample: sentences of prose the translator was never tuned on, and what a reader
 said of each sentence the translator changes. A report for a person, not a test.
 
-usage: python3 bench/reading.py [--build DIR] [--all]
-       python3 bench/reading.py --draw      (writes bench/reading/sample.txt anew)
+usage: python3 bench/reading.py [--build DIR] [--all] [--holdout]
+       python3 bench/reading.py --draw [--holdout]    (writes the sample anew)
 
 The sample (bench/reading/sample.txt, one sentence a paragraph) was drawn with --draw from the
-info manuals under /usr/share/info and the usage examples of WordNet's glosses. The script
+info manuals under /usr/share/info and the usage examples of WordNet's glosses. A sample that
+mends were tuned on reads better than prose at large: --holdout reads a second one
+(bench/reading/holdout.txt, other sentences of the same sources), drawn after the mends and read
+only then, which tells how the translator fares on sentences nobody has tuned it on. The script
 translates it with the built brantel and prints every sentence that changed, with the verdict a
 reader gave that output in bench/reading/verdicts.txt, or "(no verdict)" when nobody has read
 that output yet: read it, then add a block to the verdict file. At the end it counts the
@@ -36,10 +39,11 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SAMPLE = os.path.join(HERE, 'reading', 'sample.txt')
+HOLDOUT = os.path.join(HERE, 'reading', 'holdout.txt')
 VERDICTS = os.path.join(HERE, 'reading', 'verdicts.txt')
 KINDS = ('improved', 'neutral', 'damaged')
 SEED = 26
-FROM_INFO, FROM_WORDNET = 300, 300
+FROM_INFO, FROM_WORDNET = 300, 300  # the holdout takes half as many
 QUOTES = {'\u2018': "'", '\u2019': "'", '\u201c': '"', '\u201d': '"'}
 
 
@@ -95,19 +99,21 @@ def wordnet_sentences():
     return found
 
 
-def draw():
-    rng = random.Random(SEED)
-    info = sorted(set(info_sentences()))
-    wordnet = sorted(set(wordnet_sentences()))
-    picked = rng.sample(info, FROM_INFO) + rng.sample(wordnet, FROM_WORDNET)
-    with open(SAMPLE, 'w', encoding='ascii', newline='\n') as f:
+def draw(holdout):
+    rng = random.Random(SEED + 1 if holdout else SEED)
+    taken = set(read_sample(SAMPLE)) if holdout else set()
+    info = sorted(set(info_sentences()) - taken)
+    wordnet = sorted(set(wordnet_sentences()) - taken)
+    share = 2 if holdout else 1
+    picked = rng.sample(info, FROM_INFO // share) + rng.sample(wordnet, FROM_WORDNET // share)
+    with open(HOLDOUT if holdout else SAMPLE, 'w', encoding='ascii', newline='\n') as f:
         f.write('\n\n'.join(' '.join(s.split()) for s in picked) + '\n')
     print('%d sentences from %d of the manuals and %d of WordNet' % (len(picked), len(info),
                                                                      len(wordnet)))
 
 
-def read_sample():
-    with open(SAMPLE, encoding='ascii') as f:
+def read_sample(path):
+    with open(path, encoding='ascii') as f:
         return [' '.join(p.split()) for p in f.read().split('\n\n') if p.strip()]
 
 
@@ -155,11 +161,12 @@ def main(argv=None):
     parser.add_argument('--build', default=os.path.join(HERE, '..', 'build'))
     parser.add_argument('--draw', action='store_true', help='draw the sample anew')
     parser.add_argument('--all', action='store_true', help='also print the verdicts read')
+    parser.add_argument('--holdout', action='store_true', help='the second sample')
     args = parser.parse_args(argv)
     if args.draw:
-        draw()
+        draw(args.holdout)
         return 0
-    sentences = read_sample()
+    sentences = read_sample(HOLDOUT if args.holdout else SAMPLE)
     verdicts = read_verdicts()
     outputs = translate(os.path.abspath(os.path.join(args.build, 'brantel')), sentences)
     counts = collections.Counter()

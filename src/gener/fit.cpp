@@ -11,7 +11,10 @@
 //     it"); where the pronoun opens a clause of its own the source verb stays;
 //   - an adverb of several words ("in the end", "at once") stands only at the edge of a clause,
 //     never between a subject and its verb ("eventually ended") nor before a preposition
-//     ("immediately following").
+//     ("immediately following");
+//   - an adjective's replacement that is a participle takes no "to" after an impersonal "it"
+//     ("it is generally needed to");
+//   - a word alone between quotation marks is a name or a term and stays ("'locate'").
 #include <cstring>
 
 #include "gener/choice_text.h"
@@ -142,6 +145,36 @@ bool fits_as_adverb(QUE* sentence, const in_word* w) {
   return !is_word(before(sentence, w)) && holds("TORSNnIZ", entry_class(next));
 }
 
+// "it is necessary to look" is no "it is needed to look": a participle that replaces an
+// adjective takes no "to" or "that" after an impersonal "it" and a form of "be".
+bool extraposed(QUE* sentence, const in_word* w) {
+  size_t n = std::strlen(w->transl);
+  if (n < 2 || std::strcmp(w->transl + n - 2, "ed") != 0) return false;
+  const in_word* next = next_word(w);
+  if (!is_word(next) || (stroemicmp(next->text, "to") != 0 && stroemicmp(next->text, "that") != 0))
+    return false;
+  bool be = false;
+  for (const in_word* p = before(sentence, w); is_word(p); p = before(sentence, p)) {
+    unsigned char c = entry_class(p);
+    if (c == 'X') {
+      be = true;
+    } else if (!holds("UKDd", c)) {  // modals, "not" and adverbs stand between
+      return be && stroemicmp(p->text, "it") == 0;
+    }
+  }
+  return false;
+}
+
+bool is_quotation_mark(const in_word* d) {
+  return d != nullptr && d->kind == 'D' && std::strchr("'\"`", d->text[0]) != nullptr &&
+         d->text[1] == '\0';
+}
+
+// A word alone between quotation marks is a name or a term: "'locate'" names a program.
+bool quoted_alone(QUE* sentence, const in_word* w) {
+  return is_quotation_mark(before(sentence, w)) && is_quotation_mark(next_word(w));
+}
+
 // "set up it" becomes "set it up". Where the pronoun is followed by what may be its own verb
 // or noun ("find out it was", "set up her shop") the answer is false: the source verb stays.
 bool place_particle(in_word* w) {
@@ -165,23 +198,29 @@ bool place_particle(in_word* w) {
   return true;
 }
 
+// Whether w's replacement fits the words around it; may move a particle to fit it.
+bool fits(QUE* sentence, in_word* w) {
+  if (quoted_alone(sentence, w)) return false;
+  unsigned char c = entry_class(w);
+  if (verb_entry(w)) {
+    // Before its noun a participle may take a replacement of one word ("a changed version"),
+    // never a verb with its particle or preposition ("the handed out files").
+    bool noun = read_as_noun(sentence, w) &&
+                (!participle_form(w) || std::strchr(w->transl, ' ') != nullptr);
+    return !noun && place_particle(w);
+  }
+  if (c == 'D') return fits_as_adverb(sentence, w);
+  if (c == 'A') return !extraposed(sentence, w);
+  return true;
+}
+
 }  // namespace
 
 void CEnGener::FitReplacements() {
   for (in_word* w = first_word(sentence_); w != nullptr; w = next_word(w)) {
     // A word glued to a split prefix or a hyphen is written as the source has it already.
     if (!replaced(w) || writes_source_form(w, before(sentence_, w))) continue;
-    bool fits = true;
-    if (verb_entry(w)) {
-      // Before its noun a participle may take a replacement of one word ("a changed version"),
-      // never a verb with its particle or preposition ("the handed out files").
-      bool noun = read_as_noun(sentence_, w) &&
-                  (!participle_form(w) || std::strchr(w->transl, ' ') != nullptr);
-      fits = !noun && place_particle(w);
-    } else if (entry_class(w) == 'D') {
-      fits = fits_as_adverb(sentence_, w);
-    }
-    if (!fits) w->source_form = 1;
+    if (!fits(sentence_, w)) w->source_form = 1;
   }
 }
 
