@@ -14,7 +14,7 @@
 //     ("immediately following");
 //   - an adjective's replacement that is a participle takes no "to" after an impersonal "it"
 //     ("it is generally needed to");
-//   - a word alone between quotation marks is a name or a term and stays ("'locate'").
+//   - a word alone between single quotes is a name and stays ("'locate'").
 #include <cstring>
 
 #include "gener/choice_text.h"
@@ -165,14 +165,15 @@ bool extraposed(QUE* sentence, const in_word* w) {
   return false;
 }
 
-bool is_quotation_mark(const in_word* d) {
-  return d != nullptr && d->kind == 'D' && std::strchr("'\"`", d->text[0]) != nullptr &&
+bool is_single_quote(const in_word* d) {
+  return d != nullptr && d->kind == 'D' && (d->text[0] == '\'' || d->text[0] == '`') &&
          d->text[1] == '\0';
 }
 
-// A word alone between quotation marks is a name or a term: "'locate'" names a program.
+// A word alone between single quotes is a name: "'locate'" names a program. (Between double
+// quotes a word is often a term being defined, which the text goes on to use unquoted.)
 bool quoted_alone(QUE* sentence, const in_word* w) {
-  return is_quotation_mark(before(sentence, w)) && is_quotation_mark(next_word(w));
+  return is_single_quote(before(sentence, w)) && is_single_quote(next_word(w));
 }
 
 // "set up it" becomes "set it up". Where the pronoun is followed by what may be its own verb
