@@ -15,7 +15,9 @@
 //   - an adjective's replacement that is a participle takes no "to" after an impersonal "it"
 //     ("it is generally needed to");
 //   - a word alone between single quotes is a name and stays ("'locate'").
+#include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include "gener/choice_text.h"
 #include "gener/gener.h"
@@ -102,29 +104,41 @@ bool participle_form(const in_word* w) {
   return c == 'E' || c == 'G' || w->T == 1 || source_ends_with(w, "ed");
 }
 
-// The record before w in the sentence, or null.
-in_word* before(QUE* sentence, const in_word* w) {
-  in_word* prev = nullptr;
-  for (in_word* r = first_word(sentence); r != nullptr && r != w; r = next_word(r)) prev = r;
-  return prev;
-}
+// The records of a sentence in order, so that a check can look back from a word.
+class Records {
+ public:
+  explicit Records(QUE* sentence) {
+    for (in_word* r = first_word(sentence); r != nullptr; r = next_word(r)) all_.push_back(r);
+  }
+  size_t size() const { return all_.size(); }
+  // The record at i, or null outside the sentence.
+  in_word* at(ptrdiff_t i) const {
+    return i >= 0 && static_cast<size_t>(i) < all_.size() ? all_[static_cast<size_t>(i)] : nullptr;
+  }
 
-// The record before w's phrase: adjectives and adverbs in front of w are stepped over, so that
-// "the newly created file" finds "the". Stops at a determiner, which is an adjective too.
-const in_word* phrase_opener(QUE* sentence, const in_word* w) {
-  const in_word* p = before(sentence, w);
-  while (is_word(p) && !listed(kDeterminers, p->text) && holds("ADd", entry_class(p))) {
-    p = before(sentence, p);
+ private:
+  std::vector<in_word*> all_;
+};
+
+// The position before the phrase of the word at i: adjectives and adverbs in front of it are
+// stepped over, so that "the newly created file" finds "the". Stops at a determiner, which is an
+// adjective too.
+ptrdiff_t phrase_opener(const Records& s, ptrdiff_t i) {
+  ptrdiff_t p = i - 1;
+  while (is_word(s.at(p)) && !listed(kDeterminers, s.at(p)->text) &&
+         holds("ADd", entry_class(s.at(p)))) {
+    --p;
   }
   return p;
 }
 
 // A verb form that stands where English reads a noun or an adjective.
-bool read_as_noun(QUE* sentence, const in_word* w) {
-  const in_word* p = phrase_opener(sentence, w);
+bool read_as_noun(const Records& s, ptrdiff_t i) {
+  const in_word* w = s.at(i);
+  const in_word* p = s.at(phrase_opener(s, i));
   if (!is_word(p)) {
     // At the start of a sentence or clause only a participle followed by its noun.
-    const in_word* next = next_word(w);
+    const in_word* next = s.at(i + 1);
     return participle_form(w) && is_word(next) && holds("NnZA", entry_class(next));
   }
   unsigned char c = entry_class(p);
@@ -138,28 +152,29 @@ bool read_as_noun(QUE* sentence, const in_word* w) {
 // An adverb of several words stands at the end of a clause, or at its start before the
 // subject ("In the end the file ..."), not before a preposition or a verb ("immediately
 // following").
-bool fits_as_adverb(QUE* sentence, const in_word* w) {
-  if (std::strchr(w->transl, ' ') == nullptr) return true;
-  const in_word* next = next_word(w);
+bool fits_as_adverb(const Records& s, ptrdiff_t i) {
+  if (std::strchr(s.at(i)->transl, ' ') == nullptr) return true;
+  const in_word* next = s.at(i + 1);
   if (!is_word(next)) return true;
-  return !is_word(before(sentence, w)) && holds("TORSNnIZ", entry_class(next));
+  return !is_word(s.at(i - 1)) && holds("TORSNnIZ", entry_class(next));
 }
 
 // "it is necessary to look" is no "it is needed to look": a participle that replaces an
 // adjective takes no "to" or "that" after an impersonal "it" and a form of "be".
-bool extraposed(QUE* sentence, const in_word* w) {
-  size_t n = std::strlen(w->transl);
-  if (n < 2 || std::strcmp(w->transl + n - 2, "ed") != 0) return false;
-  const in_word* next = next_word(w);
+bool extraposed(const Records& s, ptrdiff_t i) {
+  const char* t = s.at(i)->transl;
+  size_t n = std::strlen(t);
+  if (n < 2 || std::strcmp(t + n - 2, "ed") != 0) return false;
+  const in_word* next = s.at(i + 1);
   if (!is_word(next) || (stroemicmp(next->text, "to") != 0 && stroemicmp(next->text, "that") != 0))
     return false;
   bool be = false;
-  for (const in_word* p = before(sentence, w); is_word(p); p = before(sentence, p)) {
-    unsigned char c = entry_class(p);
+  for (ptrdiff_t p = i - 1; is_word(s.at(p)); --p) {
+    unsigned char c = entry_class(s.at(p));
     if (c == 'X') {
       be = true;
     } else if (!holds("UKDd", c)) {  // modals, "not" and adverbs stand between
-      return be && stroemicmp(p->text, "it") == 0;
+      return be && stroemicmp(s.at(p)->text, "it") == 0;
     }
   }
   return false;
@@ -172,18 +187,19 @@ bool is_single_quote(const in_word* d) {
 
 // A word alone between single quotes is a name: "'locate'" names a program. (Between double
 // quotes a word is often a term being defined, which the text goes on to use unquoted.)
-bool quoted_alone(QUE* sentence, const in_word* w) {
-  return is_single_quote(before(sentence, w)) && is_single_quote(next_word(w));
+bool quoted_alone(const Records& s, ptrdiff_t i) {
+  return is_single_quote(s.at(i - 1)) && is_single_quote(s.at(i + 1));
 }
 
 // "set up it" becomes "set it up". Where the pronoun is followed by what may be its own verb
 // or noun ("find out it was", "set up her shop") the answer is false: the source verb stays.
-bool place_particle(in_word* w) {
+bool place_particle(const Records& s, ptrdiff_t i) {
+  in_word* w = s.at(i);
   const char* blank = std::strchr(w->transl, ' ');
   if (blank == nullptr || !listed(kParticles, blank + 1)) return true;
-  in_word* object = next_word(w);
+  in_word* object = s.at(i + 1);
   if (!is_word(object) || !listed(kObjectPronouns, object->text)) return true;
-  const in_word* after = next_word(object);
+  const in_word* after = s.at(i + 2);
   if (is_word(after) && !holds("PpCJDK", entry_class(after))) return false;
   if (object->state < 2 || object->transl == nullptr) return false;
   char moved[kTbufSize];
@@ -199,29 +215,34 @@ bool place_particle(in_word* w) {
   return true;
 }
 
-// Whether w's replacement fits the words around it; may move a particle to fit it.
-bool fits(QUE* sentence, in_word* w) {
-  if (quoted_alone(sentence, w)) return false;
+// Whether the replacement of the word at i fits the words around it; may move a particle to
+// fit it.
+bool fits(const Records& s, ptrdiff_t i) {
+  const in_word* w = s.at(i);
+  if (quoted_alone(s, i)) return false;
   unsigned char c = entry_class(w);
   if (verb_entry(w)) {
     // Before its noun a participle may take a replacement of one word ("a changed version"),
     // never a verb with its particle or preposition ("the handed out files").
-    bool noun = read_as_noun(sentence, w) &&
-                (!participle_form(w) || std::strchr(w->transl, ' ') != nullptr);
-    return !noun && place_particle(w);
+    bool noun =
+        read_as_noun(s, i) && (!participle_form(w) || std::strchr(w->transl, ' ') != nullptr);
+    return !noun && place_particle(s, i);
   }
-  if (c == 'D') return fits_as_adverb(sentence, w);
-  if (c == 'A') return !extraposed(sentence, w);
+  if (c == 'D') return fits_as_adverb(s, i);
+  if (c == 'A') return !extraposed(s, i);
   return true;
 }
 
 }  // namespace
 
 void CEnGener::FitReplacements() {
-  for (in_word* w = first_word(sentence_); w != nullptr; w = next_word(w)) {
+  Records s(sentence_);
+  for (size_t k = 0; k < s.size(); ++k) {
+    const auto i = static_cast<ptrdiff_t>(k);
+    in_word* w = s.at(i);
     // A word glued to a split prefix or a hyphen is written as the source has it already.
-    if (!replaced(w) || writes_source_form(w, before(sentence_, w))) continue;
-    if (!fits(sentence_, w)) w->source_form = 1;
+    if (!replaced(w) || writes_source_form(w, s.at(i - 1))) continue;
+    if (!fits(s, i)) w->source_form = 1;
   }
 }
 
