@@ -32,7 +32,7 @@ void CDeEnEngine::Translate(short a, short b) {
   const bool parse = settings_ == nullptr || settings_->GetSkipParser() == 0;
   FindWords(b, nullptr);
   FindWordsw(b, nullptr);
-  KeepHyphenatedNames();
+  KeepHyphenatedWords();
   if (parse) Parse(a, 0);
   Generate(b);
   if (parse) {

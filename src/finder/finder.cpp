@@ -175,14 +175,7 @@ int16_t CFinder::FindWordsw(int16_t mode, QUE** const queue) {
   return 1;
 }
 
-namespace {
-
-// Not found in any dictionary: a word without a translation that is no number.
-bool unknown_part(const in_word* w) { return w->state < 2 && w->wclass != 'H'; }
-
-}  // namespace
-
-void CFinder::KeepHyphenatedNames() {
+void CFinder::KeepHyphenatedWords() {
   QUE* q = WordQueue();
   in_word* w = q != nullptr ? first_word(q) : nullptr;
   while (w != nullptr) {
@@ -192,15 +185,13 @@ void CFinder::KeepHyphenatedNames() {
     }
     // The words joined by hyphens from w on.
     in_word* end = w;
-    bool unknown = unknown_part(w);
     for (in_word* d = next_word(end); is_joining_hyphen(d); d = next_word(end)) {
       in_word* part = next_word(d);
       if (part == nullptr || part->kind != 'W') break;
       end = part;
-      unknown = unknown || unknown_part(part);
     }
     in_word* after = next_word(end);
-    if (end != w && unknown) {
+    if (end != w) {
       for (in_word* part = w; part != after; part = next_word(part)) {
         if (part->kind == 'W' && part->state >= 2) part->source_form = 1;
       }

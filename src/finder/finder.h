@@ -131,9 +131,11 @@ class CFinder {
   virtual in_word* FindWordw(int16_t mode, in_word* word, in_word** previous);
   // The second pass: stored combination models against base forms. Returns 1.
   virtual int16_t FindWordsw(int16_t mode, QUE** const queue);
-  // After both passes: a hyphenated word with a part the dictionaries do not know ("dpkg-query",
-  // "e-mail") is a name; its translated parts are marked to be written as the source has them.
-  void KeepHyphenatedNames();
+  // After both passes: the parts of a hyphenated word that the dictionaries do not know whole
+  // are marked to be written as the source has them. With an unknown part it is a name
+  // ("dpkg-query", "e-mail"); with known parts the word means more than its parts, and a part's
+  // replacement would change it ("cross-examined" is no "cross-checked").
+  void KeepHyphenatedWords();
   // Writes the rest of b, '*', the rest of a (after their common beginning) into out.
   virtual char* strflx(char* a, char* b, char* out);
   // 1 when `pattern` matches the start of `text` ('?' any character, '&' any of `set`).

@@ -77,6 +77,10 @@ class CEnGener : public CGener {
   CEnGener();
   ~CEnGener() override;
 
+  // The translation choice, then the check of every replacement against its neighbours: where
+  // English would not take it, the source word stays (see fit.cpp).
+  void Generate(short mode) override;
+
   // Turns the chosen base-form translation into the English form the sentence needs.
   void MakeWordForm(in_word* w) override;
   short WantAlternatives() override;
@@ -102,6 +106,7 @@ class CEnGener : public CGener {
     unsigned char code;    // label code chosen, or 0
   };
 
+  void FitReplacements();
   void SplitInPlace(in_word* w);
   void TakeMeaning(in_word* w, char* found);
   bool PassesClassFilter(unsigned char cls) const;

@@ -23,16 +23,18 @@ SYNSETS = {
         '09': ['error', 'mistake', 'fault'], '10': ['kid'], '11': ['Paris'],
         '12': ['blunder', 'boob'], '13': ['boob'], '14': ['car', 'automobile'],
         '15': ['ordeal', 'trial'], '16': ['trial'], '17': ['test', 'trial'],
-        '18': ['ox'], '19': ['woman'],
+        '18': ['ox'], '19': ['woman'], '60': ['deadline'], '61': ['date'],
     },
     'v': {
         '21': ['walk'], '22': ['purchase', 'buy'], '23': ['go', 'depart'], '24': ['house'],
         '25': ['go'], '26': ['pester', 'bug'], '27': ['bug'], '28': ['hop', 'bound'],
-        '29': ['hop'], '30': ['bound'],
+        '29': ['hop'], '30': ['bound'], '62': ['summon'], '63': ['summons'], '71': ['soil'],
     },
     'a': {
         '41': ['fast'], '42': ['big', 'large'], '43': ['right'], '44': ['large'],
-        '45': ['slight', 'small'], '46': ['small'],
+        '45': ['slight', 'small'], '46': ['small'], '64': ['difficult'], '65': ['hard'],
+        '66': ['entire'], '67': ['whole'], '68': ['vital'], '69': ['very'], '70': ['important'],
+        '72': ['soiled', 'dirty'],
     },
     'r': {
         '51': ['fast'], '52': ['merely', 'simply', 'only'], '53': ['only'],
@@ -51,17 +53,21 @@ INDEX = {
         'blunder': [('12', 9)], 'boob': [('12', 5), ('13', 1)], 'car': [('14', 80)],
         'automobile': [('14', 9)], 'ordeal': [('15', 4), ('16', 3), ('17', 3)],
         'trial': [('17', 30), ('15', 2), ('16', 1)], 'test': [('17', 90)], 'ox': [('18', 5)],
-        'woman': [('19', 70)],
+        'woman': [('19', 70)], 'deadline': [('60', 5)], 'date': [('61', 40)],
     },
     'v': {
         'walk': [('21', 30)], 'purchase': [('22', 10)], 'buy': [('22', 40)],
         'go': [('23', 300), ('25', 20)], 'depart': [('23', 12)], 'house': [('24', 5)],
         'pester': [('26', 6)], 'bug': [('27', 10), ('26', 3)],
-        'hop': [('28', 6)], 'bound': [('28', 5), ('30', 1)],
+        'hop': [('28', 6)], 'bound': [('28', 5), ('30', 1)], 'summon': [('62', 5)],
+        'summons': [('63', 2)], 'soil': [('71', 1)],
     },
     'a': {
         'fast': [('41', 15)], 'big': [('42', 60)], 'large': [('42', 70), ('44', 5)],
         'right': [('43', 40)], 'slight': [('45', 8)], 'small': [('45', 90), ('46', 10)],
+        'difficult': [('64', 20)], 'hard': [('65', 60)], 'entire': [('66', 9)],
+        'whole': [('67', 30)], 'vital': [('68', 4)], 'very': [('69', 9)],
+        'important': [('70', 50)], 'soiled': [('72', 20)], 'dirty': [('72', 30)],
     },
     'r': {
         'fast': [('51', 12)], 'merely': [('52', 10)], 'simply': [('52', 9)],
@@ -83,13 +89,17 @@ WORD_LISTS = {
                                'bugged', 'larger', 'largest', 'smaller', 'smallest', 'faster',
                                'fastest', 'dog', 'walk', 'house', 'child', 'right', 'doctor',
                                'car', 'error', 'woman', 'women', 'cafe', 'caf\u00e9',
-                               'caf\u00e9s'],
+                               'caf\u00e9s', 'deadline', 'deadlines', 'date', 'dates',
+                               'summoned', 'summoning', 'summonsed', 'summonses', 'summonsing',
+                               'harder', 'hardest', 'soiled', 'soils', 'soiling'],
     'american-english': [], 'american-english-large': [], 'american-english-huge': [],
     'american-english-insane': [],
 }
 FAMILIAR = ['a', 'buy', 'bug', 'dog', 'doctor', 'go', 'kid', 'large', 'mistake', 'small',
-            'only', 'boob', 'car', 'test', 'right', 'walk', 'house', 'fast', 'big', 'bound']
-HAND = ['a*T a', 'automobile*N car', 'the*T the']
+            'only', 'boob', 'car', 'test', 'right', 'walk', 'house', 'fast', 'big', 'bound',
+            'soil', 'dirty']
+HAND = ['a*T a', 'automobile*N car', 'the*T the', 'deadline*N due date', 'difficult*A hard',
+        'entire*A whole', 'summons*V calls', 'vital*A very important']
 REVIEWED = 'n trial  reviewed: "test" is another sense here\n'
 SENSE_KEY_PART = {'n': '1', 'v': '2', 'a': '3', 'r': '4'}
 PART_NAME = {'n': 'noun', 'v': 'verb', 'a': 'adj', 'r': 'adv'}
@@ -226,6 +236,7 @@ class Generator(unittest.TestCase):
             ('trial', 'trial*N trial'),            # refused after review
             ('depart', 'depart*V go'),             # base form: go
             ('departed', 'departed*h departed'),   # went and gone differ
+            ('soiled', 'soiled*A soiled'),         # a familiar form of "soil", though "dirty"
         ]
         for head, expected in cases:
             with self.subTest(head=head):
@@ -235,6 +246,25 @@ class Generator(unittest.TestCase):
         self.assertNotIn('automobile', self.by_head)
         # Their forms follow the hand-written translation.
         self.assertEqual(self.line('automobiles'), 'automobiles*n[P]cars')
+
+    def test_forms_of_a_hand_written_phrase(self):
+        # A noun phrase takes its possessive at the end.
+        self.assertEqual(self.line("deadline's"), "deadline's*N due date's")
+        self.assertEqual(self.line('deadlines'), 'deadlines*n[P]due dates')
+        # "summons*V calls" is a form of "summon"; the lemma "summons" does not become "calls".
+        self.assertEqual(self.line('summonsed'), 'summonsed*h summonsed')
+
+    def test_comparison_of_a_replacement(self):
+        cases = [
+            ('more difficult', 'more difficult*A harder'),   # the replacement takes endings
+            ('most difficult', 'most difficult*A hardest'),
+            ('more entire', 'more entire*A more entire'),    # "whole" compares in no way
+            ('more vital', 'more vital*A more vital'),        # several words
+            ('more slight', 'more slight*A smaller'),         # whatever the source's own forms
+        ]
+        for head, expected in cases:
+            with self.subTest(head=head):
+                self.assertEqual(self.line(head), expected)
 
     def test_accented_reading(self):
         self.assertEqual(self.line('cafe'), 'cafe*N cafe|^N caf\u00e9')

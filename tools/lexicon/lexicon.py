@@ -27,7 +27,26 @@ import sources  # noqa: E402
 DATA = os.path.normpath(os.path.join(HERE, '..', '..', 'data'))
 TIER_ATTESTED = 3  # a regular form counts as English when the large word list holds it
 HAND_PARTS = {'N': 'n', 'V': 'v', 'A': 'a', 'D': 'r'}
-PLAIN = re.compile(r"^[a-z]+(?: [a-z]+)?$")
+PLAIN = re.compile(r"^[a-z]+(?: [a-z]+)*$")
+NOUN_PHRASE_PREPOSITIONS = ('of', 'in', 'for', 'with', 'at')
+# Replacements after which "more" and "most" keep the source word: they compare in no way
+# ("more enough"), or English compares them with "more" although the lists know an ending
+# ("wronger").
+KEEP_COMPARED_SOURCE = ('enough', 'extra', 'wrong')
+
+
+def short_adjective(word):
+    """One syllable ("hard", "huge", "large"), or two ending in y ("easy"): the adjectives
+    that compare with endings."""
+    groups, before = 0, False
+    for c in word:
+        vowel = c in 'aeiouy'
+        groups += vowel and not before
+        before = vowel
+    syllabic_le = word.endswith('le') and len(word) > 2 and word[-3] not in 'aeiouy'  # able
+    if word.endswith('e') and not word.endswith('ee') and not syllabic_le and groups > 1:
+        groups -= 1
+    return groups == 1 or (groups == 2 and F.consonant_y(word))
 
 
 def read_reviewed(path):
@@ -69,10 +88,13 @@ class Lexicon:
         self.paradigms = F.Paradigms(wn.exceptions,
                                      lambda w: tiers.get(w, sources.NO_TIER) <= TIER_ATTESTED,
                                      all_lemmas)
+        # Comparisons of any adjective, also where they are words of their own ("later").
+        self.compared = F.Paradigms(wn.exceptions, self.paradigms.attested)
         self.replacements = choose.Replacements(wn, self.familiar, tiers, reviewed)
         self.lemmas = {p: sorted(l for l in wn.index[p] if choose.enters(wn, p, l))
                        for p, _ in sources.PARTS}
         self.verbs = set(self.lemmas['v'])
+        self.familiar_words = set(self.familiar_forms())
 
     def readings(self):
         """{surface form: [Reading]} of every form of every lemma."""
@@ -86,22 +108,53 @@ class Lexicon:
         return found
 
     def replacement(self, part, lemma):
-        """The simpler word for a lemma: the hand-written one, else the generated one."""
+        """The simpler word for a lemma: the hand-written one, else the generated one. A hand
+        line translates a lemma only when its translation is a lemma of the part too: "summons*V
+        calls" is the third person of "summon", not the lemma "summons" (which would make
+        "callsed")."""
         written = self.hand.get((part, lemma))
-        if written is not None:
+        if written is not None and self.is_lemma(part, written):
             return None if written == lemma else written
         return self.replacements.of(part, lemma)
 
+    def is_lemma(self, part, phrase):
+        """A word, a verb with its particle or a noun phrase whose inflected word is a lemma."""
+        words = phrase.split(' ')
+        return words[self.inflected_word(part, words)] in self.wn.index[part]
+
+    @staticmethod
+    def inflected_word(part, words):
+        """Index of the word a phrase inflects: a verb its first ("take part"), a noun its last
+        ("due date"), or the one before a preposition ("piece of clothing")."""
+        if part != 'n':
+            return 0
+        for i, word in enumerate(words[1:], 1):
+            if word in NOUN_PHRASE_PREPOSITIONS:
+                return i - 1
+        return len(words) - 1
+
     def inflect(self, part, phrase, slot):
-        """The form of a word, or of a verb and its particle, for a slot."""
-        head, _, tail = phrase.partition(' ')
-        made = self.paradigms.of(part, head).get(slot)
+        """The form of a word or phrase for a slot. A possessive goes on the end of a noun
+        phrase: "due date's", "piece of clothing's"."""
+        if slot in (F.NOUN_POSSESSIVE, F.NOUN_PLURAL_POSSESSIVE) and ' ' in phrase:
+            plural = phrase if slot == F.NOUN_POSSESSIVE else self.inflect(part, phrase,
+                                                                           F.NOUN_PLURAL)
+            if plural is None or (slot == F.NOUN_PLURAL_POSSESSIVE and plural.endswith('s')):
+                return None
+            return plural + "'s"
+        words = phrase.split(' ')
+        at = self.inflected_word(part, words)
+        made = self.paradigms.of(part, words[at]).get(slot)
         if not made:
             return None
-        return made[0] + (' ' + tail if tail else '')
+        return ' '.join(words[:at] + [made[0]] + words[at + 1:])
 
     def target(self, form, readings):
-        """The simpler form when every reading agrees on one, else the form itself."""
+        """The simpler form when every reading agrees on one, else the form itself. A familiar
+        word stays, also where it is a form of a familiar word and a lemma of its own ("soiled"
+        is "soil" in the past)."""
+        if form in self.familiar_words:
+            return form
         agreed = None
         for r in readings:
             replacement = self.replacement(r.part, r.lemma)
@@ -139,6 +192,33 @@ class Lexicon:
             if form in accented:
                 line = encode.with_accent(line, accented)
             lines.append(line)
+        lines.extend(self.comparisons())
+        return sorted(lines, key=lambda line: line.partition('*')[0])
+
+    def comparisons(self):
+        """Lines for "more" and "most" before an adjective whose replacement does not compare
+        as the source does. A short replacement takes the endings: "more difficult*A harder",
+        "most difficult*A hardest"; one that compares in no way ("whole", "many", "enough") or
+        has several words keeps the source: "more entire*A more entire", "more vital" is no
+        "more very important". A longer replacement takes "more" as the source did ("more
+        dangerous") and needs no line."""
+        lines = []
+        for lemma in self.lemmas['a']:
+            replacement = self.replacement('a', lemma)
+            if replacement is None or '-' in lemma:
+                continue
+            keep = ' ' in replacement or replacement in KEEP_COMPARED_SOURCE
+            if not keep and not short_adjective(replacement):
+                continue
+            forms = self.compared.of('a', replacement)
+            if keep or not forms[F.ADJ_MORE] or not forms[F.ADJ_MOST]:
+                made = {'more': 'more ' + lemma, 'most': 'most ' + lemma}
+            else:
+                made = {'more': forms[F.ADJ_MORE][0], 'most': forms[F.ADJ_MOST][0]}
+            for word, text in made.items():
+                head = '%s %s' % (word, lemma)
+                if head not in self.hand_heads:
+                    lines.append('%s*A %s' % (head, text))
         return lines
 
     def english_forms(self):
@@ -172,7 +252,7 @@ class Lexicon:
         """The familiar words and their forms. Comparisons count even where they are words of
         their own: "later" is a form of "late"."""
         words = set(self.familiar)
-        compared = F.Paradigms(self.wn.exceptions, self.paradigms.attested)
+        compared = self.compared
         for word in self.familiar_list:
             for p, _ in sources.PARTS:
                 if word in self.wn.index[p]:

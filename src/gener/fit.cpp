@@ -1,0 +1,252 @@
+// Replacements that must fit the sentence around them. A dictionary line replaces a word
+// whatever stands beside it; after the choice, each replacement is held against its neighbours,
+// and where English would not take it the source word stays (the word is marked `source_form`,
+// which the composer and the article rule read):
+//
+//   - a verb's replacement stands only where the word is read as a verb: not after an article,
+//     a possessive or a preposition ("a permit", "your purchase", "for purchase"); a participle
+//     or "ing" form read as an adjective ("the requested file", "Distributed files are ...")
+//     keeps a replacement of one word ("a changed version"), never a verb of several words;
+//   - a verb and its particle take a pronoun object between them ("set it up", not "set up
+//     it"); where the pronoun opens a clause of its own the source verb stays;
+//   - an adverb of several words ("in the end", "at once") stands only at the edge of a clause,
+//     never between a subject and its verb ("eventually ended") nor before a preposition
+//     ("immediately following");
+//   - an adjective's replacement that is a participle takes no "to" after an impersonal "it"
+//     ("it is generally needed to");
+//   - a word alone between single quotes is a name and stays ("'locate'").
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+#include "gener/choice_text.h"
+#include "gener/gener.h"
+#include "text/oemcmp.h"
+#include "words/written_form.h"
+
+using namespace sl::gener;
+
+namespace {
+
+// clang-format off
+
+// Particles of a verb translation, which follow a pronoun object.
+constexpr const char* kParticles[] = {
+    "up",
+    "out",
+    "down",
+    "off",
+    "away",
+    "back",
+    "over",
+};
+
+// Object pronouns that stand between a verb and its particle.
+constexpr const char* kObjectPronouns[] = {
+    "it",
+    "them",
+    "him",
+    "her",
+    "me",
+    "us",
+    "you",
+};
+
+// Words besides the articles and possessives that open a noun phrase and never stand before a
+// verb. ("all", "both", "each" may float before a verb: "they all received it".)
+constexpr const char* kDeterminers[] = {
+    "another",
+    "any",
+    "every",
+    "no",
+    "other",
+    "own",
+    "same",
+    "such",
+};
+
+// clang-format on
+
+template <size_t N>
+bool listed(const char* const (&list)[N], const char* text) {
+  for (const char* item : list) {
+    if (stroemicmp(item, text) == 0) return true;
+  }
+  return false;
+}
+
+bool is_word(const in_word* r) { return r != nullptr && r->kind == 'W'; }
+
+// The class the dictionary gave the word, which the parser's relabelling leaves alone; a group
+// of words translated as one ("provided that") has its group's class.
+unsigned char entry_class(const in_word* w) {
+  if (w->marker == 'w' && w->epos != 0) return w->epos;
+  return w->prevclass != 0 ? w->prevclass : w->wclass;
+}
+
+// A word whose translation is another word than its own.
+bool replaced(const in_word* w) {
+  return is_word(w) && w->state >= 2 && w->source_form == 0 && w->transl != nullptr &&
+         w->transl[0] != '\0' && stroemicmp(w->transl, w->text) != 0;
+}
+
+bool verb_entry(const in_word* w) { return holds("VhEG", entry_class(w)); }
+
+bool source_ends_with(const in_word* w, const char* ending) {
+  size_t n = strnlen(w->text, sizeof w->text);
+  size_t m = std::strlen(ending);
+  return m <= n && stroemicmp(w->text + n - m, ending) == 0;
+}
+
+// A participle or "ing" form: the forms that stand before a noun as adjectives.
+bool participle_form(const in_word* w) {
+  unsigned char c = entry_class(w);
+  return c == 'E' || c == 'G' || w->T == 1 || source_ends_with(w, "ed");
+}
+
+// The records of a sentence in order, so that a check can look back from a word.
+class Records {
+ public:
+  explicit Records(QUE* sentence) {
+    for (in_word* r = first_word(sentence); r != nullptr; r = next_word(r)) all_.push_back(r);
+  }
+  size_t size() const { return all_.size(); }
+  // The record at i, or null outside the sentence.
+  in_word* at(ptrdiff_t i) const {
+    return i >= 0 && static_cast<size_t>(i) < all_.size() ? all_[static_cast<size_t>(i)] : nullptr;
+  }
+
+ private:
+  std::vector<in_word*> all_;
+};
+
+// The position before the phrase of the word at i: adjectives and adverbs in front of it are
+// stepped over, so that "the newly created file" finds "the". Stops at a determiner, which is an
+// adjective too.
+ptrdiff_t phrase_opener(const Records& s, ptrdiff_t i) {
+  ptrdiff_t p = i - 1;
+  while (is_word(s.at(p)) && !listed(kDeterminers, s.at(p)->text) &&
+         holds("ADd", entry_class(s.at(p)))) {
+    --p;
+  }
+  return p;
+}
+
+// A verb form that stands where English reads a noun or an adjective.
+bool read_as_noun(const Records& s, ptrdiff_t i) {
+  const in_word* w = s.at(i);
+  const in_word* p = s.at(phrase_opener(s, i));
+  if (!is_word(p)) {
+    // At the start of a sentence or clause only a participle followed by its noun.
+    const in_word* next = s.at(i + 1);
+    return participle_form(w) && is_word(next) && holds("NnZA", entry_class(next));
+  }
+  unsigned char c = entry_class(p);
+  if (c == 'T' || listed(kDeterminers, p->text)) return true;
+  if (c == 'O') return stroemicmp(p->text, "her") != 0;  // "let her go"
+  // A preposition takes a noun, or a verb only in "ing" ("for purchase", "by buying").
+  if (c == 'P' || c == 'p') return stroemicmp(p->text, "to") != 0 && entry_class(w) != 'G';
+  return false;
+}
+
+// An adverb of several words stands at the end of a clause, or at its start before the
+// subject ("In the end the file ..."), not before a preposition or a verb ("immediately
+// following").
+bool fits_as_adverb(const Records& s, ptrdiff_t i) {
+  if (std::strchr(s.at(i)->transl, ' ') == nullptr) return true;
+  const in_word* next = s.at(i + 1);
+  if (!is_word(next)) return true;
+  return !is_word(s.at(i - 1)) && holds("TORSNnIZ", entry_class(next));
+}
+
+// "it is necessary to look" is no "it is needed to look": a participle that replaces an
+// adjective takes no "to" or "that" after an impersonal "it" and a form of "be".
+bool extraposed(const Records& s, ptrdiff_t i) {
+  const char* t = s.at(i)->transl;
+  size_t n = std::strlen(t);
+  if (n < 2 || std::strcmp(t + n - 2, "ed") != 0) return false;
+  const in_word* next = s.at(i + 1);
+  if (!is_word(next) || (stroemicmp(next->text, "to") != 0 && stroemicmp(next->text, "that") != 0))
+    return false;
+  bool be = false;
+  for (ptrdiff_t p = i - 1; is_word(s.at(p)); --p) {
+    unsigned char c = entry_class(s.at(p));
+    if (c == 'X') {
+      be = true;
+    } else if (!holds("UKDd", c)) {  // modals, "not" and adverbs stand between
+      return be && stroemicmp(s.at(p)->text, "it") == 0;
+    }
+  }
+  return false;
+}
+
+bool is_single_quote(const in_word* d) {
+  return d != nullptr && d->kind == 'D' && (d->text[0] == '\'' || d->text[0] == '`') &&
+         d->text[1] == '\0';
+}
+
+// A word alone between single quotes is a name: "'locate'" names a program. (Between double
+// quotes a word is often a term being defined, which the text goes on to use unquoted.)
+bool quoted_alone(const Records& s, ptrdiff_t i) {
+  return is_single_quote(s.at(i - 1)) && is_single_quote(s.at(i + 1));
+}
+
+// "set up it" becomes "set it up". Where the pronoun is followed by what may be its own verb
+// or noun ("find out it was", "set up her shop") the answer is false: the source verb stays.
+bool place_particle(const Records& s, ptrdiff_t i) {
+  in_word* w = s.at(i);
+  const char* blank = std::strchr(w->transl, ' ');
+  if (blank == nullptr || !listed(kParticles, blank + 1)) return true;
+  in_word* object = s.at(i + 1);
+  if (!is_word(object) || !listed(kObjectPronouns, object->text)) return true;
+  const in_word* after = s.at(i + 2);
+  if (is_word(after) && !holds("PpCJDK", entry_class(after))) return false;
+  if (object->state < 2 || object->transl == nullptr) return false;
+  char moved[kTbufSize];
+  copy_text(moved, sizeof moved, object->transl);
+  size_t len = std::strlen(moved);
+  copy_text(moved + len, sizeof moved - len, blank);
+  copy_text(object->tbuf, sizeof object->tbuf, moved);
+  object->transl = object->tbuf;
+  size_t head = static_cast<size_t>(blank - w->transl);
+  if (w->transl != w->tbuf) copy_text(w->tbuf, sizeof w->tbuf, w->transl);
+  w->tbuf[head] = '\0';
+  w->transl = w->tbuf;
+  return true;
+}
+
+// Whether the replacement of the word at i fits the words around it; may move a particle to
+// fit it.
+bool fits(const Records& s, ptrdiff_t i) {
+  const in_word* w = s.at(i);
+  if (quoted_alone(s, i)) return false;
+  unsigned char c = entry_class(w);
+  if (verb_entry(w)) {
+    // Before its noun a participle may take a replacement of one word ("a changed version"),
+    // never a verb with its particle or preposition ("the handed out files").
+    bool noun =
+        read_as_noun(s, i) && (!participle_form(w) || std::strchr(w->transl, ' ') != nullptr);
+    return !noun && place_particle(s, i);
+  }
+  if (c == 'D') return fits_as_adverb(s, i);
+  if (c == 'A') return !extraposed(s, i);
+  return true;
+}
+
+}  // namespace
+
+void CEnGener::FitReplacements() {
+  Records s(sentence_);
+  for (size_t k = 0; k < s.size(); ++k) {
+    const auto i = static_cast<ptrdiff_t>(k);
+    in_word* w = s.at(i);
+    // A word glued to a split prefix or a hyphen is written as the source has it already.
+    if (!replaced(w) || writes_source_form(w, s.at(i - 1))) continue;
+    if (!fits(s, i)) w->source_form = 1;
+  }
+}
+
+void CEnGener::Generate(short mode) {
+  CGener::Generate(mode);
+  if (open_ && sentence_ != nullptr) FitReplacements();
+}

@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""Checks the dictionary sources as they are committed: every line that replaces a word says
+English, and every generated form says what its lemma's line says.
+
+usage: check.py [--wordnet DIR] [--word-lists DIR] [--data DIR]
+
+Reads DIR/basedeen.txt (hand-written), DIR/lexicon.txt (generated) and DIR/familiar.txt. A line whose translation
+differs from its head word is checked:
+  - the word is not familiar (data/familiar.txt holds the familiar words and their forms);
+  - every word of the translation (every part of a hyphenated one) is a word of the word lists or
+    the familiar list, and an "'s" stands only at the end (a possessive of "due date" is "due date's", not "due's date");
+  - a generated line of a form ("summonsed") translates to the form of its lemma's replacement
+    for some reading: the replacement is read from the lemma's own line ("summons*V ..."), and
+    it must be a lemma of the part itself (the third person "calls" is none: "callsed").
+Prints the lines that fail and exits with 1; with no source folders it exits with 77 (skipped).
+"""
+import argparse
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import lexicon as L  # noqa: E402
+import sources  # noqa: E402
+
+SKIPPED = 77
+LINE = re.compile(r"^([^*]+)\*(\S)(?:\[[^\]]*\])? ?(.*)$")
+# A class letter and its grammar code in front of each word of a word-by-word translation.
+SEGMENT_CLASS = re.compile(r"[A-Z#](?:\[[^\]]*\])?")
+# Parts of speech a line of each class translates.
+PARTS = {'N': 'n', 'n': 'n', 'V': 'v', 'h': 'v', 'E': 'v', 'G': 'v', 'Z': 'nv', 'A': 'a',
+         'd': 'ar', 'D': 'r'}
+
+
+def read_lines(path):
+    """{head: (class letter, translation)} of an entry file; the reading before "|^"."""
+    lines = {}
+    with open(path, encoding='cp850') as f:
+        for line in f:
+            m = LINE.match(line.rstrip('\n').split('|^')[0])
+            if m:
+                text = m.group(3)
+                if m.group(2) == 'W':  # "cease to*WV[]ceaseP[]to": the words of the segments
+                    text = ' '.join(SEGMENT_CLASS.sub(' ', text).replace('~', ' ~ ').split())
+                lines[m.group(1)] = (m.group(2), text)
+    return lines
+
+
+class Checker:
+    def __init__(self, lexicon, words, familiar):
+        self.lexicon = lexicon
+        self.words = words  # lower-case words of the lists
+        self.familiar = familiar
+        self.readings = lexicon.readings()
+
+    def english(self, text):
+        """Why the translation is no English text, or None."""
+        words = text.split(' ')
+        for i, word in enumerate(words):
+            plain = word[:-2] if word.endswith("'s") else word
+            if plain != word and i != len(words) - 1:
+                return "a possessive inside the phrase: %r" % word
+            if not all(part.lower() in self.words for part in plain.split('-')):
+                return 'no English word: %r' % word
+        return None
+
+    def form_fits(self, head, text, lines):
+        """Why the generated line of a form disagrees with its lemma's line, or None."""
+        made = []
+        for r in self.readings.get(head, ()):
+            lemma_line = lines.get(r.lemma)
+            if lemma_line is None or r.lemma == head or r.part not in PARTS.get(lemma_line[0], ''):
+                continue
+            replacement = lemma_line[1]
+            if replacement == r.lemma:
+                continue
+            if not self.lexicon.is_lemma(r.part, replacement):
+                return 'the replacement %r of %r is no lemma' % (replacement, r.lemma)
+            made.append(self.lexicon.inflect(r.part, replacement, r.slot))
+        if made and text not in made:
+            return 'the forms of its lemmas are %s' % ', '.join(repr(m) for m in made)
+        return None
+
+    def check(self, hand, generated):
+        failures = []
+        lines = dict(generated)
+        lines.update(hand)
+        for name, source in (('basedeen.txt', hand), ('lexicon.txt', generated)):
+            for head, (_, text) in sorted(source.items()):
+                if text == head or '~' in head or not text:
+                    continue
+                why = 'a familiar word is replaced' if head in self.familiar else self.english(text)
+                if why is None and source is generated and ' ' not in head:
+                    why = self.form_fits(head, text, lines)
+                if why is not None:
+                    failures.append('%s: %s*%s: %s' % (name, head, text, why))
+        return failures
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument('--wordnet', default='/usr/share/wordnet')
+    parser.add_argument('--word-lists', default='/usr/share/dict')
+    parser.add_argument('--data', default=L.DATA)
+    args = parser.parse_args(argv)
+    needed = [args.wordnet] + [os.path.join(args.word_lists, n) for n in sources.WORD_LISTS]
+    if not all(os.path.exists(p) for p in needed):
+        print('skipped: the lexicon sources are not installed')
+        return SKIPPED
+    wn = sources.WordNet(args.wordnet)
+    tiers = sources.read_tiers(args.word_lists)
+    with open(os.path.join(args.data, 'familiar.txt'), encoding='cp850') as f:
+        familiar = f.read().split()
+    hand_path = os.path.join(args.data, 'basedeen.txt')
+    lexicon = L.Lexicon(wn, tiers, familiar, L.read_hand(hand_path))
+    words = {w.lower() for w in tiers} | set(familiar)
+    failures = Checker(lexicon, words, set(familiar)).check(read_lines(hand_path),
+                                             read_lines(os.path.join(args.data, 'lexicon.txt')))
+    for failure in failures:
+        print(failure)
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
