@@ -1,9 +1,11 @@
 // Kernel open and close: the published engine pointers, the composed engine and the buffers of
 // the line driver; the members that forward to the engine.
 #include <cstring>
+#include <string>
 
 #include "driver/deen_link.h"
 #include "driver/kernel.h"
+#include "text/chrclass.h"
 
 CKernel::CKernel(int argc, char** argv) : CEngine(argc, argv) {}
 
@@ -45,4 +47,9 @@ std::int16_t CKernel::ParseBullets(QUE* line, std::int16_t* offset) {
   return sl::driver::parse_bullets(line, offset);
 }
 
-bool CKernel::KnownHyphenated(const char* word) { return sl::driver::is_dictionary_word(word); }
+bool CKernel::KnownWord(const char* word) {
+  // Headwords are written in small letters; a word at a sentence start is asked in them too.
+  std::string small(word);
+  for (char& c : small) c = static_cast<char>(tooemlower(static_cast<unsigned char>(c)));
+  return sl::driver::is_dictionary_word(small.c_str());
+}

@@ -415,8 +415,13 @@ std::int16_t CKernel::LexSentence(const char* text, QUE* queue, int mode_char) {
     }
     std::int16_t enqueue_pos = word_pos;
     if (!held.empty()) {
+      // The hyphen goes only where the word without it is one the dictionaries know
+      // ("trans-" + "lation"); a hyphen of the word's own stays ("application-" + "specific").
       std::string joined = held + part;
-      if (!KnownHyphenated(joined.c_str())) joined = held.substr(0, held.size() - 1) + part;
+      if (!KnownWord(joined.c_str())) {
+        std::string closed = held.substr(0, held.size() - 1) + part;
+        if (KnownWord(closed.c_str())) joined = std::move(closed);
+      }
       part = joined;
       enqueue_pos = held_pos;
       held.clear();
