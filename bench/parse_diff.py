@@ -2,7 +2,7 @@
 """What the rule passes change: a report for a person to read, not a test.
 
 usage: python3 bench/parse_diff.py [--build DIR] [--man PAGE]... [--context N] [--text FILE]...
-                                   [--info [NAME]]... [--wordnet] [--no-licenses]
+                                   [--info [NAME]]... [--wordnet] [--no-licenses] [--no-man]
 
 Translates each text twice with the built brantel, with parsing (the default) and without it
 (-G-), and prints every place where the two outputs differ word by word (words are split at
