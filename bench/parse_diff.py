@@ -10,10 +10,10 @@ blanks, so a comma that moved or a blank that doubled shows too), with a few wor
 parsed output around it. The texts are the license texts under /usr/share/common-licenses and
 the manual pages named with --man (rendered with `man -P cat`); --info adds the info manuals
 under /usr/share/info (all of them, or the one named, as "sed" or "find"), stripped of their
-node headers and tag tables; --wordnet adds the usage examples of WordNet's
-glosses (the quoted texts after ';' in /usr/share/wordnet/data.*), one a paragraph, with a
-full stop where an example has no closing mark. Every difference is a change the passes made
-to correct English: read each, and keep only the ones that leave it correct.
+node headers and tag tables; --wordnet adds the usage examples of WordNet's glosses (the quoted
+texts after ';' in /usr/share/wordnet/data.*), one a paragraph, with a full stop where an
+example has no closing mark. Every difference is a change the passes made to correct English:
+read each, and keep only the ones that leave it correct.
 """
 import argparse
 import difflib
