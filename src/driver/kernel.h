@@ -193,6 +193,11 @@ class CKernel : public CEngine {
   bool ReadingGoesOn() const { return m_bInputAtEnd == 0 && m_bOutputFailed == 0; }
   // True when the word, in small letters, is an entry of the dictionaries.
   bool KnownWord(const char* word);
+  // A word broken after a hyphen at a line end (`held`, ending in the hyphen) and the token on
+  // the next line: true when the joined token keeps the hyphen. It keeps it when the dictionaries
+  // know the hyphenated token, or when they do not know the word broken there but know both of
+  // its pieces (a hyphen between two words); otherwise the hyphen only broke the word.
+  bool KeepsLineEndHyphen(const std::string& held, const std::string& next);
 
   std::string m_LineCarry;          // the part of an overlong input line still to be read
   bool m_bCarryRestOfLine{};        // the carry continues the line read last (not a new line)

@@ -260,6 +260,22 @@ in_word* CKernel::EnqueueToken(QUE* queue, const char* token, std::int16_t* coun
   return last;
 }
 
+bool CKernel::KeepsLineEndHyphen(const std::string& held, const std::string& next) {
+  if (KnownWord((held + next).c_str())) return true;  // "well-" + "known"
+  // The word broken at the line end: the letters before the hyphen and the letters after it.
+  auto letter = [](char c) { return isoemalpha(static_cast<unsigned char>(c)) != 0; };
+  std::size_t from = held.size() - 1;
+  while (from > 0 && letter(held[from - 1])) --from;
+  const std::string left = held.substr(from, held.size() - 1 - from);
+  std::size_t to = 0;
+  while (to < next.size() && letter(next[to])) ++to;
+  const std::string right = next.substr(0, to);
+  if (KnownWord((left + right).c_str())) return false;  // "trans-" + "lation"
+  // Two words joined by the hyphen stay so ("application-" + "specific"); pieces that are no
+  // words are one word the typesetter broke ("delim-" + "iters").
+  return !left.empty() && !right.empty() && KnownWord(left.c_str()) && KnownWord(right.c_str());
+}
+
 std::int16_t CKernel::LexSentence(const char* text, QUE* queue, int mode_char) {
   const bool line_mode = mode_char == '=';
   const char* open = GetMarkOpen2();
@@ -415,14 +431,8 @@ std::int16_t CKernel::LexSentence(const char* text, QUE* queue, int mode_char) {
     }
     std::int16_t enqueue_pos = word_pos;
     if (!held.empty()) {
-      // The hyphen goes only where the word without it is one the dictionaries know
-      // ("trans-" + "lation"); a hyphen of the word's own stays ("application-" + "specific").
-      std::string joined = held + part;
-      if (!KnownWord(joined.c_str())) {
-        std::string closed = held.substr(0, held.size() - 1) + part;
-        if (KnownWord(closed.c_str())) joined = std::move(closed);
-      }
-      part = joined;
+      part = KeepsLineEndHyphen(held, part) ? held + part
+                                            : held.substr(0, held.size() - 1) + part;
       enqueue_pos = held_pos;
       held.clear();
     }
