@@ -57,15 +57,13 @@ std::size_t piece_end(const std::string& text, std::size_t from, std::size_t lim
 }  // namespace
 
 void CKernel::SetEntryCut(int entry, bool cut) {
-  if (entry < 0) return;
-  if (m_EntryCut.size() <= static_cast<std::size_t>(entry))
-    m_EntryCut.resize(static_cast<std::size_t>(entry) + 1, 0);
-  m_EntryCut[static_cast<std::size_t>(entry)] = cut ? 1 : 0;
+  if (entry < 0 || entry >= 32) return;
+  const std::uint32_t bit = std::uint32_t{1} << entry;
+  m_nEntryCut = cut ? (m_nEntryCut | bit) : (m_nEntryCut & ~bit);
 }
 
 bool CKernel::EntryCut(int entry) const {
-  return entry >= 0 && static_cast<std::size_t>(entry) < m_EntryCut.size() &&
-         m_EntryCut[static_cast<std::size_t>(entry)] != 0;
+  return entry >= 0 && entry < 32 && ((m_nEntryCut >> entry) & 1u) != 0;
 }
 
 bool CKernel::LineDriverReady() const {

@@ -260,22 +260,6 @@ in_word* CKernel::EnqueueToken(QUE* queue, const char* token, std::int16_t* coun
   return last;
 }
 
-bool CKernel::KeepsLineEndHyphen(const std::string& held, const std::string& next) {
-  if (KnownWord((held + next).c_str())) return true;  // "well-" + "known"
-  // The word broken at the line end: the letters before the hyphen and the letters after it.
-  auto letter = [](char c) { return isoemalpha(static_cast<unsigned char>(c)) != 0; };
-  std::size_t from = held.size() - 1;
-  while (from > 0 && letter(held[from - 1])) --from;
-  const std::string left = held.substr(from, held.size() - 1 - from);
-  std::size_t to = 0;
-  while (to < next.size() && letter(next[to])) ++to;
-  const std::string right = next.substr(0, to);
-  if (KnownWord((left + right).c_str())) return false;  // "trans-" + "lation"
-  // Two words joined by the hyphen stay so ("application-" + "specific"); pieces that are no
-  // words are one word the typesetter broke ("delim-" + "iters").
-  return !left.empty() && !right.empty() && KnownWord(left.c_str()) && KnownWord(right.c_str());
-}
-
 std::int16_t CKernel::LexSentence(const char* text, QUE* queue, int mode_char) {
   const bool line_mode = mode_char == '=';
   const char* open = GetMarkOpen2();
@@ -431,8 +415,7 @@ std::int16_t CKernel::LexSentence(const char* text, QUE* queue, int mode_char) {
     }
     std::int16_t enqueue_pos = word_pos;
     if (!held.empty()) {
-      part = KeepsLineEndHyphen(held, part) ? held + part
-                                            : held.substr(0, held.size() - 1) + part;
+      part = JoinBrokenWord(held, part);
       enqueue_pos = held_pos;
       held.clear();
     }
