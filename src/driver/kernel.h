@@ -135,6 +135,10 @@ class CKernel : public CEngine {
   // (m_bLineCut: its LF is no line end), or going on from the piece before (m_bLineGoesOn).
   std::int16_t m_bLineCut{};
   std::int16_t m_bLineGoesOn{};
+  // Per line-table entry, one bit: the entry's text is a piece of a line cut for length, so its
+  // LF is no line end (a word with a hyphen there is not broken). The table has at most 26
+  // entries (25 items and its end).
+  std::uint32_t m_nEntryCut{};
   char m_cLastOutput{};           // last byte written to the output (0 before the first)
   std::int16_t m_bBreakPending{};  // the next output starts on a new line
 
@@ -178,6 +182,9 @@ class CKernel : public CEngine {
   // code page before it goes to TranslateText.
   void TranslateReadLine(std::size_t content, std::int16_t mode);
   bool LineDriverReady() const;
+  // Whether a line-table entry holds a piece of a line cut for length (see m_nEntryCut).
+  void SetEntryCut(int entry, bool cut);
+  bool EntryCut(int entry) const;
   // True, after a message, when the output or a run log would be the file the run reads: the run
   // would read back what it writes, or empty its input before reading it.
   bool WritesOverInput(const char* input_name, const char* output_name);
@@ -185,8 +192,13 @@ class CKernel : public CEngine {
   void OutputFailed();
   // The loops go on while input is left and the output takes what they write.
   bool ReadingGoesOn() const { return m_bInputAtEnd == 0 && m_bOutputFailed == 0; }
-  // True when the hyphenated form is a dictionary word.
-  bool KnownHyphenated(const char* word);
+  // True when the word, in small letters, is an entry of the dictionaries.
+  bool KnownWord(const char* word);
+  // A word broken after a hyphen at a line end (`held`, ending in the hyphen) joined with the
+  // token on the next line. The hyphen stays when the dictionaries know the hyphenated token, or
+  // when they do not know the word broken there but know both of its pieces (a hyphen between two
+  // words); otherwise the hyphen only broke the word and goes.
+  std::string JoinBrokenWord(const std::string& held, const std::string& next);
 
   std::string m_LineCarry;          // the part of an overlong input line still to be read
   bool m_bCarryRestOfLine{};        // the carry continues the line read last (not a new line)

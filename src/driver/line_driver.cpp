@@ -14,6 +14,19 @@ namespace {
 
 bool is_line_end(unsigned char c) { return c == '\r' || c == '\n'; }
 
+bool is_blank(unsigned char c) { return c == ' ' || c == '\t'; }
+
+// The end characters of a sentence as they are written after its translation: with a blank in
+// front where the source has white space before them ("a ; b", "[file ...]", "Press ? for
+// help"), so that usage lines and shell commands keep their form.
+std::string end_as_written(const char* end_string, bool white_before) {
+  std::string written = end_string;
+  if (white_before && !written.empty() && !is_blank(static_cast<unsigned char>(written[0])) &&
+      !is_line_end(static_cast<unsigned char>(written[0])))
+    written.insert(0, 1, ' ');
+  return written;
+}
+
 // The line is exactly the marker followed by the tail and a line end.
 bool is_marker_line(const char* line, const char* marker, const char* tail) {
   std::size_t m = std::strlen(marker);
@@ -42,6 +55,16 @@ std::size_t piece_end(const std::string& text, std::size_t from, std::size_t lim
 }
 
 }  // namespace
+
+void CKernel::SetEntryCut(int entry, bool cut) {
+  if (entry < 0 || entry >= 32) return;
+  const std::uint32_t bit = std::uint32_t{1} << entry;
+  m_nEntryCut = cut ? (m_nEntryCut | bit) : (m_nEntryCut & ~bit);
+}
+
+bool CKernel::EntryCut(int entry) const {
+  return entry >= 0 && entry < 32 && ((m_nEntryCut >> entry) & 1u) != 0;
+}
 
 bool CKernel::LineDriverReady() const {
   return m_pLineTable != nullptr && m_pSentenceText != nullptr && m_pOutputSentence != nullptr &&
@@ -179,32 +202,35 @@ std::int16_t CKernel::TranslateText(char* line, std::int16_t length, std::int16_
   const auto size = static_cast<std::size_t>(m_nParagraphSize);
   if (GetNewLineMode() != 0) {
     m_nPendingLines = 1;
-    const char* end = "\n";
+    std::string end = "\n";
     std::size_t n = std::strlen(line);
     if (n >= 2 && line[n - 1] == '\n' && line[n - 2] == '.') {
+      end = end_as_written(".", n >= 3 && is_blank(static_cast<unsigned char>(line[n - 3])));
       line[n - 2] = '\n';
       line[n - 1] = 0;
-      end = ".";
     }
     sl::text::copy_out(entry.text, size, line, std::strlen(line));
     entry.length = static_cast<std::int16_t>(std::strlen(entry.text));
+    SetEntryCut(0, m_bLineCut != 0);
     m_nSentenceLines = 1;
     result = TranslateAndWrite(mode, 1, '\n');
-    OutputSentence(mode, 1, end, 1);
-    if (end[0] == '.') OutputText("\n");
+    OutputSentence(mode, 1, end.c_str(), 1);
+    if (end != "\n") OutputText("\n");
     m_nPendingLines = 0;
     return result;
   }
 
   sl::text::copy_out(entry.text, size, line, static_cast<std::size_t>(length));
   entry.length = static_cast<std::int16_t>(std::strlen(entry.text));
+  SetEntryCut(m_nPendingLines, m_bLineCut != 0);
   return TranslateBuffer(line, mode, result);
 }
 
 std::int16_t CKernel::TranslateBuffer(const char*, std::int16_t mode, std::int16_t result) {
   const auto size = static_cast<std::size_t>(m_nParagraphSize);
   for (;;) {
-    sl::LineEntry& entry = m_pLineTable[m_nPendingLines];
+    const int current = m_nPendingLines;
+    sl::LineEntry& entry = m_pLineTable[current];
     std::int16_t from = entry.second <= entry.length ? entry.second : 0;
     char* end = FindSentenceEnd(entry.text + from, m_pEndString);
     if (end == nullptr) {
@@ -212,6 +238,12 @@ std::int16_t CKernel::TranslateBuffer(const char*, std::int16_t mode, std::int16
       return result;
     }
     m_pEndPosition = end;
+    // White space before the end character inside the sentence: on its own line, or the line
+    // break before it when the end character begins a later line of the sentence.
+    const bool white_before = end > entry.text + from
+                                  ? is_blank(static_cast<unsigned char>(end[-1]))
+                                  : current > 0;
+    const std::string end_written = end_as_written(m_pEndString, white_before);
     const char* rest = end + std::strlen(m_pEndString);
     if (rest > entry.text + std::strlen(entry.text)) rest = entry.text + std::strlen(entry.text);
     sl::text::copy_out(m_pRestBuffer, size, rest, std::strlen(rest));
@@ -221,7 +253,7 @@ std::int16_t CKernel::TranslateBuffer(const char*, std::int16_t mode, std::int16
 
     m_nSentenceLines = static_cast<std::int16_t>(m_nPendingLines + 1);
     result = TranslateAndWrite(mode, m_nSentenceLines, static_cast<unsigned char>(m_pEndString[0]));
-    OutputSentence(mode, 1, m_pEndString, m_nSentenceLines);
+    OutputSentence(mode, 1, end_written.c_str(), m_nSentenceLines);
     m_nPendingLines = 0;
 
     const char* r = m_pRestBuffer;
@@ -236,6 +268,7 @@ std::int16_t CKernel::TranslateBuffer(const char*, std::int16_t mode, std::int16
     first.first = first.second = static_cast<std::int16_t>(token - r);
     sl::text::copy_out(first.text, size, r, std::strlen(r));
     first.length = static_cast<std::int16_t>(std::strlen(first.text));
+    SetEntryCut(0, EntryCut(current));  // the rest of a cut line is cut where the line was
     sl::text::copy_out(m_pSavedPrefix, sl::kKernelShortSize, m_pLinePrefix, std::strlen(m_pLinePrefix));
     m_bContinuation = 1;
   }
@@ -265,9 +298,16 @@ std::int16_t CKernel::TranslateAndWrite(std::int16_t mode, std::int16_t line_cou
   std::size_t from = first.second >= 0 && static_cast<std::size_t>(first.second) <= first_len
                          ? static_cast<std::size_t>(first.second)
                          : 0;
-  text.append(first.text + from);
+  // Where a line was cut for length the pieces go on as one line: the LF between them stands
+  // for the blank of the cut, so that a word before it is not taken for one broken there.
+  auto append = [&](const char* entry_text, int i) {
+    const std::size_t at = text.size();
+    text.append(entry_text);
+    if (EntryCut(i) && text.size() > at && text.back() == '\n') text.back() = ' ';
+  };
+  append(first.text + from, 0);
   for (int i = 1; i < line_count && m_pLineTable[i].text != nullptr; ++i)
-    text.append(m_pLineTable[i].text);
+    append(m_pLineTable[i].text, i);
 
   if (text.size() < 2) {
     sl::text::copy_out(m_pOutputSentence, sl::kKernelTextSize, text.data(), text.size());

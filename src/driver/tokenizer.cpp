@@ -415,9 +415,7 @@ std::int16_t CKernel::LexSentence(const char* text, QUE* queue, int mode_char) {
     }
     std::int16_t enqueue_pos = word_pos;
     if (!held.empty()) {
-      std::string joined = held + part;
-      if (!KnownHyphenated(joined.c_str())) joined = held.substr(0, held.size() - 1) + part;
-      part = joined;
+      part = JoinBrokenWord(held, part);
       enqueue_pos = held_pos;
       held.clear();
     }

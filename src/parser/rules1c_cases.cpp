@@ -254,16 +254,20 @@ RuleStep short_sentence(const CaseWords& c) {  // 71
   return RuleStep::end_pass(adjective ? 0 : 1);
 }
 
+// The rows of cases 73-77 begin with a '*': the sentence's opening mark, or an asterisk written
+// in the sentence ("testdata/testinput*"). The cases count from the word after that '*', so that
+// no word in front of the match changes.
+
 // In a line of its own: the gerunds, z words and participles of the line are nouns and
 // participles.
 RuleStep heading_words(const CaseWords& c) {  // 73
   if (!c.line_mode()) return c.next();
-  for (int k = 1; k <= c.m; ++k) {
+  for (int k = c.i + 1; k <= c.m; ++k) {
     in_word* w = c.at(k);
     if (!w || is(w, '*')) break;
     if (is(w, 'G')) {
       to(w, 'N');
-      if (k == 1) clear_egram(w, 4, 3);
+      if (k == c.i + 1) clear_egram(w, 4, 3);
     } else if (is(w, 'Z')) {
       to(w, 'N');
     } else if (is(w, 'E')) {
@@ -274,7 +278,7 @@ RuleStep heading_words(const CaseWords& c) {  // 73
 }
 
 RuleStep plural_z_verb_before_b(const CaseWords& c) {  // 74
-  in_word* w = c.first_of('Z', 1);
+  in_word* w = c.first_of('Z', c.i + 1);
   if (w && w->N != 0) {
     to(w, 'V');
     w->P = 0;
@@ -284,7 +288,7 @@ RuleStep plural_z_verb_before_b(const CaseWords& c) {  // 74
 }
 
 RuleStep plural_z_verb(const CaseWords& c) {  // 75
-  in_word* w = c.first_of('Z', 1);
+  in_word* w = c.first_of('Z', c.i + 1);
   if (w && w->N != 0) {
     to(w, 'V');
     c.rebuild();
@@ -293,7 +297,7 @@ RuleStep plural_z_verb(const CaseWords& c) {  // 75
 }
 
 RuleStep singular_z_verb(const CaseWords& c) {  // 76
-  in_word* w = c.first_of('Z', 1);
+  in_word* w = c.first_of('Z', c.i + 1);
   if (w && w->N == 0) {
     to(w, 'V');
     c.rebuild();
@@ -302,7 +306,7 @@ RuleStep singular_z_verb(const CaseWords& c) {  // 76
 }
 
 RuleStep two_z_verbs(const CaseWords& c) {  // 77
-  const int k = c.first_at('Z', 1);
+  const int k = c.first_at('Z', c.i + 1);
   in_word* w = c.at(k);
   in_word* next = c.at(k + 1);
   if (w && next && w->N == 0 && next->N == 0) {
