@@ -7,6 +7,8 @@ generator builds the English form of a word from its class, its features and its
 
   plural nouns        "dogs*n[P]dogs", "knives*n[P]knives": class n and the plural code P
                       in brackets; the code tells the generator that the noun is plural already
+  singular in "s"     "metropolis*N[S]city": the singular code S, or the parser would take the
+                      source's "s" for a plural and write "cities"
   possessives         "dog's*N dog's": the generator writes no second "'s"
   everything else     the form itself: "walked*h walked", "went*h went", "walking*G walking"
 
@@ -27,6 +29,8 @@ def entry(form, cls, text, plural_only, verbs):
     looked up there and come back as its past."""
     if cls == 'N' and plural_only:
         return '%s*n[P]%s' % (form, text)
+    if cls == 'N' and form.endswith('s') and not text.endswith('s'):
+        return '%s*N[S]%s' % (form, text)
     if cls in 'eE' and not participle_kept(text):
         cls = 'V'
     if cls == 'h' and text.partition(' ')[0] in verbs:
