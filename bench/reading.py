@@ -2,14 +2,17 @@
 """A reading sample: sentences of prose the translator was never tuned on, and what a reader
 said of each sentence the translator changes. A report for a person, not a test.
 
-usage: python3 bench/reading.py [--build DIR] [--all] [--holdout]
+usage: python3 bench/reading.py [--build DIR] [--all] [--holdout | --fresh]
        python3 bench/reading.py --draw [--holdout]    (writes the sample anew)
 
 The sample (bench/reading/sample.txt, one sentence a paragraph) was drawn with --draw from the
 info manuals under /usr/share/info and the usage examples of WordNet's glosses. A sample that
 mends were tuned on reads better than prose at large: --holdout reads a second one
 (bench/reading/holdout.txt, other sentences of the same sources), drawn after the mends and read
-only then, which tells how the translator fares on sentences nobody has tuned it on. The script
+only then, which tells how the translator fares on sentences nobody has tuned it on; --fresh
+reads a third (bench/reading/fresh.txt, 298 sentences of the Perl and Python documentation on a
+Debian system: running text of a few Perl pod files and docstrings of the Python library), read
+once all mends were in, from another genre again. The script
 translates it with the built brantel and prints every sentence that changed, with the verdict a
 reader gave that output in bench/reading/verdicts.txt, or "(no verdict)" when nobody has read
 that output yet: read it, then add a block to the verdict file. At the end it counts the
@@ -40,6 +43,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 SAMPLE = os.path.join(HERE, 'reading', 'sample.txt')
 HOLDOUT = os.path.join(HERE, 'reading', 'holdout.txt')
+FRESH = os.path.join(HERE, 'reading', 'fresh.txt')
 VERDICTS = os.path.join(HERE, 'reading', 'verdicts.txt')
 KINDS = ('improved', 'neutral', 'damaged')
 SEED = 26
@@ -161,12 +165,16 @@ def main(argv=None):
     parser.add_argument('--build', default=os.path.join(HERE, '..', 'build'))
     parser.add_argument('--draw', action='store_true', help='draw the sample anew')
     parser.add_argument('--all', action='store_true', help='also print the verdicts read')
-    parser.add_argument('--holdout', action='store_true', help='the second sample')
+    which = parser.add_mutually_exclusive_group()
+    which.add_argument('--holdout', action='store_true', help='the second sample')
+    which.add_argument('--fresh', action='store_true', help='the third sample, of another genre')
     args = parser.parse_args(argv)
     if args.draw:
+        if args.fresh:
+            sys.exit('the third sample is not drawn by this script')
         draw(args.holdout)
         return 0
-    sentences = read_sample(HOLDOUT if args.holdout else SAMPLE)
+    sentences = read_sample(FRESH if args.fresh else HOLDOUT if args.holdout else SAMPLE)
     verdicts = read_verdicts()
     outputs = translate(os.path.abspath(os.path.join(args.build, 'brantel')), sentences)
     counts = collections.Counter()
