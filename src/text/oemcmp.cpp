@@ -29,6 +29,7 @@ short compare_letters(const char* a, const char* b, IsLetter is_letter, Fold fol
 }
 
 // Compares at most n pairs of folded bytes; stops when a's form is NUL or the forms differ.
+// Equal bytes fold alike, so only a differing pair is folded (every fold keeps NUL and only NUL).
 template <typename Fold>
 short compare_n(const char* a, const char* b, size_t n, Fold fold) {
   const unsigned char* pa = bytes(a);
@@ -36,6 +37,10 @@ short compare_n(const char* a, const char* b, size_t n, Fold fold) {
   int fa = 0;
   int fb = 0;
   for (size_t i = 0; i < n; ++i) {
+    if (pa[i] == pb[i]) {
+      if (pa[i] == 0) return 0;
+      continue;
+    }
     fa = fold(pa[i]);
     fb = fold(pb[i]);
     if (fa == 0 || fa != fb) break;
