@@ -8,7 +8,10 @@
 #include "text/sl_misc.h"
 
 std::int16_t CEngine::ShowHelpFile(const char* path) {
-  std::FILE* file = path != nullptr ? sl_misc_file_fopen(path, "rt") : nullptr;
+  // A pipe or device in place of a help file would hold the run: it is passed over as a
+  // missing one is.
+  if (path == nullptr || !sl::platform::is_regular_file(path)) return 0;
+  std::FILE* file = sl_misc_file_fopen(path, "rt");
   if (file == nullptr) return 0;
   char line[sl::kHelpLineSize];
   while (std::fgets(line, sizeof line, file) != nullptr) {

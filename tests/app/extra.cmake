@@ -30,6 +30,9 @@ add_test(NAME brantel_slbin_names_the_program_folder
          COMMAND ${_check} ${_clean} --set SLBIN={tmp} --set SLLIB=$<TARGET_FILE_DIR:brantel>
                  --file "zorvipro.hlp=help from SLBIN\\n" --status 0 --err "help from SLBIN"
                  -- ${_brantel} -H)
+add_test(NAME brantel_pipe_in_place_of_the_help_file_is_passed_over
+         COMMAND ${_check} ${_clean} --set SLBIN={tmp} --set SLLIB=$<TARGET_FILE_DIR:brantel>
+                 --fifo zorvipro.hlp --status 0 -- ${_brantel} -H)
 add_test(NAME brantel_slbin_without_prefix_list_fails
          COMMAND ${_check} ${_clean} --set SLBIN={tmp} --status 1
                  --err "Prefix list {tmp}/prefde.pre not loaded" -- ${_brantel} -H)
