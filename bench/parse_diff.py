@@ -18,13 +18,13 @@ read each, and keep only the ones that leave it correct.
 import argparse
 import difflib
 import glob
-import gzip
 import os
 import re
 import subprocess
 import sys
 import tempfile
 
+import prose
 import quality
 
 DEFAULT_MAN = ('ls cp mv rm grep sed tar gzip bzip2 find chmod chown cat sort uniq head tail wc '
@@ -47,14 +47,10 @@ def man_text(page):
     return run.stdout.decode('utf-8', errors='replace')
 
 
-INFO_DIR = '/usr/share/info'
-WORDNET_DIR = '/usr/share/wordnet'
-
-
 def info_names():
     """The manuals under the info folder, each once ("find" for find.info, find.info-1, ...)."""
     names = set()
-    for path in glob.glob(os.path.join(INFO_DIR, '*.info*')):
+    for path in glob.glob(os.path.join(prose.INFO_DIR, '*.info*')):
         names.add(os.path.basename(path).split('.info')[0])
     return sorted(names)
 
@@ -62,7 +58,7 @@ def info_names():
 def info_text(name):
     """The text of an info manual: its node bodies in file order, without the separators, the
     node header lines, the indirect and tag tables and the local-variable block."""
-    paths = glob.glob(os.path.join(INFO_DIR, name + '.info*'))
+    paths = glob.glob(os.path.join(prose.INFO_DIR, name + '.info*'))
 
     def order(path):
         part = re.search(r'\.info-(\d+)', path)
@@ -70,10 +66,7 @@ def info_text(name):
 
     kept = []
     for path in sorted(paths, key=order):
-        opener = gzip.open if path.endswith('.gz') else open
-        with opener(path, 'rb') as f:
-            raw = f.read().decode('utf-8', errors='replace')
-        for node in raw.split('\x1f'):
+        for node in prose.info_nodes(path):
             lines = node.lstrip('\n').split('\n')
             if not lines or lines[0].startswith(('Indirect:', 'Tag Table:', 'Local Variables')):
                 continue
@@ -87,18 +80,12 @@ def wordnet_examples():
     """The usage examples of WordNet's glosses, one a paragraph; an example without a closing
     mark gets a full stop, so that each is read as the sentence it is."""
     examples = []
-    for path in sorted(glob.glob(os.path.join(WORDNET_DIR, 'data.*'))):
-        with open(path, 'rb') as f:
-            for line in f:
-                line = line.decode('utf-8', errors='replace')
-                if line.startswith('  ') or '|' not in line:
-                    continue  # the license block at the top
-                gloss = line.split('|', 1)[1]
-                for example in re.findall(r'; "([^"]+)"', gloss):
-                    example = example.strip()
-                    if example and example[-1] not in '.?!':
-                        example += '.'
-                    examples.append(example)
+    for gloss in prose.wordnet_glosses():
+        for example in re.findall(r'; "([^"]+)"', gloss):
+            example = example.strip()
+            if example and example[-1] not in '.?!':
+                example += '.'
+            examples.append(example)
     return '\n\n'.join(examples) + '\n'
 
 

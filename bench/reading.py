@@ -31,7 +31,6 @@ counted too (--build).
 """
 import argparse
 import collections
-import gzip
 import glob
 import os
 import random
@@ -39,6 +38,8 @@ import re
 import subprocess
 import sys
 import tempfile
+
+import prose
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SAMPLE = os.path.join(HERE, 'reading', 'sample.txt')
@@ -55,10 +56,8 @@ def info_sentences():
     """Sentences of the running text of the info manuals: paragraphs indented as the text
     around them (not the examples, indented deeper), no menus, no cross references."""
     found = []
-    for path in sorted(glob.glob('/usr/share/info/*.info*.gz')):
-        with gzip.open(path, 'rt', encoding='utf-8', errors='replace') as f:
-            text = f.read()
-        for node in text.split('\x1f'):
+    for path in sorted(glob.glob(os.path.join(prose.INFO_DIR, '*.info*.gz'))):
+        for node in prose.info_nodes(path):
             if node.count('License') >= 5:
                 continue  # the licenses are the texts bench/quality.py reads
             for paragraph in re.split(r'\n\s*\n', node):
@@ -88,18 +87,14 @@ def plain_sentence(s):
 
 def wordnet_sentences():
     found = []
-    for part in ('noun', 'verb', 'adj', 'adv'):
-        with open('/usr/share/wordnet/data.' + part, encoding='latin-1') as f:
-            for line in f:
-                if line.startswith('  ') or '| ' not in line:
-                    continue
-                for example in re.findall(r'"([^"]+)"', line.split('| ', 1)[1]):
-                    s = example.strip()
-                    s = s[:1].upper() + s[1:]
-                    if s and s[-1] not in '.?!':
-                        s += '.'
-                    if len(s.split()) >= 6 and plain_sentence(s):
-                        found.append(s)
+    for gloss in prose.wordnet_glosses():
+        for example in re.findall(r'"([^"]+)"', gloss):
+            s = example.strip()
+            s = s[:1].upper() + s[1:]
+            if s and s[-1] not in '.?!':
+                s += '.'
+            if len(s.split()) >= 6 and plain_sentence(s):
+                found.append(s)
     return found
 
 
