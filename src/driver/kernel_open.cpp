@@ -50,8 +50,7 @@ std::int16_t CKernel::ParseBullets(QUE* line, std::int16_t* offset) {
 bool CKernel::KnownWord(const char* word) {
   // Headwords are written in small letters; a word at a sentence start is asked in them too.
   std::string small(word);
-  for (char& c : small) c = static_cast<char>(tooemlower(static_cast<unsigned char>(c)));
-  return sl::driver::is_dictionary_word(small.c_str());
+  return sl::driver::is_dictionary_word(stroemlwr(small.data()));
 }
 
 std::string CKernel::JoinBrokenWord(const std::string& held, const std::string& next) {
