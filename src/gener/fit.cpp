@@ -14,13 +14,29 @@
 //     ("immediately following");
 //   - an adjective's replacement that is a participle takes no "to" after an impersonal "it"
 //     ("it is generally needed to");
-//   - a word alone between single quotes is a name and stays ("'locate'").
+//   - a word alone between single quotes is a name and stays ("'locate'");
+//   - a word written with a capital inside a sentence is part of a name or title and stays
+//     ("the Free Component Library"); the first word of a sentence, of a clause after a colon
+//     or of a list item is no name on that ground;
+//   - an adverb's replacement that cannot open an adjective ("now") stays out of a noun phrase
+//     ("the currently supported version"), one that makes a conjunction with "that" ("now
+//     that") stays out of that place, and "now" stays out of a past clause ("Presently, the
+//     guests arrived.");
+//   - a preposition's replacement needs its noun after it ("These objections notwithstanding",
+//     "Trouble lies within."), and "within" of time is a limit that "in" is not ("within a
+//     year");
+//   - a replacement that is a count noun takes no place where the source noun stands without
+//     an article ("receive notification when", not "receive message");
+//   - a word whose translation is its own is written as the source has it, whatever number
+//     or person the parser read for it ("the SAG release have moved").
+#include <cctype>
 #include <cstddef>
 #include <cstring>
 #include <vector>
 
 #include "gener/choice_text.h"
 #include "gener/gener.h"
+#include "text/chrclass.h"
 #include "text/oemcmp.h"
 #include "words/written_form.h"
 
@@ -63,6 +79,109 @@ constexpr const char* kDeterminers[] = {
     "own",
     "same",
     "such",
+};
+
+// Replacements of adverbs that do not stand between an article and its adjective: "the now
+// supported version", "an also useful tool"; "only" and "still" change the sense there.
+constexpr const char* kNotBeforeAdjective[] = {
+    "now",
+    "so",
+    "also",
+    "still",
+    "only",
+    "then",
+};
+
+// Replacements of adverbs that read as one conjunction with a following "that" ("now that",
+// "so that").
+constexpr const char* kConjunctionWithThat[] = {
+    "now",
+    "so",
+};
+
+// Replacements that set the time to the present, which a past clause contradicts.
+constexpr const char* kPresentTime[] = {
+    "now",
+};
+
+// Replacements of adverbs that are prepositions only and need their noun ("despite").
+constexpr const char* kPrepositionOnly[] = {
+    "despite",
+};
+
+// Words that open a singular noun phrase besides the articles, possessives, demonstratives
+// and numbers.
+constexpr const char* kSingularDeterminers[] = {
+    "each",
+    "either",
+    "neither",
+    "some",
+    "per",
+    "next",
+    "previous",
+    "first",
+    "last",
+};
+
+// Past forms of the auxiliaries, which the parser does not mark as past.
+constexpr const char* kPastAuxiliaries[] = {
+    "was",
+    "were",
+    "had",
+    "did",
+};
+
+// Nouns of time: "within" before them is a limit ("within a year"), which "in" turns into a
+// delay.
+constexpr const char* kTimeNouns[] = {
+    "second",
+    "minute",
+    "hour",
+    "day",
+    "week",
+    "month",
+    "year",
+    "decade",
+    "century",
+    "time",
+    "period",
+    "deadline",
+};
+
+// Replacements that are count nouns: in the singular they need an article or another
+// determiner, which a mass noun of the source ("receive notification") does without.
+constexpr const char* kCountNouns[] = {
+    "amount",
+    "answer",
+    "area",
+    "bush",
+    "city",
+    "co-worker",
+    "curtain",
+    "doctor",
+    "due date",
+    "fellow",
+    "hall",
+    "job",
+    "lawyer",
+    "message",
+    "method",
+    "owner",
+    "part",
+    "partner",
+    "piece of clothing",
+    "plan",
+    "product",
+    "purse",
+    "question",
+    "receiver",
+    "result",
+    "snake",
+    "steeple",
+    "teacher",
+    "town",
+    "travel plan",
+    "worker",
 };
 
 // clang-format on
@@ -191,6 +310,183 @@ bool quoted_alone(const Records& s, ptrdiff_t i) {
   return is_single_quote(s.at(i - 1)) && is_single_quote(s.at(i + 1));
 }
 
+bool is_delimiter(const in_word* r, char c) {
+  return r != nullptr && r->kind == 'D' && r->text[0] == c && r->text[1] == '\0';
+}
+
+// A word of the sentence proper: a bullet letter ("o") that opens a list item is none.
+bool sentence_word(const in_word* r) { return is_word(r) && r->wclass != ';'; }
+
+// A word of the sentence's text: an option or a mark in front of the text ("--verify",
+// "1.") is none.
+bool text_word(const in_word* r) {
+  return sentence_word(r) && isoemalpha(static_cast<unsigned char>(r->text[0]));
+}
+
+bool opens_quote_or_bracket(const in_word* r) {
+  return r != nullptr && r->kind == 'D' && r->text[1] == '\0' && std::strchr("\"'`([", r->text[0]);
+}
+
+// Written with a capital and small letters after it: "Component", not "COMPONENT".
+bool title_case(const in_word* w) {
+  const auto first = static_cast<unsigned char>(w->text[0]);
+  if (!isoemupper(first)) return false;
+  for (const char* p = w->text + 1; *p != '\0'; ++p) {
+    if (isoemlower(static_cast<unsigned char>(*p))) return true;
+  }
+  return false;
+}
+
+// A capitalised word after another word of its sentence, or after a comma, is part of a name
+// or a title ("the Free Component Library", "the section Additional Terms"). After the start
+// of a sentence, a colon, a list item's mark or a quotation opened there the capital is the
+// sentence's own.
+bool in_name(const Records& s, ptrdiff_t i) {
+  if (!title_case(s.at(i))) return false;
+  ptrdiff_t p = i - 1;
+  bool quoted = false;
+  bool bracketed = false;
+  for (; opens_quote_or_bracket(s.at(p)); --p) {
+    (std::strchr("([", s.at(p)->text[0]) != nullptr ? bracketed : quoted) = true;
+  }
+  const in_word* before = s.at(p);
+  // A bracket opens a remark of its own ("(Currently: ...)") unless a run of capitals follows:
+  // "(Frequently Asked Questions)".
+  if (bracketed && !(is_word(s.at(i + 1)) && title_case(s.at(i + 1)))) return false;
+  if (text_word(before)) return true;
+  return !quoted && !bracketed && is_delimiter(before, ',');
+}
+
+// The word at i stands inside a noun phrase, after its article, determiner or possessive:
+// "the currently supported version".
+bool after_determiner(const Records& s, ptrdiff_t i) {
+  const in_word* p = s.at(phrase_opener(s, i));
+  if (!is_word(p)) return false;
+  unsigned char c = entry_class(p);
+  if (c == 'T' || listed(kDeterminers, p->text)) return true;
+  return c == 'O' && stroemicmp(p->text, "her") != 0;
+}
+
+// A finite verb that says the clause is in the past: a past form the parser marked, or a past
+// auxiliary. A past form after "be" or "have" is a participle, which the auxiliary decides.
+// A past form counts only after its subject: elsewhere it is a participle ("is being
+// archived", "currently provided APIs").
+bool after_subject(const Records& s, ptrdiff_t i) {
+  ptrdiff_t p = i - 1;
+  while (is_word(s.at(p)) && holds("DdK", entry_class(s.at(p)))) --p;
+  const in_word* w = s.at(p);
+  return is_word(w) && (holds("NnZR", entry_class(w)) || w->state < 2) && w->wclass != 'V';
+}
+
+bool finite_verb(const Records& s, ptrdiff_t i) {
+  const in_word* w = s.at(i);
+  if (!is_word(w)) return false;
+  if (listed(kPastAuxiliaries, w->text) || holds("XYU", w->wclass)) return true;
+  return w->wclass == 'V' && (w->T != 1 || after_subject(s, i));
+}
+
+bool past_verb(const in_word* w) {
+  return listed(kPastAuxiliaries, w->text) || (w->wclass == 'V' && w->T == 1);
+}
+
+// The clause of the word at i is in the past: its first finite verb after the word, or else
+// the last one before it, is a past form. A comma does not end the clause ("Presently, the
+// guests arrived.").
+bool in_past_clause(const Records& s, ptrdiff_t i) {
+  for (ptrdiff_t p = i + 1; is_word(s.at(p)) || is_delimiter(s.at(p), ','); ++p) {
+    if (finite_verb(s, p)) return past_verb(s.at(p));
+  }
+  for (ptrdiff_t p = i - 1; is_word(s.at(p)) || is_delimiter(s.at(p), ','); --p) {
+    if (finite_verb(s, p)) return past_verb(s.at(p));
+  }
+  return false;
+}
+
+// The word at i opens an adjective or participle that stands before its noun: "(oldest
+// currently supported version)".
+bool before_attribute(const Records& s, ptrdiff_t i) {
+  const in_word* adjective = s.at(i + 1);
+  const in_word* noun = s.at(i + 2);
+  if (!is_word(adjective) || !is_word(noun)) return false;
+  bool attribute = entry_class(adjective) == 'A' || participle_form(adjective);
+  return attribute && holds("NnZ", entry_class(noun)) && noun->wclass == 'N';
+}
+
+// Where the replacement of an adverb of one word can stand.
+bool adverb_in_place(const Records& s, ptrdiff_t i) {
+  const char* t = s.at(i)->transl;
+  if (listed(kNotBeforeAdjective, t) && (after_determiner(s, i) || before_attribute(s, i)))
+    return false;
+  const in_word* next = s.at(i + 1);
+  if (listed(kConjunctionWithThat, t) && is_word(next) && stroemicmp(next->text, "that") == 0)
+    return false;
+  return !(listed(kPresentTime, t) && in_past_clause(s, i));
+}
+
+// A preposition takes a noun phrase after it; without one ("Trouble lies within.", "These
+// objections notwithstanding,") the word is an adverb or follows its noun, and its
+// replacement reads wrong.
+bool has_object(const Records& s, ptrdiff_t i) {
+  const in_word* next = s.at(i + 1);
+  // Punctuation that closes the phrase: nothing follows the word. Any other mark opens the
+  // object ("via $HOME", "within "quotes"").
+  if (next == nullptr || (next->kind == 'D' && std::strchr(",.;:!?)]*", next->text[0])))
+    return false;
+  if (next->kind == 'D') return true;
+  if (!sentence_word(next)) return false;
+  // A token the dictionary does not hold is a name or a code: an object ("via foo(3)").
+  if (next->state < 2) return true;
+  return !holds("XYUJC", entry_class(next)) && next->wclass != 'V';
+}
+
+// The noun phrase after the word at i names a span of time ("a year", "the next few days").
+bool before_time_noun(const Records& s, ptrdiff_t i) {
+  for (ptrdiff_t p = i + 1; is_word(s.at(p)); ++p) {
+    const in_word* w = s.at(p);
+    unsigned char c = entry_class(w);
+    if (holds("TIAdK", c) || listed(kDeterminers, w->text)) continue;
+    char head[kTextSize];
+    copy_text(head, sizeof head, w->text);
+    size_t n = std::strlen(head);
+    if (n > 1 && (head[n - 1] == 's' || head[n - 1] == 'S')) head[n - 1] = '\0';
+    return listed(kTimeNouns, head);
+  }
+  return false;
+}
+
+bool preposition_in_place(const Records& s, ptrdiff_t i) {
+  if (!has_object(s, i)) return false;
+  // "within" of time is a limit; "in a year" is a delay.
+  return !(stroemicmp(s.at(i)->text, "within") == 0 && before_time_noun(s, i));
+}
+
+// A singular noun without an article or other determiner before it (adjectives and nouns in
+// front of it stepped over), not itself in front of a noun: "receive notification when".
+bool bare_noun(const Records& s, ptrdiff_t i) {
+  // In front of a noun it is part of a compound, in front of a number a label ("Section 4").
+  const in_word* next = s.at(i + 1);
+  if (is_word(next) && holds("NnZ", entry_class(next)) && next->wclass != 'V') return false;
+  if (is_word(next) &&
+      (entry_class(next) == 'I' || isdigit(static_cast<unsigned char>(next->text[0]))))
+    return false;
+  ptrdiff_t p = i - 1;
+  while (is_word(s.at(p)) && !listed(kDeterminers, s.at(p)->text) &&
+         !listed(kSingularDeterminers, s.at(p)->text) && holds("ADdNnZ", entry_class(s.at(p))) &&
+         s.at(p)->wclass != 'V') {
+    --p;
+  }
+  const in_word* before = s.at(p);
+  // A quoted or bracketed name in front modifies it: "the 'SEE ALSO' section".
+  if (before != nullptr && before->kind == 'D' && std::strchr("\"')]", before->text[0]))
+    return false;
+  if (!is_word(before)) return true;
+  if (holds("TOSIQ", entry_class(before)) || listed(kDeterminers, before->text) ||
+      listed(kSingularDeterminers, before->text)) {
+    return false;
+  }
+  return !source_ends_with(before, "'s") && !source_ends_with(before, "s'");
+}
+
 // "set up it" becomes "set it up". Where the pronoun is followed by what may be its own verb
 // or noun ("find out it was", "set up her shop") the answer is false: the source verb stays.
 bool place_particle(const Records& s, ptrdiff_t i) {
@@ -219,7 +515,7 @@ bool place_particle(const Records& s, ptrdiff_t i) {
 // fit it.
 bool fits(const Records& s, ptrdiff_t i) {
   const in_word* w = s.at(i);
-  if (quoted_alone(s, i)) return false;
+  if (quoted_alone(s, i) || in_name(s, i)) return false;
   unsigned char c = entry_class(w);
   if (verb_entry(w)) {
     // Before its noun a participle may take a replacement of one word ("a changed version"),
@@ -228,9 +524,21 @@ bool fits(const Records& s, ptrdiff_t i) {
         read_as_noun(s, i) && (!participle_form(w) || std::strchr(w->transl, ' ') != nullptr);
     return !noun && place_particle(s, i);
   }
-  if (c == 'D') return fits_as_adverb(s, i);
+  if (holds("Pp", c) || (c == 'D' && listed(kPrepositionOnly, w->transl))) {
+    return preposition_in_place(s, i);
+  }
+  if (c == 'D') return fits_as_adverb(s, i) && adverb_in_place(s, i);
   if (c == 'A') return !extraposed(s, i);
+  if (w->wclass == 'N' && listed(kCountNouns, w->transl)) return !bare_noun(s, i);
   return true;
+}
+
+// A word whose translation is its own, other than an article, whose form follows the next
+// word.
+bool own_word(const in_word* w) {
+  return is_word(w) && w->state >= 2 && w->source_form == 0 && w->transl != nullptr &&
+         w->transl[0] != '\0' && stroemicmp(w->transl, w->text) == 0 && w->wclass != 'T' &&
+         entry_class(w) != 'T';
 }
 
 }  // namespace
@@ -240,6 +548,10 @@ void CEnGener::FitReplacements() {
   for (size_t k = 0; k < s.size(); ++k) {
     const auto i = static_cast<ptrdiff_t>(k);
     in_word* w = s.at(i);
+    if (own_word(w)) {
+      w->source_form = 1;
+      continue;
+    }
     // A word glued to a split prefix or a hyphen is written as the source has it already.
     if (!replaced(w) || writes_source_form(w, s.at(i - 1))) continue;
     if (!fits(s, i)) w->source_form = 1;
