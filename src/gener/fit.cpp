@@ -469,11 +469,16 @@ bool bare_noun(const Records& s, ptrdiff_t i) {
   if (is_word(next) &&
       (entry_class(next) == 'I' || isdigit(static_cast<unsigned char>(next->text[0]))))
     return false;
+  // Adjectives, participles and nouns in front are stepped over, the parts of a hyphenated
+  // one too ("a front-matter section", "any existing section").
   ptrdiff_t p = i - 1;
-  while (is_word(s.at(p)) && !listed(kDeterminers, s.at(p)->text) &&
-         !listed(kSingularDeterminers, s.at(p)->text) && holds("ADdNnZ", entry_class(s.at(p))) &&
-         s.at(p)->wclass != 'V') {
-    --p;
+  for (;; --p) {
+    const in_word* w = s.at(p);
+    if (is_joining_hyphen(w) && is_word(s.at(p - 1))) continue;
+    if (!is_word(w) || listed(kDeterminers, w->text) || listed(kSingularDeterminers, w->text) ||
+        !holds("ADdNnZGE", entry_class(w)) || w->wclass == 'V') {
+      break;
+    }
   }
   const in_word* before = s.at(p);
   // A quoted or bracketed name in front modifies it: "the 'SEE ALSO' section".
