@@ -341,23 +341,38 @@ bool title_case(const in_word* w) {
   return false;
 }
 
-// A capitalised word after another word of its sentence, or after a comma, is part of a name
-// or a title ("the Free Component Library", "the section Additional Terms"). After the start
-// of a sentence, a colon, a list item's mark or a quotation opened there the capital is the
-// sentence's own.
+// A word of running text: letters, the first of them alone a capital or none ("the", "Free"),
+// not a label or an identifier ("NAME", "R_DUP", "HashKnownHosts").
+bool running_text(const in_word* w) {
+  if (!text_word(w)) return false;
+  for (const char* p = w->text + 1; *p != '\0'; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (isoemupper(c) || !(isoemalpha(c) || c == '\'' || c == '-')) return false;
+  }
+  return true;
+}
+
+// A capitalised word after a word of running text in its sentence, or after a comma, is part
+// of a name or a title ("the Free Component Library", "the section Additional Terms"). After
+// the start of a sentence, a colon, a list item's mark or a quotation opened there the capital
+// is the sentence's own; so it is after the label of a manual page's item ("R_DUP Permit
+// duplicate keys", "DEFAULT STARTUP PROCEDURE Initially, ..."), whose words in capitals are
+// stepped over.
 bool in_name(const Records& s, ptrdiff_t i) {
   if (!title_case(s.at(i))) return false;
   ptrdiff_t p = i - 1;
+  while (text_word(s.at(p)) && !running_text(s.at(p))) --p;
   bool quoted = false;
   bool bracketed = false;
   for (; opens_quote_or_bracket(s.at(p)); --p) {
     (std::strchr("([", s.at(p)->text[0]) != nullptr ? bracketed : quoted) = true;
   }
+  while (text_word(s.at(p)) && !running_text(s.at(p))) --p;  // "the JPEG FAQ (Frequently"
   const in_word* before = s.at(p);
   // A bracket opens a remark of its own ("(Currently: ...)") unless a run of capitals follows:
   // "(Frequently Asked Questions)".
   if (bracketed && !(is_word(s.at(i + 1)) && title_case(s.at(i + 1)))) return false;
-  if (text_word(before)) return true;
+  if (running_text(before)) return true;
   return !quoted && !bracketed && is_delimiter(before, ',');
 }
 
@@ -396,14 +411,23 @@ bool past_verb(const in_word* w) {
 // The clause of the word at i is in the past: its first finite verb after the word, or else
 // the last one before it, is a past form. A comma does not end the clause ("Presently, the
 // guests arrived.").
+// A conjunction opens a clause of its own ("because it lost the selection").
+bool in_clause(const in_word* w) {
+  return is_delimiter(w, ',') || (is_word(w) && !holds("JC", entry_class(w)));
+}
+
 bool in_past_clause(const Records& s, ptrdiff_t i) {
-  for (ptrdiff_t p = i + 1; is_word(s.at(p)) || is_delimiter(s.at(p), ','); ++p) {
-    if (finite_verb(s, p)) return past_verb(s.at(p));
+  // A verb in the present anywhere in the clause makes a past form in it a participle:
+  // "Parameters currently recognised by ... are listed".
+  bool past = false;
+  for (int direction : {1, -1}) {
+    for (ptrdiff_t p = i + direction; in_clause(s.at(p)); p += direction) {
+      if (!finite_verb(s, p)) continue;
+      if (!past_verb(s.at(p))) return false;
+      past = true;
+    }
   }
-  for (ptrdiff_t p = i - 1; is_word(s.at(p)) || is_delimiter(s.at(p), ','); --p) {
-    if (finite_verb(s, p)) return past_verb(s.at(p));
-  }
-  return false;
+  return past;
 }
 
 // The word at i opens an adjective or participle that stands before its noun: "(oldest
@@ -440,6 +464,8 @@ bool has_object(const Records& s, ptrdiff_t i) {
   if (!sentence_word(next)) return false;
   // A token the dictionary does not hold is a name or a code: an object ("via foo(3)").
   if (next->state < 2) return true;
+  // So is a name in capitals ("via ALTER SYSTEM").
+  if (!running_text(next) || title_case(next)) return true;
   return !holds("XYUJC", entry_class(next)) && next->wclass != 'V';
 }
 
@@ -479,10 +505,11 @@ bool bare_noun(const Records& s, ptrdiff_t i) {
   for (;; --p) {
     const in_word* w = s.at(p);
     if (is_joining_hyphen(w) && is_word(s.at(p - 1))) continue;
-    if (!is_word(w) || listed(kDeterminers, w->text) || listed(kSingularDeterminers, w->text) ||
-        !holds("ADdNnZGE", entry_class(w)) || w->wclass == 'V') {
+    if (!is_word(w) || listed(kDeterminers, w->text) || listed(kSingularDeterminers, w->text))
       break;
-    }
+    // A name in front is a modifier: "the dirname component", "the ADDRESS FORMATS section".
+    if (w->state < 2 || (text_word(w) && !running_text(w))) continue;
+    if (!holds("ADdNnZGE", entry_class(w)) || w->wclass == 'V') break;
   }
   const in_word* before = s.at(p);
   // A quoted or bracketed name in front modifies it: "the 'SEE ALSO' section".
