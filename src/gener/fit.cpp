@@ -29,7 +29,6 @@
 //     an article ("receive notification when", not "receive message");
 //   - a word whose translation is its own is written as the source has it, whatever number
 //     or person the parser read for it ("the SAG release have moved").
-#include <cctype>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -327,9 +326,13 @@ bool text_word(const in_word* r) {
   return sentence_word(r) && isoemalpha(static_cast<unsigned char>(r->text[0]));
 }
 
-bool opens_quote_or_bracket(const in_word* r) {
-  return r != nullptr && r->kind == 'D' && r->text[1] == '\0' && std::strchr("\"'`([", r->text[0]);
+// A delimiter that is one of the marks in set.
+bool mark_of(const in_word* r, const char* set) {
+  return r != nullptr && r->kind == 'D' && r->text[0] != '\0' &&
+         std::strchr(set, r->text[0]) != nullptr;
 }
+
+bool opens_quote_or_bracket(const in_word* r) { return mark_of(r, "\"'`([") && r->text[1] == '\0'; }
 
 // Written with a capital and small letters after it: "Component", not "COMPONENT".
 bool title_case(const in_word* w) {
@@ -365,7 +368,7 @@ bool in_name(const Records& s, ptrdiff_t i) {
   bool quoted = false;
   bool bracketed = false;
   for (; opens_quote_or_bracket(s.at(p)); --p) {
-    (std::strchr("([", s.at(p)->text[0]) != nullptr ? bracketed : quoted) = true;
+    (mark_of(s.at(p), "([") ? bracketed : quoted) = true;
   }
   while (text_word(s.at(p)) && !running_text(s.at(p))) --p;  // "the JPEG FAQ (Frequently"
   const in_word* before = s.at(p);
@@ -386,9 +389,7 @@ bool after_determiner(const Records& s, ptrdiff_t i) {
   return c == 'O' && stroemicmp(p->text, "her") != 0;
 }
 
-// A finite verb that says the clause is in the past: a past form the parser marked, or a past
-// auxiliary. A past form after "be" or "have" is a participle, which the auxiliary decides.
-// A past form counts only after its subject: elsewhere it is a participle ("is being
+// A past form is a finite verb only after its subject: elsewhere it is a participle ("is being
 // archived", "currently provided APIs").
 bool after_subject(const Records& s, ptrdiff_t i) {
   ptrdiff_t p = i - 1;
@@ -397,6 +398,7 @@ bool after_subject(const Records& s, ptrdiff_t i) {
   return is_word(w) && (holds("NnZR", entry_class(w)) || w->state < 2) && w->wclass != 'V';
 }
 
+// A verb that gives its clause a tense: an auxiliary or modal, or a verb form the parser read.
 bool finite_verb(const Records& s, ptrdiff_t i) {
   const in_word* w = s.at(i);
   if (!is_word(w)) return false;
@@ -404,21 +406,21 @@ bool finite_verb(const Records& s, ptrdiff_t i) {
   return w->wclass == 'V' && (w->T != 1 || after_subject(s, i));
 }
 
+// A past form the parser marked, or a past auxiliary, which it does not mark.
 bool past_verb(const in_word* w) {
   return listed(kPastAuxiliaries, w->text) || (w->wclass == 'V' && w->T == 1);
 }
 
-// The clause of the word at i is in the past: its first finite verb after the word, or else
-// the last one before it, is a past form. A comma does not end the clause ("Presently, the
-// guests arrived.").
-// A conjunction opens a clause of its own ("because it lost the selection").
+// A comma does not end the clause ("Presently, the guests arrived."); a conjunction opens one
+// of its own ("because it lost the selection").
 bool in_clause(const in_word* w) {
   return is_delimiter(w, ',') || (is_word(w) && !holds("JC", entry_class(w)));
 }
 
+// The clause of the word at i is in the past: it has a finite verb in the past and none in
+// the present, which would make the past form a participle ("Parameters currently recognised
+// by ... are listed").
 bool in_past_clause(const Records& s, ptrdiff_t i) {
-  // A verb in the present anywhere in the clause makes a past form in it a participle:
-  // "Parameters currently recognised by ... are listed".
   bool past = false;
   for (int direction : {1, -1}) {
     for (ptrdiff_t p = i + direction; in_clause(s.at(p)); p += direction) {
@@ -458,8 +460,7 @@ bool has_object(const Records& s, ptrdiff_t i) {
   const in_word* next = s.at(i + 1);
   // Punctuation that closes the phrase: nothing follows the word. Any other mark opens the
   // object ("via $HOME", "within "quotes"").
-  if (next == nullptr || (next->kind == 'D' && std::strchr(",.;:!?)]*", next->text[0])))
-    return false;
+  if (next == nullptr || mark_of(next, ",.;:!?)]*")) return false;
   if (next->kind == 'D') return true;
   if (!sentence_word(next)) return false;
   // A token the dictionary does not hold is a name or a code: an object ("via foo(3)").
@@ -497,7 +498,7 @@ bool bare_noun(const Records& s, ptrdiff_t i) {
   const in_word* next = s.at(i + 1);
   if (is_word(next) && holds("NnZ", entry_class(next)) && next->wclass != 'V') return false;
   if (is_word(next) &&
-      (entry_class(next) == 'I' || isdigit(static_cast<unsigned char>(next->text[0]))))
+      (entry_class(next) == 'I' || is_digit(static_cast<unsigned char>(next->text[0]))))
     return false;
   // Adjectives, participles and nouns in front are stepped over, the parts of a hyphenated
   // one too ("a front-matter section", "any existing section").
@@ -513,8 +514,7 @@ bool bare_noun(const Records& s, ptrdiff_t i) {
   }
   const in_word* before = s.at(p);
   // A quoted or bracketed name in front modifies it: "the 'SEE ALSO' section".
-  if (before != nullptr && before->kind == 'D' && std::strchr("\"')]", before->text[0]))
-    return false;
+  if (mark_of(before, "\"')]")) return false;
   if (!is_word(before)) return true;
   if (holds("TOSIQ", entry_class(before)) || listed(kDeterminers, before->text) ||
       listed(kSingularDeterminers, before->text)) {
