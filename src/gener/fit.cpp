@@ -491,6 +491,11 @@ bool preposition_in_place(const Records& s, ptrdiff_t i) {
   return !(stroemicmp(s.at(i)->text, "within") == 0 && before_time_noun(s, i));
 }
 
+bool opens_noun_phrase(const in_word* w) {
+  return is_word(w) && (holds("TOSIQ", entry_class(w)) || listed(kDeterminers, w->text) ||
+                        listed(kSingularDeterminers, w->text));
+}
+
 // A singular noun without an article or other determiner before it (adjectives and nouns in
 // front of it stepped over), not itself in front of a noun: "receive notification when".
 bool bare_noun(const Records& s, ptrdiff_t i) {
@@ -510,15 +515,22 @@ bool bare_noun(const Records& s, ptrdiff_t i) {
       break;
     // A name in front is a modifier: "the dirname component", "the ADDRESS FORMATS section".
     if (w->state < 2 || (text_word(w) && !running_text(w))) continue;
+    // A participle the parser read as a verb is an adjective after an article: "The
+    // disheartened instructor".
+    if (w->wclass == 'V' && participle_form(w) && opens_noun_phrase(s.at(p - 1))) continue;
     if (!holds("ADdNnZGE", entry_class(w)) || w->wclass == 'V') break;
   }
   const in_word* before = s.at(p);
   // A quoted or bracketed name in front modifies it: "the 'SEE ALSO' section".
   if (mark_of(before, "\"')]")) return false;
   if (!is_word(before)) return true;
-  if (holds("TOSIQ", entry_class(before)) || listed(kDeterminers, before->text) ||
-      listed(kSingularDeterminers, before->text)) {
-    return false;
+  if (opens_noun_phrase(before)) return false;
+  // The second of two nouns joined by "and" or "or" shares the article of the first: "a
+  // shuttered belfry and spire".
+  const in_word* first = s.at(p - 1);
+  if (holds("C", entry_class(before)) && is_word(first) && holds("NnZ", entry_class(first)) &&
+      first->wclass == 'N') {
+    return bare_noun(s, p - 1);
   }
   return !source_ends_with(before, "'s") && !source_ends_with(before, "s'");
 }
