@@ -14,7 +14,12 @@
 //     ("immediately following");
 //   - an adjective's replacement that is a participle takes no "to" after an impersonal "it"
 //     ("it is generally needed to");
-//   - a word alone between single quotes is a name and stays ("'locate'").
+//   - a word alone between single quotes is a name and stays ("'locate'");
+//   - a participle between a verb or conjunction and a noun is an adjective, which takes no
+//     verb of several words ("executes requested commands");
+//   - "need" before an "ing" form reads as a passive ("needs using"), so "require" stays;
+//   - an adjective's replacement that is a participle takes no "to" of a person or thing
+//     ("necessary to you") and no "that" clause after it ("necessary for ... that").
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -191,6 +196,70 @@ bool quoted_alone(const Records& s, ptrdiff_t i) {
   return is_single_quote(s.at(i - 1)) && is_single_quote(s.at(i + 1));
 }
 
+// "executes requested commands", "ensure that requested settings": a participle between a
+// verb, conjunction or "be" and its noun is read as an adjective. It is a verb only after its
+// subject or "have" ("users requested changes", "has requested changes").
+bool participle_before_noun(const Records& s, ptrdiff_t i) {
+  const in_word* next = s.at(i + 1);
+  if (!participle_form(s.at(i)) || !is_word(next) || !holds("NnZA", entry_class(next)))
+    return false;
+  ptrdiff_t p = i - 1;
+  while (is_word(s.at(p)) && holds("DdK", entry_class(s.at(p)))) --p;
+  return is_word(s.at(p)) && !holds("RNnZYQ", entry_class(s.at(p)));
+}
+
+// "it requires using" is no "it needs using", which reads as "needs to be used".
+bool need_before_ing(const Records& s, ptrdiff_t i) {
+  if (stroemnicmp(s.at(i)->transl, "need", 4) != 0) return false;
+  const in_word* next = s.at(i + 1);
+  if (!is_word(next)) return false;
+  if (entry_class(next) == 'G') return true;
+  return holds("NZ", entry_class(next)) && strnlen(next->text, sizeof next->text) >= 6 &&
+         source_ends_with(next, "ing") && !source_ends_with(next, "thing") &&
+         !source_ends_with(next, "string");
+}
+
+// Whether an impersonal "it" and a form of "be" stand before the word at i, with modals,
+// "not" and adverbs between ("it is not always").
+bool after_impersonal_it(const Records& s, ptrdiff_t i) {
+  bool be = false;
+  for (ptrdiff_t p = i - 1; is_word(s.at(p)); --p) {
+    unsigned char c = entry_class(s.at(p));
+    if (c == 'X') {
+      be = true;
+    } else if (!holds("UKDd", c)) {
+      return be && stroemicmp(s.at(p)->text, "it") == 0;
+    }
+  }
+  return false;
+}
+
+// "necessary" is "needed" only where the participle needs nothing after it: "as necessary to
+// you as" is no "needed to you", and "it is necessary for the welfare of society that" no
+// "needed ... that". A "to" before a verb stays open to it ("the tools needed to build").
+bool participle_with_complement(const Records& s, ptrdiff_t i) {
+  const char* t = s.at(i)->transl;
+  size_t n = std::strlen(t);
+  if (n < 2 || std::strcmp(t + n - 2, "ed") != 0) return false;
+  ptrdiff_t j = i + 1;
+  while (is_word(s.at(j)) && holds("DdK", entry_class(s.at(j)))) ++j;
+  const in_word* next = s.at(j);
+  if (!is_word(next)) return false;
+  if (stroemicmp(next->text, "to") == 0) {
+    const in_word* object = s.at(j + 1);
+    return is_word(object) && holds("TORMSNnAI", entry_class(object));
+  }
+  if (holds("NnZ", entry_class(next))) return false;  // before its noun: "the needed changes"
+  bool impersonal = after_impersonal_it(s, i);
+  for (; is_word(s.at(j)); ++j) {
+    const in_word* r = s.at(j);
+    if (stroemicmp(r->text, "that") == 0) return true;
+    if (impersonal && stroemicmp(r->text, "to") == 0) return true;
+    if (holds("JC", entry_class(r))) return false;
+  }
+  return false;
+}
+
 // "set up it" becomes "set it up". Where the pronoun is followed by what may be its own verb
 // or noun ("find out it was", "set up her shop") the answer is false: the source verb stays.
 bool place_particle(const Records& s, ptrdiff_t i) {
@@ -224,12 +293,14 @@ bool fits(const Records& s, ptrdiff_t i) {
   if (verb_entry(w)) {
     // Before its noun a participle may take a replacement of one word ("a changed version"),
     // never a verb with its particle or preposition ("the handed out files").
-    bool noun =
-        read_as_noun(s, i) && (!participle_form(w) || std::strchr(w->transl, ' ') != nullptr);
+    bool several = std::strchr(w->transl, ' ') != nullptr;
+    bool noun = read_as_noun(s, i) && (!participle_form(w) || several);
+    if (several && participle_before_noun(s, i)) return false;
+    if (need_before_ing(s, i)) return false;
     return !noun && place_particle(s, i);
   }
   if (c == 'D') return fits_as_adverb(s, i);
-  if (c == 'A') return !extraposed(s, i);
+  if (c == 'A') return !extraposed(s, i) && !participle_with_complement(s, i);
   return true;
 }
 
