@@ -19,7 +19,8 @@
 //     verb of several words ("executes requested commands");
 //   - "need" before an "ing" form reads as a passive ("needs using"), so "require" stays;
 //   - an adjective's replacement that is a participle takes no "to" of a person or thing
-//     ("necessary to you") and no "that" clause after it ("necessary for ... that").
+//     ("necessary to you") and no "that" clause after it ("necessary for ... that");
+//   - a plural noun before another noun is a name or a term ("the sections command").
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -260,6 +261,13 @@ bool participle_with_complement(const Records& s, ptrdiff_t i) {
   return false;
 }
 
+// "the sections command", "the parts list": a plural noun before another noun is a name or a
+// term, since English puts the singular there; a word of another sense does not fit it.
+bool plural_before_noun(const Records& s, ptrdiff_t i) {
+  const in_word* next = s.at(i + 1);
+  return is_word(next) && holds("NZ", entry_class(next)) && !source_ends_with(next, "s");
+}
+
 // "set up it" becomes "set it up". Where the pronoun is followed by what may be its own verb
 // or noun ("find out it was", "set up her shop") the answer is false: the source verb stays.
 bool place_particle(const Records& s, ptrdiff_t i) {
@@ -301,6 +309,7 @@ bool fits(const Records& s, ptrdiff_t i) {
   }
   if (c == 'D') return fits_as_adverb(s, i);
   if (c == 'A') return !extraposed(s, i) && !participle_with_complement(s, i);
+  if (c == 'n') return !plural_before_noun(s, i);
   return true;
 }
 
