@@ -13,12 +13,13 @@ only then, which tells how the translator fares on sentences nobody has tuned it
 reads a third (bench/reading/fresh.txt, 298 sentences of the Perl and Python documentation on a
 Debian system: running text of a few Perl pod files and docstrings of the Python library), read
 once all mends were in, from another genre again; --docs reads a fourth (bench/reading/docs.txt,
-drawn with --draw --docs from the READMEs under /usr/share/doc and the DESCRIPTION sections of
-the manual pages: what programs and packages say of themselves), read before its mends. The script
-translates it with the built brantel and prints every sentence that changed, with the verdict a
-reader gave that output in bench/reading/verdicts.txt, or "(no verdict)" when nobody has read
-that output yet: read it, then add a block to the verdict file. At the end it counts the
-verdicts: improved, neutral, damaged, unread.
+320 sentences drawn with --draw --docs, half from the READMEs under /usr/share/doc and half from
+the DESCRIPTION sections of the manual pages: what programs and packages say of themselves),
+read before the mends it led to, so that it is no holdout for them. The script translates it
+with the built brantel and prints every sentence that changed, with the verdict a reader gave
+that output in bench/reading/verdicts.txt, or "(no verdict)" when nobody has read that output
+yet: read it, then add a block to the verdict file. At the end it counts the verdicts: improved,
+neutral, damaged, unread.
 
 A block of the verdict file:
 

@@ -209,7 +209,9 @@ bool participle_before_noun(const Records& s, ptrdiff_t i) {
   return is_word(s.at(p)) && !holds("RNnZYQ", entry_class(s.at(p)));
 }
 
-// "it requires using" is no "it needs using", which reads as "needs to be used".
+// "it requires using" is no "it needs using", which reads as "needs to be used". A word in
+// "ing" that the dictionary has as a noun counts too ("requires recompiling"), except the
+// things "nothing" and "string", which are plain objects.
 bool need_before_ing(const Records& s, ptrdiff_t i) {
   if (stroemnicmp(s.at(i)->transl, "need", 4) != 0) return false;
   const in_word* next = s.at(i + 1);
@@ -262,7 +264,8 @@ bool participle_with_complement(const Records& s, ptrdiff_t i) {
 }
 
 // "the sections command", "the parts list": a plural noun before another noun is a name or a
-// term, since English puts the singular there; a word of another sense does not fit it.
+// term, since English puts the singular there; a word of another sense does not fit it. A
+// word in "s" after it is its verb ("Modifications means").
 bool plural_before_noun(const Records& s, ptrdiff_t i) {
   const in_word* next = s.at(i + 1);
   return is_word(next) && holds("NZ", entry_class(next)) && !source_ends_with(next, "s");
