@@ -2,8 +2,8 @@
 """A reading sample: sentences of prose the translator was never tuned on, and what a reader
 said of each sentence the translator changes. A report for a person, not a test.
 
-usage: python3 bench/reading.py [--build DIR] [--all] [--holdout | --fresh]
-       python3 bench/reading.py --draw [--holdout]    (writes the sample anew)
+usage: python3 bench/reading.py [--build DIR] [--all] [--holdout | --fresh | --docs]
+       python3 bench/reading.py --draw [--holdout | --docs]    (writes the sample anew)
 
 The sample (bench/reading/sample.txt, one sentence a paragraph) was drawn with --draw from the
 info manuals under /usr/share/info and the usage examples of WordNet's glosses. A sample that
@@ -12,11 +12,14 @@ mends were tuned on reads better than prose at large: --holdout reads a second o
 only then, which tells how the translator fares on sentences nobody has tuned it on; --fresh
 reads a third (bench/reading/fresh.txt, 298 sentences of the Perl and Python documentation on a
 Debian system: running text of a few Perl pod files and docstrings of the Python library), read
-once all mends were in, from another genre again. The script
-translates it with the built brantel and prints every sentence that changed, with the verdict a
-reader gave that output in bench/reading/verdicts.txt, or "(no verdict)" when nobody has read
-that output yet: read it, then add a block to the verdict file. At the end it counts the
-verdicts: improved, neutral, damaged, unread.
+once all mends were in, from another genre again; --docs reads a fourth (bench/reading/docs.txt,
+320 sentences drawn with --draw --docs, half from the READMEs under /usr/share/doc and half from
+the DESCRIPTION sections of the manual pages: what programs and packages say of themselves),
+read before the mends it led to, so that it is no holdout for them. The script translates it
+with the built brantel and prints every sentence that changed, with the verdict a reader gave
+that output in bench/reading/verdicts.txt, or "(no verdict)" when nobody has read that output
+yet: read it, then add a block to the verdict file. At the end it counts the verdicts: improved,
+neutral, damaged, unread.
 
 A block of the verdict file:
 
@@ -32,6 +35,7 @@ counted too (--build).
 import argparse
 import collections
 import glob
+import gzip
 import os
 import random
 import re
@@ -45,10 +49,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SAMPLE = os.path.join(HERE, 'reading', 'sample.txt')
 HOLDOUT = os.path.join(HERE, 'reading', 'holdout.txt')
 FRESH = os.path.join(HERE, 'reading', 'fresh.txt')
+DOCS = os.path.join(HERE, 'reading', 'docs.txt')
 VERDICTS = os.path.join(HERE, 'reading', 'verdicts.txt')
 KINDS = ('improved', 'neutral', 'damaged')
 SEED = 26
 FROM_INFO, FROM_WORDNET = 300, 300  # the holdout takes half as many
+FROM_READMES, FROM_MANUALS, MANUAL_PAGES = 160, 160, 800
+DOC_DIR, MAN_DIR = '/usr/share/doc', '/usr/share/man'
 QUOTES = {'\u2018': "'", '\u2019': "'", '\u201c': '"', '\u201d': '"'}
 
 
@@ -96,6 +103,70 @@ def wordnet_sentences():
             if len(s.split()) >= 6 and plain_sentence(s):
                 found.append(s)
     return found
+
+
+def paragraph_sentences(text, indents_allowed):
+    """Sentences of the paragraphs of running text: lines of one indent, no list items,
+    headings, tables or quotations."""
+    found = []
+    for paragraph in re.split(r'\n\s*\n', text):
+        lines = [l.rstrip() for l in paragraph.split('\n') if l.strip()]
+        indents = {len(l) - len(l.lstrip(' ')) for l in lines}
+        if len(indents) != 1 or indents.pop() not in indents_allowed:
+            continue
+        if any(re.match(r'\s*([-*+#>|=~]|\d+[.)]|\w+:$)', l) for l in lines):
+            continue
+        joined = ' '.join(l.strip() for l in lines)
+        for q, a in QUOTES.items():
+            joined = joined.replace(q, a)
+        for sentence in re.split(r'(?<=[.?!])\s+(?=[A-Z])', joined):
+            if plain_sentence(sentence):
+                found.append(' '.join(sentence.split()))
+    return found
+
+
+def readme_sentences():
+    """Sentences of the READMEs of the installed packages, plain or compressed."""
+    found = []
+    for path in sorted(glob.glob(os.path.join(DOC_DIR, '*', 'README*'))):
+        if not os.path.isfile(path) or path.endswith(('.html', '.htm', '.pdf')):
+            continue
+        opener = gzip.open if path.endswith('.gz') else open
+        with opener(path, 'rb') as f:
+            text = f.read().decode('utf-8', errors='replace')
+        found += paragraph_sentences(text, (0, 1, 2, 3))
+    return found
+
+
+def manual_sentences(rng):
+    """Sentences of the DESCRIPTION sections of manual pages drawn from sections 1, 5, 7 and 8,
+    as the formatter writes them. The thousands of pages of one cloud tool's subcommands, all
+    written from one template, are left out so that they do not make most of the sample."""
+    pages = sorted(p for n in '1578'
+                   for p in glob.glob(os.path.join(MAN_DIR, 'man' + n, '*'))
+                   if os.path.isfile(p) and not os.path.basename(p).startswith('gcloud'))
+    found = []
+    environment = dict(os.environ, MANWIDTH='400', LC_ALL='C.UTF-8', MAN_KEEP_FORMATTING='')
+    for page in rng.sample(pages, MANUAL_PAGES):
+        shown = subprocess.run(['man', '--no-hyphenation', '--no-justification', '-l', page],
+                               capture_output=True, env=environment, stdin=subprocess.DEVNULL)
+        text = re.sub(r'.\x08', '', shown.stdout.decode('utf-8', errors='replace'))
+        section = re.search(r'^DESCRIPTION\n(.*?)(?=^\S)', text, re.S | re.M)
+        if section:
+            found += paragraph_sentences(section.group(1), (7,))
+    return found
+
+
+def draw_docs():
+    rng = random.Random(SEED + 2)
+    taken = set(read_sample(SAMPLE) + read_sample(HOLDOUT) + read_sample(FRESH))
+    readmes = sorted(set(readme_sentences()) - taken)
+    manuals = sorted(set(manual_sentences(rng)) - taken - set(readmes))
+    picked = rng.sample(readmes, FROM_READMES) + rng.sample(manuals, FROM_MANUALS)
+    with open(DOCS, 'w', encoding='ascii', newline='\n') as f:
+        f.write('\n\n'.join(picked) + '\n')
+    print('%d sentences from %d of the READMEs and %d of the manual pages' % (
+        len(picked), len(readmes), len(manuals)))
 
 
 def draw(holdout):
@@ -163,13 +234,19 @@ def main(argv=None):
     which = parser.add_mutually_exclusive_group()
     which.add_argument('--holdout', action='store_true', help='the second sample')
     which.add_argument('--fresh', action='store_true', help='the third sample, of another genre')
+    which.add_argument('--docs', action='store_true',
+                       help='the fourth sample: READMEs and descriptions of manual pages')
     args = parser.parse_args(argv)
     if args.draw:
         if args.fresh:
             sys.exit('the third sample is not drawn by this script')
-        draw(args.holdout)
+        if args.docs:
+            draw_docs()
+        else:
+            draw(args.holdout)
         return 0
-    sentences = read_sample(FRESH if args.fresh else HOLDOUT if args.holdout else SAMPLE)
+    sentences = read_sample(DOCS if args.docs else FRESH if args.fresh else
+                            HOLDOUT if args.holdout else SAMPLE)
     verdicts = read_verdicts()
     outputs = translate(os.path.abspath(os.path.join(args.build, 'brantel')), sentences)
     counts = collections.Counter()

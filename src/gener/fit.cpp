@@ -28,7 +28,13 @@
 //   - a replacement that is a count noun takes no place where the source noun stands without
 //     an article ("receive notification when", not "receive message");
 //   - a word whose translation is its own is written as the source has it, whatever number
-//     or person the parser read for it ("the SAG release have moved").
+//     or person the parser read for it ("the SAG release have moved");
+//   - a participle between a verb or conjunction and a noun is an adjective, which takes no
+//     verb of several words ("executes requested commands");
+//   - "need" before an "ing" form reads as a passive ("needs using"), so "require" stays;
+//   - an adjective's replacement that is a participle takes no "to" of a person or thing
+//     ("necessary to you") and no "that" clause after it ("necessary for ... that");
+//   - a plural noun before another noun is a name or a term ("the sections command").
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -535,6 +541,80 @@ bool bare_noun(const Records& s, ptrdiff_t i) {
   return !source_ends_with(before, "'s") && !source_ends_with(before, "s'");
 }
 
+// "executes requested commands", "ensure that requested settings": a participle between a
+// verb, conjunction or "be" and its noun is read as an adjective. It is a verb only after its
+// subject or "have" ("users requested changes", "has requested changes").
+bool participle_before_noun(const Records& s, ptrdiff_t i) {
+  const in_word* next = s.at(i + 1);
+  if (!participle_form(s.at(i)) || !is_word(next) || !holds("NnZA", entry_class(next)))
+    return false;
+  ptrdiff_t p = i - 1;
+  while (is_word(s.at(p)) && holds("DdK", entry_class(s.at(p)))) --p;
+  return is_word(s.at(p)) && !holds("RNnZYQ", entry_class(s.at(p)));
+}
+
+// "it requires using" is no "it needs using", which reads as "needs to be used". A word in
+// "ing" that the dictionary has as a noun counts too ("requires recompiling"), except the
+// things "nothing" and "string", which are plain objects.
+bool need_before_ing(const Records& s, ptrdiff_t i) {
+  if (stroemnicmp(s.at(i)->transl, "need", 4) != 0) return false;
+  const in_word* next = s.at(i + 1);
+  if (!is_word(next)) return false;
+  if (entry_class(next) == 'G') return true;
+  return holds("NZ", entry_class(next)) && strnlen(next->text, sizeof next->text) >= 6 &&
+         source_ends_with(next, "ing") && !source_ends_with(next, "thing") &&
+         !source_ends_with(next, "string");
+}
+
+// Whether an impersonal "it" and a form of "be" stand before the word at i, with modals,
+// "not" and adverbs between ("it is not always").
+bool after_impersonal_it(const Records& s, ptrdiff_t i) {
+  bool be = false;
+  for (ptrdiff_t p = i - 1; is_word(s.at(p)); --p) {
+    unsigned char c = entry_class(s.at(p));
+    if (c == 'X') {
+      be = true;
+    } else if (!holds("UKDd", c)) {
+      return be && stroemicmp(s.at(p)->text, "it") == 0;
+    }
+  }
+  return false;
+}
+
+// "necessary" is "needed" only where the participle needs nothing after it: "as necessary to
+// you as" is no "needed to you", and "it is necessary for the welfare of society that" no
+// "needed ... that". A "to" before a verb stays open to it ("the tools needed to build").
+bool participle_with_complement(const Records& s, ptrdiff_t i) {
+  const char* t = s.at(i)->transl;
+  size_t n = std::strlen(t);
+  if (n < 2 || std::strcmp(t + n - 2, "ed") != 0) return false;
+  ptrdiff_t j = i + 1;
+  while (is_word(s.at(j)) && holds("DdK", entry_class(s.at(j)))) ++j;
+  const in_word* next = s.at(j);
+  if (!is_word(next)) return false;
+  if (stroemicmp(next->text, "to") == 0) {
+    const in_word* object = s.at(j + 1);
+    return is_word(object) && holds("TORMSNnAI", entry_class(object));
+  }
+  if (holds("NnZ", entry_class(next))) return false;  // before its noun: "the needed changes"
+  bool impersonal = after_impersonal_it(s, i);
+  for (; is_word(s.at(j)); ++j) {
+    const in_word* r = s.at(j);
+    if (stroemicmp(r->text, "that") == 0) return true;
+    if (impersonal && stroemicmp(r->text, "to") == 0) return true;
+    if (holds("JC", entry_class(r))) return false;
+  }
+  return false;
+}
+
+// "the sections command", "the parts list": a plural noun before another noun is a name or a
+// term, since English puts the singular there; a word of another sense does not fit it. A
+// word in "s" after it is its verb ("Modifications means").
+bool plural_before_noun(const Records& s, ptrdiff_t i) {
+  const in_word* next = s.at(i + 1);
+  return is_word(next) && holds("NZ", entry_class(next)) && !source_ends_with(next, "s");
+}
+
 // "set up it" becomes "set it up". Where the pronoun is followed by what may be its own verb
 // or noun ("find out it was", "set up her shop") the answer is false: the source verb stays.
 bool place_particle(const Records& s, ptrdiff_t i) {
@@ -568,16 +648,19 @@ bool fits(const Records& s, ptrdiff_t i) {
   if (verb_entry(w)) {
     // Before its noun a participle may take a replacement of one word ("a changed version"),
     // never a verb with its particle or preposition ("the handed out files").
-    bool noun =
-        read_as_noun(s, i) && (!participle_form(w) || std::strchr(w->transl, ' ') != nullptr);
+    bool several = std::strchr(w->transl, ' ') != nullptr;
+    bool noun = read_as_noun(s, i) && (!participle_form(w) || several);
+    if (several && participle_before_noun(s, i)) return false;
+    if (need_before_ing(s, i)) return false;
     return !noun && place_particle(s, i);
   }
   if (holds("Pp", c) || (c == 'D' && listed(kPrepositionOnly, w->transl))) {
     return preposition_in_place(s, i);
   }
   if (c == 'D') return fits_as_adverb(s, i) && adverb_in_place(s, i);
-  if (c == 'A') return !extraposed(s, i);
-  if (w->wclass == 'N' && listed(kCountNouns, w->transl)) return !bare_noun(s, i);
+  if (c == 'A') return !extraposed(s, i) && !participle_with_complement(s, i);
+  if (w->wclass == 'N' && listed(kCountNouns, w->transl) && bare_noun(s, i)) return false;
+  if (c == 'n') return !plural_before_noun(s, i);
   return true;
 }
 
