@@ -325,6 +325,15 @@ def typed_paths(s):
     expect('work folder', os.listdir(s.work), [])
 
 
+def dash_name(s):
+    s.start()
+    s.type('-x')
+    s.key('ctrl+s')
+    s.choose('Save As', '-draft')  # typed as a name, never read as an option
+    s.wait_title(titled(s, '-draft.txt'))
+    expect('saved', s.read('-draft.txt'), b'-x')
+
+
 def about(s):
     s.start()
     s.key('alt+h', 'Down', 'Return')  # Help, About
@@ -334,7 +343,8 @@ def about(s):
 
 SCENARIOS = [new_open_save, lf_file_saved_as_crlf, txt_rule, cancel_paths, save_prompts,
              frame_close, exit_paths, full_disk, write_protected_file, read_only_folder,
-             unreadable_file, build, windows_latin, undo_starts_afresh, typed_paths, about]
+             unreadable_file, build, windows_latin, undo_starts_afresh, typed_paths, dash_name,
+             about]
 
 
 def main(argv):

@@ -188,7 +188,8 @@ class Session:
         self.xdo('key', '--delay', '40', *keys)
 
     def type(self, text):
-        self.xdo('type', '--delay', '20', text)
+        # "--" ends the options: a text that begins with "-" is typed, not taken for one.
+        self.xdo('type', '--delay', '20', '--', text)
 
     def type_lines(self, *lines):
         for i, line in enumerate(lines):
