@@ -70,7 +70,7 @@ class Host {
   // Reads the whole file as text (CR LF becomes a line feed); false with the reason.
   virtual bool read_file(const std::string& name, std::string& text, std::string& error) = 0;
   // Replaces the file by the text, written as text (a line feed becomes CR LF); false with the
-  // reason, the old file then unchanged unless it had to be written in place.
+  // reason, the old file then unchanged.
   virtual bool write_file(const std::string& name, const std::string& text, std::string& error) = 0;
   // True when the name, links followed, is a file other than a folder.
   virtual bool file_exists(const std::string& name) = 0;

@@ -56,7 +56,8 @@ bool write_text(const std::string& name, const std::string& text, std::string& e
     return false;
   }
   if (!write_text_file(name.c_str(), text.c_str())) {
-    error = reason(errno);
+    // Not reason(): on writing, EFBIG is a file larger than the system allows.
+    error = std::strerror(errno);
     return false;
   }
   return true;

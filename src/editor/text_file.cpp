@@ -98,18 +98,84 @@ bool close_keeping_errno(int fd, bool ok) {
   return ok && closed;
 }
 
-// Truncates the file and writes the bytes into it: for devices and pipes, which renaming cannot
-// replace, and for files whose folder refuses the temporary file or the rename. A pipe without a
-// reader fails at once (ENXIO) instead of waiting for one; a regular file is flushed to the disk.
+// Writes all bytes at offset 0 of the regular file; false with errno set.
+bool pwrite_all(int fd, const char* data, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Reads the bytes of the regular file st describes, through a descriptor of its own (the writing
+// one cannot read); false when the file is not readable.
+bool read_old_bytes(const char* name, const struct stat& st, std::string& bytes) {
+  int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat now;
+  bool ok = ::fstat(fd, &now) == 0 && now.st_dev == st.st_dev && now.st_ino == st.st_ino;
+  std::size_t size = static_cast<std::size_t>(st.st_size);
+  if (ok) bytes.assign(size, '\0');
+  std::size_t done = 0;
+  while (ok && done < size) {
+    ssize_t n = ::pread(fd, bytes.data() + done, size - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = false;
+    else done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return ok;
+}
+
+// Replaces the bytes of an open regular file without ever leaving it short: the space the new
+// bytes need is reserved before any old byte is overwritten, so a full disk or a size limit fails
+// with the old file whole; should a write fail later all the same, the old bytes (kept when the
+// file is readable) are put back.
+bool overwrite_regular(int fd, const char* name, const struct stat& st, const std::string& bytes) {
+  std::size_t old_size = static_cast<std::size_t>(st.st_size);
+  std::string old;
+  int saved = errno;
+  bool kept = read_old_bytes(name, st, old);
+  errno = saved;
+  if (bytes.size() > old_size) {
+    int error = ::posix_fallocate(fd, 0, static_cast<off_t>(bytes.size()));
+    if (error != 0) {
+      (void)::ftruncate(fd, st.st_size);  // an extension reserved in part goes again
+      errno = error;
+      return false;
+    }
+  }
+  bool ok = pwrite_all(fd, bytes.data(), bytes.size());
+  if (ok && bytes.size() < old_size) ok = ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+  if (ok) ok = ::fsync(fd) == 0;
+  if (!ok && kept) {
+    saved = errno;
+    if (pwrite_all(fd, old.data(), old.size())) (void)::ftruncate(fd, st.st_size);
+    (void)::fsync(fd);
+    errno = saved;
+  }
+  return ok;
+}
+
+// Writes the bytes into the file itself: for devices and pipes, which renaming cannot replace,
+// and for files whose folder refuses the temporary file or the rename. A pipe without a reader fails at once
+// (ENXIO) instead of waiting for one; a regular file keeps its old bytes whole when the new ones
+// do not fit.
 bool write_in_place(const char* name, const std::string& bytes) {
-  int fd = ::open(name, O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
+  int fd = ::open(name, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   int flags = ::fcntl(fd, F_GETFL);
   bool ok = flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
-  ok = ok && write_all(fd, bytes);
   struct stat st;
   if (ok) ok = ::fstat(fd, &st) == 0;
-  if (ok && S_ISREG(st.st_mode)) ok = ::fsync(fd) == 0;
+  if (ok) ok = S_ISREG(st.st_mode) ? overwrite_regular(fd, name, st, bytes)
+                                   : write_all(fd, bytes);
   return close_keeping_errno(fd, ok);
 }
 

@@ -1,11 +1,15 @@
 // Text files read and written as text, and values in binary files.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <string>
 
@@ -209,6 +213,52 @@ TEST(TextFile, AFileOthersMayWriteInAStickyFolderIsWrittenInPlace) {
   struct stat st;
   ASSERT_EQ(::stat(name.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, 0u);  // still the owner's file
+}
+
+// A file written in place keeps its old bytes whole when the new ones do not fit: here a limit
+// on the size of files the process may write, which fails as a full disk does.
+TEST(TextFile, AFailedWriteInPlaceLeavesTheOldFileWhole) {
+  std::string old_bytes;
+  for (int i = 0; i < 400; ++i) old_bytes += "old line\r\n";
+  // clang-format off
+  struct Case { const char* what; std::size_t lines; bool fits; } const cases[] = {
+      {"longer text past the limit",  20000, false},
+      {"shorter text",                10,    true},
+      {"longer text within the limit", 900,  true},
+  };
+  // clang-format on
+  ScratchFolder dir;
+  testing::give_to_bound_user(dir.folder());
+  testing::as_bound_user([&] {
+    std::string folder = dir.path("locked");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    std::string name = dir.write("locked/t.txt", "");
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);  // no temporary file: written in place
+    for (const Case& c : cases) {
+      { std::ofstream(name, std::ios::binary) << old_bytes; }
+      std::string text, written;
+      for (std::size_t i = 0; i < c.lines; ++i) text += "new line\n", written += "new line\r\n";
+
+      rlimit before{};
+      ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+      rlimit limit = before;
+      limit.rlim_cur = 16384;
+      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+      auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+      errno = 0;
+      bool ok = write_text_file(name.c_str(), text.c_str());
+      int error = errno;
+      std::signal(SIGXFSZ, old_handler);
+      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
+
+      EXPECT_EQ(ok, c.fits) << c.what;
+      if (!c.fits) {
+        EXPECT_EQ(error, EFBIG) << c.what;
+      }
+      EXPECT_EQ(ScratchFolder::read(name), c.fits ? written : old_bytes) << c.what;
+    }
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  });
 }
 
 TEST(TextFile, ALinkToAFileNotYetThereCreatesTheFileItNames) {
