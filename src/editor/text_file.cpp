@@ -164,9 +164,10 @@ bool overwrite_regular(int fd, const char* name, const struct stat& st, const st
 }
 
 // Writes the bytes into the file itself: for devices and pipes, which renaming cannot replace,
-// and for files whose folder refuses the temporary file or the rename. A pipe without a reader fails at once
-// (ENXIO) instead of waiting for one; a regular file keeps its old bytes whole when the new ones
-// do not fit.
+// for files that a new file renamed over them would take from their owner, and for files whose
+// folder refuses the temporary file or the rename. A pipe without a reader fails at once (ENXIO)
+// instead of waiting for one; a regular file keeps its old bytes whole when the new ones do not
+// fit.
 bool write_in_place(const char* name, const std::string& bytes) {
   int fd = ::open(name, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
@@ -197,6 +198,16 @@ void sync_folder(const std::string& folder) {
   }
 }
 
+// Gives the temporary file the old file's owner, group and mode; false when it does not get all
+// three (the system may refuse a change of owner or group, and may drop a set-group-ID bit).
+bool takes_place_of(int fd, const struct stat& old) {
+  (void)::fchown(fd, old.st_uid, old.st_gid);
+  (void)::fchmod(fd, old.st_mode & 07777);
+  struct stat now;
+  return ::fstat(fd, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid &&
+         (now.st_mode & 07777) == (old.st_mode & 07777);
+}
+
 // Writes the bytes to a temporary file beside target and renames it over target. old is the
 // target's status when it exists, else null; such a target is written in place when its folder
 // refuses the temporary file or the rename.
@@ -210,13 +221,14 @@ bool replace_file(const std::string& target, const std::string& bytes, const str
     return false;
   }
   bool ok = write_all(fd, bytes);
-  if (ok && old != nullptr) {
-    // Keep owner and group where allowed (only a privileged user may give the file away).
-    if (::fchown(fd, old->st_uid, old->st_gid) != 0) errno = 0;
-    ok = ::fchmod(fd, old->st_mode & 07777) == 0;
-  } else if (ok) {
-    ok = ::fchmod(fd, 0666 & ~current_umask()) == 0;
+  if (ok && old != nullptr && !takes_place_of(fd, *old)) {
+    // Only a privileged user may give a file away: the file is written in place, so that it
+    // stays its owner's.
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return write_in_place(target.c_str(), bytes);
   }
+  if (ok && old == nullptr) ok = ::fchmod(fd, 0666 & ~current_umask()) == 0;
   if (ok) ok = ::fsync(fd) == 0;
   ok = close_keeping_errno(fd, ok);
   bool rename_tried = ok;

@@ -1,5 +1,6 @@
 // Text files read and written as text, and values in binary files.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -259,6 +260,45 @@ TEST(TextFile, AFailedWriteInPlaceLeavesTheOldFileWhole) {
     }
     ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
   });
+}
+
+// A user who may write another user's file (or a file of a group he is not in) writes it in
+// place: a new file renamed over it would be his and take it over.
+TEST(TextFile, AnotherOwnersFileKeepsItsOwnerGroupAndMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a file of another user";
+  const passwd* pw = ::getpwnam("daemon");
+  if (pw == nullptr) GTEST_SKIP() << "no user daemon";
+  const testing::BoundUser daemon{pw->pw_uid, pw->pw_gid};  // copied: the next look-up reuses pw
+  const testing::BoundUser user = testing::bound_user();
+  // clang-format off
+  struct Case { const char* what; uid_t uid; gid_t gid; mode_t mode; } const cases[] = {
+      {"another owner's file",      daemon.uid, daemon.gid, 0666},
+      {"own file, another group",   user.uid,   daemon.gid, 0664},
+  };
+  // clang-format on
+  ScratchFolder dir;
+  ASSERT_EQ(::chmod(dir.folder().c_str(), 0777), 0);  // the folder lets the user make files
+  for (const Case& c : cases) {
+    std::string name = dir.write("t.txt", "old");
+    ASSERT_EQ(::chown(name.c_str(), c.uid, c.gid), 0);
+    ASSERT_EQ(::chmod(name.c_str(), c.mode), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(name.c_str(), &before), 0);
+    testing::as_bound_user([&] {
+      EXPECT_TRUE(write_text_file(name.c_str(), "new\n")) << c.what << ": " << std::strerror(errno);
+    });
+    EXPECT_EQ(ScratchFolder::read(name), "new\r\n") << c.what;
+    struct stat after {};
+    ASSERT_EQ(::stat(name.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, c.uid) << c.what;
+    EXPECT_EQ(after.st_gid, c.gid) << c.what;
+    EXPECT_EQ(after.st_mode & 07777, c.mode) << c.what;
+    EXPECT_EQ(after.st_ino, before.st_ino) << c.what;
+    auto entries = std::distance(std::filesystem::directory_iterator(dir.folder()),
+                                 std::filesystem::directory_iterator());
+    EXPECT_EQ(entries, 1) << c.what;  // no temporary file left
+    ::unlink(name.c_str());
+  }
 }
 
 TEST(TextFile, ALinkToAFileNotYetThereCreatesTheFileItNames) {
