@@ -164,10 +164,10 @@ bool overwrite_regular(int fd, const char* name, const struct stat& st, const st
 }
 
 // Writes the bytes into the file itself: for devices and pipes, which renaming cannot replace,
-// for files that a new file renamed over them would take from their owner, and for files whose
-// folder refuses the temporary file or the rename. A pipe without a reader fails at once (ENXIO)
-// instead of waiting for one; a regular file keeps its old bytes whole when the new ones do not
-// fit.
+// for files that a new file renamed over them would take from their owner or split from their
+// other names, and for files whose folder refuses the temporary file or the rename. A pipe
+// without a reader fails at once (ENXIO) instead of waiting for one; a regular file keeps its
+// old bytes whole when the new ones do not fit.
 bool write_in_place(const char* name, const std::string& bytes) {
   int fd = ::open(name, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
@@ -212,6 +212,8 @@ bool takes_place_of(int fd, const struct stat& old) {
 // target's status when it exists, else null; such a target is written in place when its folder
 // refuses the temporary file or the rename.
 bool replace_file(const std::string& target, const std::string& bytes, const struct stat* old) {
+  // A new file renamed over the name would leave the file's other names with the old text.
+  if (old != nullptr && old->st_nlink > 1) return write_in_place(target.c_str(), bytes);
   std::size_t slash = target.rfind('/');
   std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
   std::string temp = (slash == std::string::npos ? "" : folder) + ".tessaly-XXXXXX";

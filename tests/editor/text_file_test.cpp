@@ -262,6 +262,16 @@ TEST(TextFile, AFailedWriteInPlaceLeavesTheOldFileWhole) {
   });
 }
 
+TEST(TextFile, AFileWithSeveralLinksIsWrittenInPlace) {
+  ScratchFolder dir;
+  std::string first = dir.write("h1.txt", "old");
+  std::string second = dir.path("h2.txt");
+  ASSERT_EQ(::link(first.c_str(), second.c_str()), 0);
+  ASSERT_TRUE(write_text_file(first.c_str(), "new\n"));
+  EXPECT_EQ(ScratchFolder::read(first), "new\r\n");
+  EXPECT_EQ(ScratchFolder::read(second), "new\r\n");  // the same file under its other name
+}
+
 // A user who may write another user's file (or a file of a group he is not in) writes it in
 // place: a new file renamed over it would be his and take it over.
 TEST(TextFile, AnotherOwnersFileKeepsItsOwnerGroupAndMode) {
