@@ -35,6 +35,19 @@ void lf_to_crlf(std::string_view source, std::string& destination) {
   }
 }
 
+void unify_line_ends(std::string_view source, std::string& destination) {
+  destination.clear();
+  destination.reserve(source.size());
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    char c = source[i];
+    if (c == '\r') {
+      if (i + 1 < source.size() && source[i + 1] == '\n') ++i;
+      c = '\n';
+    }
+    destination += c;
+  }
+}
+
 void Editor::editor_command(int id) {
   switch (id) {
     case kCmdNew:
@@ -103,8 +116,9 @@ bool Editor::save_to(std::string name) {
       return false;
     }
   }
+  // The edit text has line feeds only; a carriage return that got in still ends its line.
   std::string text;
-  strip_cr(host_.edit_text(), text);
+  unify_line_ends(host_.edit_text(), text);
 
   // A text that came as Windows Latin goes back as Windows Latin while every character fits.
   Encoding encoding = encoding_;
@@ -159,8 +173,10 @@ void Editor::open_file() {
                        MessageIcon::kError);
     return;
   }
-  std::string text;
-  strip_cr(bytes, text);
+  // Read as text, CR LF is a line feed already: a CR left is a lone one, which ends a line as
+  // CR LF and a lone LF do.
+  std::string text = std::move(bytes);
+  txt_replace_char(text.data(), '\r', '\n');
   Encoding encoding = detect_encoding(text);
   if (encoding == Encoding::kWindowsLatin) text = windows_latin_to_utf8(text);
 

@@ -132,5 +132,8 @@ class Editor {
 void strip_cr(std::string_view source, std::string& destination);
 // Copies with each line feed made CR LF and each carriage return dropped.
 void lf_to_crlf(std::string_view source, std::string& destination);
+// Copies with every line end made one line feed: CR LF, a lone carriage return and a lone line
+// feed alike, so no two lines are ever merged.
+void unify_line_ends(std::string_view source, std::string& destination);
 
 }  // namespace tessaly

@@ -122,6 +122,26 @@ TEST_F(EditorTest, OpenShowsLfLinesAndSaveWritesCrLf) {
   EXPECT_EQ(ScratchFolder::read(dir.path("lf.txt")), "one\r\ntwo\r\n");
 }
 
+TEST_F(EditorTest, ALoneCrEndsALineOnOpenAndIsSavedAsCrLf) {
+  // clang-format off
+  struct Case { const char* bytes; const char* shown; const char* saved; } const cases[] = {
+      {"one\rtwo\rthree\r", "one\ntwo\nthree\n",   "one\r\ntwo\r\nthree\r\n"},
+      {"a\rb\r\nc",          "a\nb\nc",            "a\r\nb\r\nc"},
+      {"caf\xE9\rx\r\n",     "caf\xC3\xA9\nx\n",   "caf\xE9\r\nx\r\n"},  // Windows Latin
+      {"a\r\r\nb",           "a\n\nb",             "a\r\n\r\nb"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    dir.write("cr.txt", c.bytes);
+    open("cr.txt");
+    EXPECT_EQ(host.text, c.shown) << c.bytes;
+    EXPECT_FALSE(editor.modified());
+    editor.editor_command(kCmdSave);
+    EXPECT_EQ(ScratchFolder::read(dir.path("cr.txt")), c.saved) << c.bytes;
+  }
+  EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(EditorTest, OpenAfterAChangeAsksItsOwnQuestion) {
   dir.write("x.txt", "x");
   type("draft");
@@ -379,13 +399,15 @@ TEST(EditorMenu, HoldsEveryCommandOnceInOrder) {
   EXPECT_EQ(separators, 2);
 }
 
-TEST(EditorLineEnds, StripCrAndLfToCrLf) {
+TEST(EditorLineEnds, StripCrLfToCrLfAndUnifiedLineEnds) {
   // clang-format off
-  struct Case { const char* in; const char* stripped; const char* crlf; } const cases[] = {
-      {"a\r\nb",    "a\nb",    "a\r\nb"},
-      {"a\nb\n",    "a\nb\n",  "a\r\nb\r\n"},
-      {"a\rb",      "ab",      "ab"},
-      {"",          "",        ""},
+  struct Case { const char* in; const char* stripped; const char* crlf; const char* lf; } const cases[] = {
+      {"a\r\nb",    "a\nb",    "a\r\nb",      "a\nb"},
+      {"a\nb\n",    "a\nb\n",  "a\r\nb\r\n",  "a\nb\n"},
+      {"a\rb",      "ab",      "ab",          "a\nb"},
+      {"a\r\r\n",   "a\n",     "a\r\n",       "a\n\n"},
+      {"\r",        "",        "",            "\n"},
+      {"",          "",        "",            ""},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -394,6 +416,8 @@ TEST(EditorLineEnds, StripCrAndLfToCrLf) {
     EXPECT_EQ(out, c.stripped);
     lf_to_crlf(c.in, out);
     EXPECT_EQ(out, c.crlf);
+    unify_line_ends(c.in, out);
+    EXPECT_EQ(out, c.lf);
   }
 }
 
