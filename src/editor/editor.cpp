@@ -108,7 +108,8 @@ bool Editor::save_file_as() {
 }
 
 bool Editor::save_to(std::string name) {
-  if (txt_find(name.c_str(), ".txt") == -1) {
+  // "NOTES.TXT" is a text file as "notes.txt" is.
+  if (!txt_contains_nocase(name.c_str(), ".txt")) {
     name += ".txt";
     // The rule made it another file than the one chosen: replace that only when asked to.
     if (host_.file_exists(name) &&

@@ -100,8 +100,8 @@ class Editor {
   // The window's title becomes "MERVADON " and the file name.
   void update_title();
   // Saves under the file name, through save_file_as while it is "Untitled.txt". A name without
-  // ".txt" gets it; when that names another file already there, the user is asked before it is
-  // replaced. True when the file was written; false when cancelled, not replaced or failed (the
+  // ".txt" (in any case) gets it; when that names another file already there, the user is asked
+  // before it is replaced. True when the file was written; false when cancelled, not replaced or failed (the
   // failure shown, the text still marked modified).
   bool save_file();
   // Asks for a name and saves under it; the file name changes only when the save succeeds.

@@ -218,13 +218,13 @@ TEST_F(EditorTest, CancelledOpenChangesNothing) {
   EXPECT_EQ(editor.file_name(), "Untitled.txt");
 }
 
-TEST_F(EditorTest, SaveAppendsTxtOnlyWhenTheNameHoldsNoTxt) {
+TEST_F(EditorTest, SaveAppendsTxtOnlyWhenTheNameHoldsNoTxtInAnyCase) {
   // clang-format off
   struct Case { const char* chosen; const char* written; } const cases[] = {
       {"notes",         "notes.txt"},
       {"notes.trt",     "notes.trt.txt"},   // both extensions
       {"a.txt.bak",     "a.txt.bak"},       // ".txt" anywhere keeps the name
-      {"notes.TXT",     "notes.TXT.txt"},   // case matters
+      {"notes.TXT",     "notes.TXT"},       // in any case
       {"plain.txt",     "plain.txt"},
   };
   // clang-format on
@@ -268,6 +268,19 @@ TEST_F(EditorTest, ATxtNameThatIsAnotherFileIsReplacedOnlyWhenTheUserSaysYes) {
   EXPECT_EQ(ScratchFolder::read(notes), "xxx");
   EXPECT_EQ(editor.file_name(), dir.path("notes"));
   EXPECT_TRUE(editor.modified());
+}
+
+TEST_F(EditorTest, AnUpperCaseTxtFileIsSavedUnderItsOwnName) {
+  for (const char* name : {"NOTES.TXT", "Story.Txt.bak"}) {
+    std::string path = dir.write(name, "old\r\n");
+    open(name);
+    type("new");
+    editor.editor_command(kCmdSave);
+    EXPECT_EQ(ScratchFolder::read(path), "old\r\nnew") << name;
+    EXPECT_EQ(editor.file_name(), path);
+    EXPECT_TRUE(host.questions.empty()) << name;
+  }
+  EXPECT_NE(::access(dir.path("NOTES.TXT.txt").c_str(), F_OK), 0);
 }
 
 TEST_F(EditorTest, SavingUntitledAsksForANameAndCancelSavesNothing) {
