@@ -93,7 +93,7 @@ bool Editor::save_prompt(const char* text) {
 
 bool Editor::save_file() {
   if (txt_equal(file_name_.c_str(), kUntitled)) return save_file_as();
-  return save_to(file_name_);
+  return save_to(file_name_, false);
 }
 
 bool Editor::save_file_as() {
@@ -104,18 +104,18 @@ bool Editor::save_file_as() {
   }
   // That name is the mark of a text never saved: ask again.
   if (txt_equal(chosen.c_str(), kUntitled)) return save_file_as();
-  return save_to(chosen);
+  return save_to(chosen, true);
 }
 
-bool Editor::save_to(std::string name) {
+bool Editor::save_to(std::string name, bool chosen) {
   // "NOTES.TXT" is a text file as "notes.txt" is.
-  if (!txt_contains_nocase(name.c_str(), ".txt")) {
-    name += ".txt";
-    // The rule made it another file than the one chosen: replace that only when asked to.
-    if (host_.file_exists(name) &&
-        host_.ask_yes_no(kSaveCaption, name + " exists. Replace it?") != Answer::kYes) {
-      return false;
-    }
+  bool renamed = !txt_contains_nocase(name.c_str(), ".txt");
+  if (renamed) name += ".txt";
+  // Another file than the one being edited, by the rule's name or chosen: replace it only when
+  // asked to.
+  if ((renamed || chosen) && host_.file_exists(name) && !host_.same_file(name, file_name_) &&
+      host_.ask_yes_no(kSaveCaption, name + " exists. Replace it?") != Answer::kYes) {
+    return false;
   }
   // The edit text has line feeds only; a carriage return that got in still ends its line.
   std::string text;

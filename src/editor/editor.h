@@ -74,6 +74,8 @@ class Host {
   virtual bool write_file(const std::string& name, const std::string& text, std::string& error) = 0;
   // True when the name, links followed, is a file other than a folder.
   virtual bool file_exists(const std::string& name) = 0;
+  // True when both names, links followed, are one and the same file.
+  virtual bool same_file(const std::string& a, const std::string& b) = 0;
 
   // The edit control's text: UTF-8 with line feeds.
   virtual std::string edit_text() = 0;
@@ -101,10 +103,12 @@ class Editor {
   void update_title();
   // Saves under the file name, through save_file_as while it is "Untitled.txt". A name without
   // ".txt" (in any case) gets it; when that names another file already there, the user is asked
-  // before it is replaced. True when the file was written; false when cancelled, not replaced or failed (the
-  // failure shown, the text still marked modified).
+  // before it is replaced. True when the file was written; false when cancelled, not replaced or
+  // failed (the failure shown, the text still marked modified).
   bool save_file();
-  // Asks for a name and saves under it; the file name changes only when the save succeeds.
+  // Asks for a name and saves under it; the file name changes only when the save succeeds. A
+  // name of a file already there, other than the one being edited, is replaced only when the
+  // user says so.
   bool save_file_as();
 
   const std::string& file_name() const { return file_name_; }
@@ -115,7 +119,8 @@ class Editor {
   // When modified, asks whether to save first. True when the command may go on: answered No,
   // or Yes and the save succeeded.
   bool save_prompt(const char* text);
-  bool save_to(std::string name);
+  // chosen: the name comes from the save dialog, so it may name another file already there.
+  bool save_to(std::string name, bool chosen);
   void new_file();
   void open_file();
   void exit_editor();

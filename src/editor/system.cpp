@@ -68,6 +68,12 @@ bool file_exists(const std::string& name) {
   return ::stat(name.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+bool same_file(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
 bool start_program(const std::string& program, const std::string& argument, std::string& error) {
   // The child starts with default signal handling and nothing blocked, whatever we changed.
   posix_spawnattr_t attr;

@@ -18,6 +18,9 @@ bool write_text(const std::string& name, const std::string& text, std::string& e
 // True when the name, links followed, is a file other than a folder.
 bool file_exists(const std::string& name);
 
+// True when both names, links followed, are one and the same file.
+bool same_file(const std::string& a, const std::string& b);
+
 // Starts the program found on PATH with argv { program, argument }: no shell, so any name
 // arrives whole as one argument. Does not wait. False with the reason when it cannot start
 // (not found, not executable).

@@ -92,7 +92,7 @@ TEST_F(EditorTest, YesSavesFirstAndACancelledOrFailedSaveStopsTheCommand) {
 
   // A save that fails keeps everything as well.
   ASSERT_EQ(::symlink("/dev/full", dir.path("full.txt").c_str()), 0);
-  host.answers = {Answer::kYes};
+  host.answers = {Answer::kYes, Answer::kYes};  // save first, and replace what full.txt names
   host.save_choices = {dir.path("full.txt")};
   editor.editor_command(kCmdExit);
   EXPECT_FALSE(host.closed);
@@ -283,6 +283,34 @@ TEST_F(EditorTest, AnUpperCaseTxtFileIsSavedUnderItsOwnName) {
   EXPECT_NE(::access(dir.path("NOTES.TXT.txt").c_str(), F_OK), 0);
 }
 
+TEST_F(EditorTest, SaveAsOntoAnotherFileThereAsksFirst) {
+  std::string precious = dir.write("precious.txt", "precious");
+  const std::string question = "Save: " + precious + " exists. Replace it?";
+  for (Answer answer : {Answer::kNo, Answer::kClosed, Answer::kYes}) {
+    host.questions.clear();
+    type("x");
+    host.answers = {answer};
+    host.save_choices = {precious};
+    editor.editor_command(kCmdSaveAs);
+    bool yes = answer == Answer::kYes;
+    EXPECT_EQ(host.questions, std::vector<std::string>{question});
+    EXPECT_EQ(ScratchFolder::read(precious), yes ? "xxx" : "precious");
+    EXPECT_EQ(editor.file_name(), yes ? precious : "Untitled.txt");
+    EXPECT_EQ(editor.modified(), !yes);
+  }
+  // The file being edited is no other file, under any of its names: no question.
+  ASSERT_EQ(::symlink(precious.c_str(), dir.path("link.txt").c_str()), 0);
+  for (std::string same : {precious, dir.path("./precious.txt"), dir.path("link.txt")}) {
+    host.questions.clear();
+    type("y");
+    host.save_choices = {same};
+    editor.editor_command(kCmdSaveAs);
+    EXPECT_TRUE(host.questions.empty()) << same;
+    EXPECT_FALSE(editor.modified()) << same;
+  }
+  EXPECT_EQ(ScratchFolder::read(precious), "xxxyyy");
+}
+
 TEST_F(EditorTest, SavingUntitledAsksForANameAndCancelSavesNothing) {
   // A relative "Untitled.txt" would land in the current folder.
   std::string previous = std::filesystem::current_path();
@@ -309,6 +337,7 @@ TEST_F(EditorTest, AFailedSaveAsKeepsTheOldNameAndTheModifiedFlag) {
   type(" new");
   ASSERT_EQ(::symlink("/dev/full", dir.path("full.txt").c_str()), 0);
   host.save_choices = {dir.path("full.txt")};
+  host.answers = {Answer::kYes};  // replace what full.txt names
   editor.editor_command(kCmdSaveAs);
   EXPECT_EQ(editor.file_name(), dir.path("a.txt"));
   EXPECT_TRUE(editor.modified());

@@ -224,6 +224,10 @@ bool MainWindow::write_file(const std::string& name, const std::string& text, st
 
 bool MainWindow::file_exists(const std::string& name) { return tessaly::file_exists(name); }
 
+bool MainWindow::same_file(const std::string& a, const std::string& b) {
+  return tessaly::same_file(a, b);
+}
+
 std::string MainWindow::edit_text() {
   char* text = buffer_->text();
   std::string copy = text != nullptr ? text : "";

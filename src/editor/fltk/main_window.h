@@ -38,6 +38,7 @@ class MainWindow : public Host {
   bool read_file(const std::string& name, std::string& text, std::string& error) override;
   bool write_file(const std::string& name, const std::string& text, std::string& error) override;
   bool file_exists(const std::string& name) override;
+  bool same_file(const std::string& a, const std::string& b) override;
   std::string edit_text() override;
   void set_edit_text(const std::string& text) override;
   void set_title(const std::string& title) override;

@@ -167,6 +167,7 @@ def full_disk(s):
     s.type('text')
     s.key('ctrl+s')
     s.choose('Save As', 'full.txt')
+    s.answer_prompt('y', caption='Save')  # full.txt is there: replace it
     s.dismiss('Save', shot='-message')
     expect('title', s.title(), UNTITLED)
     expect('device', stat.S_ISCHR(os.stat('/dev/full').st_mode), True)
@@ -325,6 +326,32 @@ def typed_paths(s):
     expect('work folder', os.listdir(s.work), [])
 
 
+def save_as_existing(s):
+    s.write('precious.txt', b'precious')
+    s.start()
+    s.type('draft')
+    s.key('ctrl+s')
+    s.choose('Save As', 'precious.txt')  # the exact name: asked first
+    s.answer_prompt('n', shot='-replace', caption='Save')
+    expect('kept', s.read('precious.txt'), b'precious')
+    expect('title', s.title(), UNTITLED)
+    s.key('ctrl+s')
+    s.choose('Save As', 'precious.txt')
+    s.answer_prompt('Escape', caption='Save')  # closing the question keeps it too
+    expect('kept', s.read('precious.txt'), b'precious')
+    s.key('ctrl+s')
+    s.choose('Save As', 'precious.txt')
+    s.answer_prompt('y', caption='Save')
+    s.wait_title(titled(s, 'precious.txt'))
+    expect('replaced', s.read('precious.txt'), b'draft')
+    s.key('ctrl+End')
+    s.type('!')
+    s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')  # Save As onto itself: no question
+    s.choose('Save As', 'precious.txt')
+    s.wait('the save', lambda: s.read('precious.txt') == b'draft!')
+    s.no_window('^Save$')
+
+
 def dash_name(s):
     s.start()
     s.type('-x')
@@ -343,8 +370,8 @@ def about(s):
 
 SCENARIOS = [new_open_save, lf_file_saved_as_crlf, txt_rule, cancel_paths, save_prompts,
              frame_close, exit_paths, full_disk, write_protected_file, read_only_folder,
-             unreadable_file, build, windows_latin, undo_starts_afresh, typed_paths, dash_name,
-             about]
+             unreadable_file, build, windows_latin, undo_starts_afresh, typed_paths,
+             save_as_existing, dash_name, about]
 
 
 def main(argv):
