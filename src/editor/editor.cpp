@@ -188,6 +188,17 @@ void Editor::open_file() {
   modified_ = false;
 }
 
+bool Editor::text_to_paste(std::string_view bytes, std::string& text) {
+  // The edit control holds C strings: all after a NUL would go without a word.
+  if (bytes.find('\0') != std::string_view::npos) {
+    host_.show_message("Paste", "Nothing is pasted: the text holds NUL bytes, so it is no text.",
+                       MessageIcon::kError);
+    return false;
+  }
+  unify_line_ends(utf8_or_windows_latin(bytes), text);
+  return true;
+}
+
 void Editor::exit_editor() {
   if (save_prompt(kExitPrompt)) host_.close_window();
 }

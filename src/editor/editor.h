@@ -111,6 +111,12 @@ class Editor {
   // user says so.
   bool save_file_as();
 
+  // Makes text that comes from the clipboard or a drop fit the edit control: valid UTF-8 with
+  // line feeds. Bytes that are no UTF-8 are read as Windows Latin (which holds Latin-1), the
+  // form text comes in from programs that offer no UTF-8. False, with a message shown, for text
+  // holding a NUL byte: nothing of it is pasted.
+  bool text_to_paste(std::string_view bytes, std::string& text);
+
   const std::string& file_name() const { return file_name_; }
   bool modified() const { return modified_; }
   Encoding encoding() const { return encoding_; }

@@ -417,6 +417,29 @@ TEST_F(EditorTest, AFailedStartIsReported) {
             std::vector<std::string>{"Build: Cannot start mervadon:\nNo such file or directory"});
 }
 
+TEST_F(EditorTest, PastedTextBecomesValidUtf8WithLineFeeds) {
+  // clang-format off
+  struct Case { std::string bytes; const char* text; } const cases[] = {
+      {"caf\xE9 ok",          "caf\xC3\xA9 ok"},
+      {"\xFF\xFE",            "\xC3\xBF\xC3\xBE"},
+      {"cut \xC3",            "cut \xC3\x83"},
+      {"a\r\nb\rc\n",         "a\nb\nc\n"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    std::string text;
+    EXPECT_TRUE(editor.text_to_paste(c.bytes, text)) << c.bytes;
+    EXPECT_EQ(text, c.text) << c.bytes;
+  }
+  EXPECT_TRUE(host.messages.empty());
+
+  std::string text = "untouched";
+  EXPECT_FALSE(editor.text_to_paste(std::string("before\0after", 12), text));
+  EXPECT_EQ(host.messages,
+            std::vector<std::string>{
+                "Paste: Nothing is pasted: the text holds NUL bytes, so it is no text."});
+}
+
 TEST_F(EditorTest, AboutAndUnknownIds) {
   editor.editor_command(kCmdAbout);
   ASSERT_EQ(host.messages.size(), 1u);

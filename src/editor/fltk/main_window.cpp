@@ -105,6 +105,23 @@ bool choose_file(int type, const char* title, std::string& folder, std::string& 
 
 EditorFont create_editor_font() { return EditorFont{FL_COURIER, 15}; }
 
+int EditControl::handle(int event) {
+  if (event != FL_PASTE || Fl::event_text() == nullptr) return Fl_Text_Editor::handle(event);
+  // Pasted or dropped text enters as valid UTF-8, whatever form the other program offered.
+  std::string text;
+  if (!editor_.text_to_paste(std::string_view(Fl::event_text(), Fl::event_length()), text)) {
+    return 1;
+  }
+  char* offered = Fl::e_text;
+  int offered_length = Fl::e_length;
+  Fl::e_text = text.data();
+  Fl::e_length = static_cast<int>(text.size());
+  int used = Fl_Text_Editor::handle(event);
+  Fl::e_text = offered;
+  Fl::e_length = offered_length;
+  return used;
+}
+
 MainWindow::MainWindow(EditorFont font)
     : editor_(*this),
       window_(std::make_unique<Fl_Double_Window>(kWidth, kHeight, "MERVADON")),
@@ -114,7 +131,7 @@ MainWindow::MainWindow(EditorFont font)
   window_->callback(window_closing, this);
   menu_ = new Fl_Menu_Bar(0, 0, kWidth, kMenuHeight);
   build_menu();
-  edit_ = new Fl_Text_Editor(0, kMenuHeight, kWidth, kHeight - kMenuHeight);
+  edit_ = new EditControl(0, kMenuHeight, kWidth, kHeight - kMenuHeight, editor_);
   edit_->box(FL_DOWN_BOX);
   edit_->buffer(buffer_.get());
   edit_->textfont(font.face);

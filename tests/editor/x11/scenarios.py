@@ -352,6 +352,34 @@ def save_as_existing(s):
     s.no_window('^Save$')
 
 
+def pasted_text(s):
+    s.start()
+    s.type('Gr\u00fc\u00dfe ')
+    s.offer_clipboard('STRING', b'caf\xe9 ok')  # Latin-1, as a program without UTF-8 offers it
+    s.key('ctrl+v')
+    s.offer_clipboard('UTF8_STRING', b' \xff\xfe\r\nnext\rlast \xc3')  # not UTF-8 after all
+    s.key('ctrl+v')
+    s.offer_clipboard('UTF8_STRING', b'before\x00after')
+    s.key('ctrl+v')
+    s.dismiss('Paste', shot='-message')
+    s.key('ctrl+s')
+    s.choose('Save As', 'pasted')
+    s.wait_title(titled(s, 'pasted.txt'))
+    expect('saved', s.read('pasted.txt'),
+           'Gr\u00fc\u00dfe caf\u00e9 ok \u00ff\u00fe\r\nnext\r\nlast \u00c3'.encode())
+
+    s.write('latin.txt', b'caf\xe9\r\n')  # a Windows Latin file stays one
+    s.key('ctrl+o')
+    s.choose('Open', 'latin.txt')
+    s.wait_title(titled(s, 'latin.txt'))
+    s.key('ctrl+End')
+    s.offer_clipboard('STRING', b'na\xefve')
+    s.key('ctrl+v')
+    s.key('ctrl+s')
+    s.wait('the save', lambda: s.read('latin.txt') == b'caf\xe9\r\nna\xefve')
+    s.no_window('^Save$')
+
+
 def dash_name(s):
     s.start()
     s.type('-x')
@@ -371,7 +399,7 @@ def about(s):
 SCENARIOS = [new_open_save, lf_file_saved_as_crlf, txt_rule, cancel_paths, save_prompts,
              frame_close, exit_paths, full_disk, write_protected_file, read_only_folder,
              unreadable_file, build, windows_latin, undo_starts_afresh, typed_paths,
-             save_as_existing, dash_name, about]
+             save_as_existing, pasted_text, dash_name, about]
 
 
 def main(argv):

@@ -34,6 +34,7 @@ class Session:
         for d in (self.work, self.bin, os.path.join(self.root, 'home')):
             os.makedirs(d)
         self.proc = None
+        self.helpers = []  # clipboard owners still running
         self.user = None  # (uid, gid) tessaly runs as, when not the tests' own
         self.main = None
         self.xvfb = None
@@ -104,7 +105,7 @@ class Session:
     def close(self):
         """Ends whatever still runs (the X server gently, so it removes its socket) and removes
         the folders."""
-        for p in (self.proc, self.xvfb):
+        for p in self.helpers + [self.proc, self.xvfb]:
             if p is not None and p.poll() is None:
                 p.terminate()
                 try:
@@ -201,6 +202,18 @@ class Session:
         """Closes a window (the main one by default) the way a window manager's close box does."""
         subprocess.run([self.closer, window or self.main], env=self.env, check=True,
                        timeout=TIMEOUT)
+
+    def offer_clipboard(self, kind, data):
+        """Makes a helper own the clipboard, offering the bytes only as the X type kind (STRING,
+        UTF8_STRING); returns once it owns it. The last owner before it ends."""
+        source = os.path.join(self.root, 'clip%d' % len(self.helpers))
+        with open(source, 'wb') as f:
+            f.write(data)
+        helper = os.path.join(os.path.dirname(self.closer), 'offer_clipboard')
+        p = subprocess.Popen([helper, kind, source], env=self.env, stdout=subprocess.PIPE)
+        self.helpers.append(p)
+        if not select.select([p.stdout], [], [], TIMEOUT)[0] or p.stdout.readline() != b'ready\n':
+            raise Failure('the clipboard helper did not start')
 
     # ---- Dialogs -----------------------------------------------------------------------------
 
