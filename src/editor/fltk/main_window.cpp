@@ -37,6 +37,16 @@ int shortcut_of(int id) {
   return 0;
 }
 
+// FLTK reads "@" in a label as the start of a symbol, which cuts the text there: "@@" is one "@".
+std::string label_text(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '@') out += '@';
+    out += c;
+  }
+  return out;
+}
+
 // The file dialog's name field, found among the dialog's widgets.
 Fl_File_Input* name_field(Fl_Group* group) {
   for (int i = 0; i < group->children(); ++i) {
@@ -190,7 +200,7 @@ void MainWindow::focus_text() {
 Answer MainWindow::ask_yes_no(const std::string& caption, const std::string& text) {
   fl_message_title(caption.c_str());
   // No first button: closing the box (Escape, the close box) answers 0.
-  int answer = fl_choice("%s", nullptr, "&Yes", "&No", text.c_str());
+  int answer = fl_choice("%s", nullptr, "&Yes", "&No", label_text(text).c_str());
   focus_text();
   switch (answer) {
     case 1:
@@ -205,10 +215,11 @@ Answer MainWindow::ask_yes_no(const std::string& caption, const std::string& tex
 void MainWindow::show_message(const std::string& caption, const std::string& text,
                               MessageIcon icon) {
   fl_message_title(caption.c_str());
+  std::string label = label_text(text);
   if (icon == MessageIcon::kError) {
-    fl_alert("%s", text.c_str());
+    fl_alert("%s", label.c_str());
   } else {
-    fl_message("%s", text.c_str());
+    fl_message("%s", label.c_str());
   }
   focus_text();
 }

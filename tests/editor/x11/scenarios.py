@@ -380,6 +380,33 @@ def pasted_text(s):
     s.no_window('^Save$')
 
 
+def at_sign_names(s):
+    """A "@" in a name once cut the message there. Now a box for such a name is at least as wide
+    as one for the same name with "_" in its place, and not much wider ("@" is the wider sign)."""
+    tail = 'home' * 6
+    names = ('me_' + tail, 'me@' + tail)
+    for name in names:
+        s.write(name + '.txt', b'')
+        os.mkfifo(s.path(name + '.dat'))  # a pipe: cannot be opened
+    s.start()
+    widths = {}
+    for name in names:
+        s.key('ctrl+o')
+        s.choose('Open', name + '.dat')
+        box = s.wait_window('^Open$')
+        widths['open', name[2]] = s.size(box)[0]
+        s.dismiss('Open', shot='-open' if '@' in name else None)
+        s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')  # File, Save As..
+        s.choose('Save As', name)
+        box = s.wait_window('^Save$')
+        widths['replace', name[2]] = s.size(box)[0]
+        s.answer_prompt('n', shot='-replace' if '@' in name else None, caption='Save')
+    for box in ('open', 'replace'):
+        wider = widths[box, '@'] - widths[box, '_']
+        if not 0 <= wider < 20:
+            raise Failure('the %s box for "@" is %d pixels wider than for "_"' % (box, wider))
+
+
 def dash_name(s):
     s.start()
     s.type('-x')
@@ -399,7 +426,7 @@ def about(s):
 SCENARIOS = [new_open_save, lf_file_saved_as_crlf, txt_rule, cancel_paths, save_prompts,
              frame_close, exit_paths, full_disk, write_protected_file, read_only_folder,
              unreadable_file, build, windows_latin, undo_starts_afresh, typed_paths,
-             save_as_existing, pasted_text, dash_name, about]
+             save_as_existing, pasted_text, at_sign_names, dash_name, about]
 
 
 def main(argv):

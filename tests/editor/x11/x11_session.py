@@ -160,6 +160,12 @@ class Session:
         return self.wait('a window ' + pattern,
                          lambda: (self.windows(pattern) or [None])[0])
 
+    def size(self, window):
+        """Width and height of a window."""
+        shape = dict(line.split('=', 1) for line in
+                     self.xdo('getwindowgeometry', '--shell', window).split())
+        return int(shape['WIDTH']), int(shape['HEIGHT'])
+
     def wait_gone(self, window):
         deadline = time.monotonic() + TIMEOUT
         while time.monotonic() < deadline:
