@@ -5,9 +5,12 @@
 #include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_File_Input.H>
 #include <FL/fl_ask.H>
+#include <FL/filename.H>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "editor/system.h"
 
@@ -77,13 +80,31 @@ struct NameField {
     std::string shown = hook->chooser->directory();
     if (typed == "/" && shown != "/") {
       hook->chooser->directory("/");
-    } else if (!typed.empty() && typed[0] != '/' && !shown.empty() &&
-               typed.find_first_of("~$") == std::string::npos) {
+    } else if (!typed.empty() && typed[0] != '/' && !shown.empty()) {
       std::string path = shown + (shown.back() == '/' ? "" : "/") + typed;
       field->value(path.c_str());
       field->position(field->size());
     }
+    // The chooser expands "~" and "$" in the field and then selects all of it, so the next key
+    // replaced the name and another file was written: a name holding them is taken as typed.
+    if (std::strpbrk(field->value(), "~$") != nullptr) {
+      if (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter) hook->accept(field);
+      return;
+    }
     hook->chooser_callback(widget, hook->chooser_data);
+  }
+
+  // Return in the field, as the chooser takes it: a folder is opened, a name chosen.
+  void accept(Fl_File_Input* field) {
+    std::string name = field->value();
+    if (fl_filename_isdir(name.c_str())) {
+      chooser->directory(name.c_str());
+    } else if ((chooser->type() & Fl_File_Chooser::CREATE) != 0 ||
+               ::access(name.c_str(), F_OK) == 0) {
+      chooser->hide();
+    } else {
+      fl_alert("%s", Fl_File_Chooser::existing_file_label);
+    }
   }
 };
 

@@ -352,6 +352,27 @@ def save_as_existing(s):
     s.no_window('^Save$')
 
 
+def typed_dollar_and_tilde(s):
+    s.write('list.txt', b'list')
+    s.write('b.txt', b'b')
+    s.start()
+    s.type('priced')
+    # The dialog once expanded "$" and "~" and took the keys after them for a new name.
+    for name in ('price$list.txt', 'a~b.txt', 'notes~.txt', '~draft.txt'):
+        s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')  # File, Save As..
+        s.choose('Save As', name)
+        s.wait_title(titled(s, name))
+        expect('saved as ' + name, s.read(name), b'priced')
+    expect('files', sorted(os.listdir(s.work)),
+           ['a~b.txt', 'b.txt', 'list.txt', 'notes~.txt', 'price$list.txt', '~draft.txt'])
+    expect('others', (s.read('list.txt'), s.read('b.txt')), (b'list', b'b'))
+    s.key('ctrl+n')
+    s.wait_title(UNTITLED)
+    s.key('ctrl+o')  # and Open finds the file by that name
+    s.choose('Open', 'price$list.txt')
+    s.wait_title(titled(s, 'price$list.txt'))
+
+
 def pasted_text(s):
     s.start()
     s.type('Gr\u00fc\u00dfe ')
@@ -426,7 +447,8 @@ def about(s):
 SCENARIOS = [new_open_save, lf_file_saved_as_crlf, txt_rule, cancel_paths, save_prompts,
              frame_close, exit_paths, full_disk, write_protected_file, read_only_folder,
              unreadable_file, build, windows_latin, undo_starts_afresh, typed_paths,
-             save_as_existing, pasted_text, at_sign_names, dash_name, about]
+             save_as_existing, typed_dollar_and_tilde, pasted_text, at_sign_names,
+             dash_name, about]
 
 
 def main(argv):
