@@ -126,8 +126,11 @@ bool read_old_bytes(const char* name, const struct stat& st, std::string& bytes)
   while (ok && done < size) {
     ssize_t n = ::pread(fd, bytes.data() + done, size - done, static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else done += static_cast<std::size_t>(n);
+    if (n <= 0) {
+      ok = false;
+    } else {
+      done += static_cast<std::size_t>(n);
+    }
   }
   ::close(fd);
   return ok;
@@ -175,8 +178,7 @@ bool write_in_place(const char* name, const std::string& bytes) {
   bool ok = flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
   struct stat st;
   if (ok) ok = ::fstat(fd, &st) == 0;
-  if (ok) ok = S_ISREG(st.st_mode) ? overwrite_regular(fd, name, st, bytes)
-                                   : write_all(fd, bytes);
+  if (ok) ok = S_ISREG(st.st_mode) ? overwrite_regular(fd, name, st, bytes) : write_all(fd, bytes);
   return close_keeping_errno(fd, ok);
 }
 

@@ -466,7 +466,7 @@ TEST(EditorMenu, HoldsEveryCommandOnceInOrder) {
 
 TEST(EditorLineEnds, StripCrLfToCrLfAndUnifiedLineEnds) {
   // clang-format off
-  struct Case { const char* in; const char* stripped; const char* crlf; const char* lf; } const cases[] = {
+  struct Case { const char *in, *stripped, *crlf, *lf; } const cases[] = {
       {"a\r\nb",    "a\nb",    "a\r\nb",      "a\nb"},
       {"a\nb\n",    "a\nb\n",  "a\r\nb\r\n",  "a\nb\n"},
       {"a\rb",      "ab",      "ab",          "a\nb"},
