@@ -2,12 +2,16 @@
 #include "editor/fltk/main_window.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Device.H>
 #include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_File_Input.H>
-#include <FL/fl_ask.H>
 #include <FL/filename.H>
+#include <FL/fl_ask.H>
+#include <FL/fl_draw.H>
 #include <unistd.h>
 
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +42,52 @@ int shortcut_of(int id) {
     if (row.id == id) return row.key;
   }
   return 0;
+}
+
+// Draws a string in pieces. The X request that draws one string has a size limit, and a line of
+// a million characters passes it (the server refuses it and the program aborts); pieces outside
+// the clip region are not sent at all.
+class PieceDriver : public Fl_Xlib_Graphics_Driver {
+ public:
+  void draw(const char* str, int n, int x, int y) override {
+    constexpr int kPiece = 1024;  // bytes; well within any request limit
+    if (n <= kPiece) {
+      Fl_Xlib_Graphics_Driver::draw(str, n, x, y);
+      return;
+    }
+    int line_height = height();
+    int cx, cy, cw, ch;
+    clip_box(x, y - line_height, INT_MAX / 2 - x, 2 * line_height, cx, cy, cw, ch);
+    double at = x;
+    while (n > 0 && cw > 0 && at < cx + cw) {
+      int len = n <= kPiece ? n : piece_end(str, kPiece);
+      double w = width(str, len);
+      if (at + w >= cx) {
+        Fl_Xlib_Graphics_Driver::draw(str, len, static_cast<int>(std::lround(at)), y);
+      }
+      at += w;
+      str += len;
+      n -= len;
+    }
+  }
+
+ private:
+  // The length of a piece of at most limit bytes that ends between two UTF-8 characters.
+  static int piece_end(const char* str, int limit) {
+    int len = limit;
+    while (len > limit - 4 && (static_cast<unsigned char>(str[len]) & 0xC0) == 0x80) --len;
+    return len;
+  }
+};
+
+// The main window, drawn through PieceDriver, which takes over the display's drawing before
+// anything is drawn.
+std::unique_ptr<Fl_Double_Window> make_window() {
+  static PieceDriver driver;
+  Fl_Display_Device* display = Fl_Display_Device::display_device();
+  display->driver(&driver);
+  display->set_current();
+  return std::make_unique<Fl_Double_Window>(kWidth, kHeight, "MERVADON");
 }
 
 // FLTK reads "@" in a label as the start of a symbol, which cuts the text there: "@@" is one "@".
@@ -154,9 +204,7 @@ int EditControl::handle(int event) {
 }
 
 MainWindow::MainWindow(EditorFont font)
-    : editor_(*this),
-      window_(std::make_unique<Fl_Double_Window>(kWidth, kHeight, "MERVADON")),
-      buffer_(std::make_unique<Fl_Text_Buffer>()) {
+    : editor_(*this), window_(make_window()), buffer_(std::make_unique<Fl_Text_Buffer>()) {
   window_->xclass("CODEVIEW");
   window_->color(FL_LIGHT2);
   window_->callback(window_closing, this);

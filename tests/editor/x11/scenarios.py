@@ -373,6 +373,22 @@ def typed_dollar_and_tilde(s):
     s.wait_title(titled(s, 'price$list.txt'))
 
 
+def long_line(s):
+    line = b'abcdefghij' * 100000  # one line of a million characters
+    s.write('one_line.txt', line)
+    s.start()
+    open_file(s, 'one_line.txt')
+    s.screenshot('-opened')
+    s.key('ctrl+End')
+    s.type('XY')
+    s.key('ctrl+Home')
+    s.type('<')
+    s.key('ctrl+s')
+    s.wait('the save', lambda: s.read('one_line.txt') == b'<' + line + b'XY')
+    if not s.running():
+        raise Failure('the editor ended')
+
+
 def pasted_text(s):
     s.start()
     s.type('Gr\u00fc\u00dfe ')
@@ -447,7 +463,7 @@ def about(s):
 SCENARIOS = [new_open_save, lf_file_saved_as_crlf, txt_rule, cancel_paths, save_prompts,
              frame_close, exit_paths, full_disk, write_protected_file, read_only_folder,
              unreadable_file, build, windows_latin, undo_starts_afresh, typed_paths,
-             save_as_existing, typed_dollar_and_tilde, pasted_text, at_sign_names,
+             save_as_existing, typed_dollar_and_tilde, long_line, pasted_text, at_sign_names,
              dash_name, about]
 
 
