@@ -147,7 +147,9 @@ bool overwrite_regular(int fd, const char* name, const struct stat& st, const st
   bool kept = read_old_bytes(name, st, old);
   errno = saved;
   if (bytes.size() > old_size) {
-    int error = ::posix_fallocate(fd, 0, static_cast<off_t>(bytes.size()));
+    // Only the extension: the old bytes have their space (and a file system without the call
+    // has it emulated by reading there, which a descriptor open for writing cannot).
+    int error = ::posix_fallocate(fd, st.st_size, static_cast<off_t>(bytes.size() - old_size));
     if (error != 0) {
       (void)::ftruncate(fd, st.st_size);  // an extension reserved in part goes again
       errno = error;

@@ -1,8 +1,12 @@
 // Text files read and written as text, and values in binary files.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -259,6 +263,66 @@ TEST(TextFile, AFailedWriteInPlaceLeavesTheOldFileWhole) {
     }
     ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
   });
+}
+
+// The same on a real full disk: a small file system of its own, mounted where only this test
+// sees it, filled up. Both ways of saving fail with the old file whole and nothing left over.
+TEST(TextFile, AFullDiskLeavesTheOldFileWhole) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a small file system";
+  ScratchFolder dir;
+  ASSERT_EQ(::chmod(dir.folder().c_str(), 0755), 0);  // the user reaches the disk
+  std::string mount_point = dir.path("disk");
+  ASSERT_EQ(::mkdir(mount_point.c_str(), 0755), 0);
+  const testing::BoundUser user = testing::bound_user();
+  std::fflush(stdout);
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    // In a mount namespace of its own the file system goes with the process.
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) ||
+        ::mount("tmpfs", mount_point.c_str(), "tmpfs", 0, "size=256k") != 0) {
+      ::_exit(77);
+    }
+    std::string old_bytes(16384, 'o');
+    for (const char* sub : {"locked", "open"}) {
+      std::string folder = mount_point + "/" + sub;
+      ::mkdir(folder.c_str(), 0755);
+      std::ofstream(folder + "/t.txt", std::ios::binary) << old_bytes;
+      ::chown(folder.c_str(), user.uid, user.gid);
+      ::chown((folder + "/t.txt").c_str(), user.uid, user.gid);
+    }
+    ::chmod((mount_point + "/locked").c_str(), 0555);  // no temporary file: written in place
+    {
+      std::ofstream filler(mount_point + "/filler", std::ios::binary);
+      std::string block(4096, 'f');
+      while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+      }
+    }
+    if (::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0) {
+      ::_exit(2);
+    }
+    std::string text(65536, 'n');
+    for (const char* sub : {"locked", "open"}) {
+      std::string folder = mount_point + "/" + sub;
+      errno = 0;
+      EXPECT_FALSE(write_text_file((folder + "/t.txt").c_str(), text.c_str())) << sub;
+      EXPECT_EQ(errno, ENOSPC) << sub;
+      std::string now = ScratchFolder::read(folder + "/t.txt");
+      EXPECT_TRUE(now == old_bytes)
+          << sub << ": " << now.size() << " bytes, starting " << now.substr(0, 8);
+      auto entries = std::distance(std::filesystem::directory_iterator(folder),
+                                   std::filesystem::directory_iterator());
+      EXPECT_EQ(entries, 1) << sub;
+    }
+    std::fflush(stdout);
+    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no small file system could be mounted";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the checks on the full disk failed (see above)";
 }
 
 TEST(TextFile, AFileWithSeveralLinksIsWrittenInPlace) {
