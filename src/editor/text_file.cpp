@@ -2,6 +2,7 @@
 // values in binary files.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -169,10 +170,10 @@ bool overwrite_regular(int fd, const char* name, const struct stat& st, const st
 }
 
 // Writes the bytes into the file itself: for devices and pipes, which renaming cannot replace,
-// for files that a new file renamed over them would take from their owner or split from their
-// other names, and for files whose folder refuses the temporary file or the rename. A pipe
-// without a reader fails at once (ENXIO) instead of waiting for one; a regular file keeps its
-// old bytes whole when the new ones do not fit.
+// for files that a new file renamed over them would take from their owner, split from their
+// other names or strip of their attributes, and for files whose folder refuses the temporary
+// file or the rename. A pipe without a reader fails at once (ENXIO) instead of waiting for one;
+// a regular file keeps its old bytes whole when the new ones do not fit.
 bool write_in_place(const char* name, const std::string& bytes) {
   int fd = ::open(name, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
@@ -212,12 +213,32 @@ bool takes_place_of(int fd, const struct stat& old) {
          (now.st_mode & 07777) == (old.st_mode & 07777);
 }
 
+// True when the file carries extended attributes a new file would not get: an access list that
+// lets others use it, or attributes of a user. Security labels are left out: the system gives a
+// new file its own.
+bool has_own_attributes(const std::string& name) {
+  ssize_t size = ::listxattr(name.c_str(), nullptr, 0);
+  if (size <= 0) return false;
+  std::string names(static_cast<std::size_t>(size), '\0');
+  size = ::listxattr(name.c_str(), names.data(), names.size());
+  if (size <= 0) return size < 0 && errno == ERANGE;  // grown meanwhile: there are some
+  for (std::size_t at = 0; at < static_cast<std::size_t>(size);) {
+    std::string one = names.c_str() + at;
+    if (one.rfind("security.", 0) != 0) return true;
+    at += one.size() + 1;
+  }
+  return false;
+}
+
 // Writes the bytes to a temporary file beside target and renames it over target. old is the
 // target's status when it exists, else null; such a target is written in place when its folder
 // refuses the temporary file or the rename.
 bool replace_file(const std::string& target, const std::string& bytes, const struct stat* old) {
-  // A new file renamed over the name would leave the file's other names with the old text.
-  if (old != nullptr && old->st_nlink > 1) return write_in_place(target.c_str(), bytes);
+  // A new file renamed over the name would leave the file's other names with the old text, and
+  // would not carry its access list and other attributes.
+  if (old != nullptr && (old->st_nlink > 1 || has_own_attributes(target))) {
+    return write_in_place(target.c_str(), bytes);
+  }
   std::size_t slash = target.rfind('/');
   std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
   std::string temp = (slash == std::string::npos ? "" : folder) + ".tessaly-XXXXXX";

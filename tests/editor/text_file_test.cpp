@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -333,6 +334,19 @@ TEST(TextFile, AFileWithSeveralLinksIsWrittenInPlace) {
   ASSERT_TRUE(write_text_file(first.c_str(), "new\n"));
   EXPECT_EQ(ScratchFolder::read(first), "new\r\n");
   EXPECT_EQ(ScratchFolder::read(second), "new\r\n");  // the same file under its other name
+}
+
+TEST(TextFile, AFileWithExtendedAttributesKeepsThem) {
+  ScratchFolder dir;
+  std::string name = dir.write("t.txt", "old");
+  if (::setxattr(name.c_str(), "user.note", "kept", 4, 0) != 0) {
+    GTEST_SKIP() << "the file system takes no user attributes";
+  }
+  ASSERT_TRUE(write_text_file(name.c_str(), "new\n"));
+  EXPECT_EQ(ScratchFolder::read(name), "new\r\n");
+  char value[8] = {};
+  EXPECT_EQ(::getxattr(name.c_str(), "user.note", value, sizeof value), 4);
+  EXPECT_STREQ(value, "kept");
 }
 
 // A user who may write another user's file (or a file of a group he is not in) writes it in
