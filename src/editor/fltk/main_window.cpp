@@ -71,6 +71,9 @@ class PieceDriver : public Fl_Xlib_Graphics_Driver {
     }
   }
 
+  // FLTK's own driver, kept where it can be reached: FLTK never frees it.
+  Fl_Graphics_Driver* replaced = nullptr;
+
  private:
   // The length of a piece of at most limit bytes that ends between two UTF-8 characters.
   static int piece_end(const char* str, int limit) {
@@ -85,6 +88,7 @@ class PieceDriver : public Fl_Xlib_Graphics_Driver {
 std::unique_ptr<Fl_Double_Window> make_window() {
   static PieceDriver driver;
   Fl_Display_Device* display = Fl_Display_Device::display_device();
+  driver.replaced = display->driver();
   display->driver(&driver);
   display->set_current();
   return std::make_unique<Fl_Double_Window>(kWidth, kHeight, "MERVADON");
