@@ -1,7 +1,8 @@
 // Test helper: owns the clipboard and offers the bytes of a file as the one type named, the way
 // a program does that knows no other form (an old one offering only Latin-1 STRING, say).
 // usage: offer_clipboard TYPE FILE (on the display named by DISPLAY). Prints "ready" once it
-// owns the clipboard; ends when another program takes it over.
+// owns the clipboard and "served" each time it has handed over the bytes; ends when another
+// program takes the clipboard over.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -68,7 +69,12 @@ int main(int argc, char** argv) {
     XEvent event;
     XNextEvent(display, &event);
     if (event.type == SelectionClear) break;
-    if (event.type == SelectionRequest) answer(display, event.xselectionrequest, type, bytes);
+    if (event.type != SelectionRequest) continue;
+    answer(display, event.xselectionrequest, type, bytes);
+    if (event.xselectionrequest.target == type) {
+      std::printf("served\n");
+      std::fflush(stdout);
+    }
   }
   XCloseDisplay(display);
   return 0;

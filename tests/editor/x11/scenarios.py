@@ -394,10 +394,13 @@ def pasted_text(s):
     s.type('Gr\u00fc\u00dfe ')
     s.offer_clipboard('STRING', b'caf\xe9 ok')  # Latin-1, as a program without UTF-8 offers it
     s.key('ctrl+v')
+    s.wait_served()
     s.offer_clipboard('UTF8_STRING', b' \xff\xfe\r\nnext\rlast \xc3')  # not UTF-8 after all
     s.key('ctrl+v')
+    s.wait_served()
     s.offer_clipboard('UTF8_STRING', b'before\x00after')
     s.key('ctrl+v')
+    s.wait_served()
     s.dismiss('Paste', shot='-message')
     s.key('ctrl+s')
     s.choose('Save As', 'pasted')
@@ -412,6 +415,7 @@ def pasted_text(s):
     s.key('ctrl+End')
     s.offer_clipboard('STRING', b'na\xefve')
     s.key('ctrl+v')
+    s.wait_served()
     s.key('ctrl+s')
     s.wait('the save', lambda: s.read('latin.txt') == b'caf\xe9\r\nna\xefve')
     s.no_window('^Save$')

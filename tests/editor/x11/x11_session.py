@@ -218,8 +218,16 @@ class Session:
         helper = os.path.join(os.path.dirname(self.closer), 'offer_clipboard')
         p = subprocess.Popen([helper, kind, source], env=self.env, stdout=subprocess.PIPE)
         self.helpers.append(p)
-        if not select.select([p.stdout], [], [], TIMEOUT)[0] or p.stdout.readline() != b'ready\n':
-            raise Failure('the clipboard helper did not start')
+        self._expect_line(p, b'ready\n', 'the clipboard helper did not start')
+
+    def wait_served(self):
+        """Waits until the last clipboard helper has handed its bytes to a paste."""
+        self._expect_line(self.helpers[-1], b'served\n', 'nothing was pasted' + self._state())
+
+    @staticmethod
+    def _expect_line(p, line, failure):
+        if not select.select([p.stdout], [], [], TIMEOUT)[0] or p.stdout.readline() != line:
+            raise Failure(failure)
 
     # ---- Dialogs -----------------------------------------------------------------------------
 
