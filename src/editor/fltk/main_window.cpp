@@ -10,6 +10,7 @@
 #include <FL/fl_draw.H>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -44,41 +45,64 @@ int shortcut_of(int id) {
   return 0;
 }
 
-// Draws a string in pieces. The X request that draws one string has a size limit, and a line of
-// a million characters passes it (the server refuses it and the program aborts); pieces outside
-// the clip region are not sent at all.
+// Measures and draws text in pieces. X measures a string's width in a 16-bit number, so a line
+// wider than 32,767 pixels got a wrong width (the text display then scrolled and clipped it
+// wrongly), and the request that draws one string has a size limit, which a line of a million
+// characters passes (the server refused it and the program aborted). Pieces outside the clip
+// region are not sent at all.
 class PieceDriver : public Fl_Xlib_Graphics_Driver {
  public:
+  double width(const char* str, int n) override {
+    double sum = 0;
+    for (int len; n > 0; str += len, n -= len) {
+      len = piece(str, n);
+      sum += Fl_Xlib_Graphics_Driver::width(str, len);
+    }
+    return sum;
+  }
+
   void draw(const char* str, int n, int x, int y) override {
-    constexpr int kPiece = 1024;  // bytes; well within any request limit
     if (n <= kPiece) {
       Fl_Xlib_Graphics_Driver::draw(str, n, x, y);
       return;
     }
+    // What of the line can be seen: window coordinates are 16-bit numbers from 0 on.
     int line_height = height();
     int cx, cy, cw, ch;
-    clip_box(x, y - line_height, INT_MAX / 2 - x, 2 * line_height, cx, cy, cw, ch);
+    clip_box(0, y - line_height, SHRT_MAX, 2 * line_height, cx, cy, cw, ch);
     double at = x;
-    while (n > 0 && cw > 0 && at < cx + cw) {
-      int len = n <= kPiece ? n : piece_end(str, kPiece);
-      double w = width(str, len);
+    for (int len; n > 0 && cw > 0 && at < cx + cw; str += len, n -= len) {
+      len = piece(str, n);
+      double w = Fl_Xlib_Graphics_Driver::width(str, len);
       if (at + w >= cx) {
         Fl_Xlib_Graphics_Driver::draw(str, len, static_cast<int>(std::lround(at)), y);
       }
       at += w;
-      str += len;
-      n -= len;
     }
+  }
+
+  // The text display clips to the width of a long line, more than X's 16-bit numbers hold:
+  // only the part they can hold is kept.
+  void push_clip(int x, int y, int w, int h) override {
+    int left = std::max(x, int{SHRT_MIN}), right = std::min(x + std::max(w, 0), int{SHRT_MAX});
+    int top = std::max(y, int{SHRT_MIN}), bottom = std::min(y + std::max(h, 0), int{SHRT_MAX});
+    Fl_Xlib_Graphics_Driver::push_clip(left, top, std::max(right - left, 0),
+                                       std::max(bottom - top, 0));
   }
 
   // FLTK's own driver, kept where it can be reached: FLTK never frees it.
   Fl_Graphics_Driver* replaced = nullptr;
 
  private:
-  // The length of a piece of at most limit bytes that ends between two UTF-8 characters.
-  static int piece_end(const char* str, int limit) {
-    int len = limit;
-    while (len > limit - 4 && (static_cast<unsigned char>(str[len]) & 0xC0) == 0x80) --len;
+  // Bytes in a piece: even at 60 pixels a character its width stays within 16 bits.
+  static constexpr int kPiece = 512;
+
+  // The length of the next piece of the n bytes: at most kPiece, ending between two UTF-8
+  // characters.
+  static int piece(const char* str, int n) {
+    if (n <= kPiece) return n;
+    int len = kPiece;
+    while (len > kPiece - 4 && (static_cast<unsigned char>(str[len]) & 0xC0) == 0x80) --len;
     return len;
   }
 };

@@ -374,17 +374,25 @@ def typed_dollar_and_tilde(s):
 
 
 def long_line(s):
-    line = b'abcdefghij' * 100000  # one line of a million characters
-    s.write('one_line.txt', line)
+    """Lines wider than X's 16-bit numbers: 50,000 characters were measured wrongly and not
+    drawn at all; a million aborted the editor."""
+    first_line = (10, 30, 600, 15)  # the top of the text, below the menu bar
     s.start()
-    open_file(s, 'one_line.txt')
-    s.screenshot('-opened')
-    s.key('ctrl+End')
-    s.type('XY')
-    s.key('ctrl+Home')
-    s.type('<')
-    s.key('ctrl+s')
-    s.wait('the save', lambda: s.read('one_line.txt') == b'<' + line + b'XY')
+    for count in (5000, 100000):
+        name = 'line%d.txt' % count
+        line = b'abcdefghij' * count
+        s.write(name, line)
+        open_file(s, name)
+        s.screenshot('-%d-opened' % count)
+        s.wait('the line drawn at its start', lambda: s.ink(*first_line) > 100)
+        s.key('ctrl+End')
+        s.type('XY')
+        s.screenshot('-%d-end' % count)
+        s.wait('the line drawn at its end', lambda: s.ink(*first_line) > 100)
+        s.key('ctrl+Home')
+        s.type('<')
+        s.key('ctrl+s')
+        s.wait('the save', lambda: s.read(name) == b'<' + line + b'XY')
     if not s.running():
         raise Failure('the editor ended')
 

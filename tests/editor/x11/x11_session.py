@@ -9,6 +9,7 @@ import pwd
 import re
 import select
 import shutil
+import struct
 import subprocess
 import tempfile
 import time
@@ -281,6 +282,22 @@ class Session:
         with open(self.path(name), 'rb') as f:
             return f.read()
 
+    def ink(self, x, y, w, h):
+        """Number of dark pixels in a rectangle of the main window: text drawn there."""
+        dump = subprocess.run(['xwd', '-id', self.main, '-silent'], env=self.env,
+                              capture_output=True, timeout=TIMEOUT, check=True).stdout
+        field = struct.unpack('>25I', dump[:100])
+        header, bits, line, colors = field[0], field[11], field[12], field[19]
+        if bits != 32:
+            raise Failure('a window dump of %d bits a pixel' % bits)
+        pixels = header + colors * 12
+        dark = 0
+        for row in range(y, y + h):
+            start = pixels + row * line + x * 4
+            for at in range(start, start + w * 4, 4):
+                dark += sum(dump[at:at + 3]) < 200
+        return dark
+
     def screenshot(self, suffix=''):
         if not shutil.which('xwd'):
             return
@@ -291,9 +308,10 @@ class Session:
                               timeout=TIMEOUT)
         if dump.returncode != 0:
             return
-        if shutil.which('convert'):
-            subprocess.run(['convert', 'xwd:-', 'png:' + base + '.png'], input=dump.stdout,
-                           timeout=TIMEOUT)
-        else:
-            with open(base + '.xwd', 'wb') as f:
-                f.write(dump.stdout)
+        # A PNG where a converter is at hand and works, else the dump as it came.
+        if shutil.which('convert') and subprocess.run(
+                ['convert', 'xwd:-', 'png:' + base + '.png'], input=dump.stdout,
+                capture_output=True, timeout=TIMEOUT).returncode == 0:
+            return
+        with open(base + '.xwd', 'wb') as f:
+            f.write(dump.stdout)
