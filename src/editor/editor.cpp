@@ -35,6 +35,19 @@ void lf_to_crlf(std::string_view source, std::string& destination) {
   }
 }
 
+void unify_line_ends(std::string_view source, std::string& destination) {
+  destination.clear();
+  destination.reserve(source.size());
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    char c = source[i];
+    if (c == '\r') {
+      if (i + 1 < source.size() && source[i + 1] == '\n') ++i;
+      c = '\n';
+    }
+    destination += c;
+  }
+}
+
 void Editor::editor_command(int id) {
   switch (id) {
     case kCmdNew:
@@ -80,7 +93,7 @@ bool Editor::save_prompt(const char* text) {
 
 bool Editor::save_file() {
   if (txt_equal(file_name_.c_str(), kUntitled)) return save_file_as();
-  return save_to(file_name_);
+  return save_to(file_name_, false);
 }
 
 bool Editor::save_file_as() {
@@ -91,20 +104,22 @@ bool Editor::save_file_as() {
   }
   // That name is the mark of a text never saved: ask again.
   if (txt_equal(chosen.c_str(), kUntitled)) return save_file_as();
-  return save_to(chosen);
+  return save_to(chosen, true);
 }
 
-bool Editor::save_to(std::string name) {
-  if (txt_find(name.c_str(), ".txt") == -1) {
-    name += ".txt";
-    // The rule made it another file than the one chosen: replace that only when asked to.
-    if (host_.file_exists(name) &&
-        host_.ask_yes_no(kSaveCaption, name + " exists. Replace it?") != Answer::kYes) {
-      return false;
-    }
+bool Editor::save_to(std::string name, bool chosen) {
+  // "NOTES.TXT" is a text file as "notes.txt" is.
+  bool renamed = !txt_contains_nocase(name.c_str(), ".txt");
+  if (renamed) name += ".txt";
+  // Another file than the one being edited, by the rule's name or chosen: replace it only when
+  // asked to.
+  if ((renamed || chosen) && host_.file_exists(name) && !host_.same_file(name, file_name_) &&
+      host_.ask_yes_no(kSaveCaption, name + " exists. Replace it?") != Answer::kYes) {
+    return false;
   }
+  // The edit text has line feeds only; a carriage return that got in still ends its line.
   std::string text;
-  strip_cr(host_.edit_text(), text);
+  unify_line_ends(host_.edit_text(), text);
 
   // A text that came as Windows Latin goes back as Windows Latin while every character fits.
   Encoding encoding = encoding_;
@@ -159,8 +174,10 @@ void Editor::open_file() {
                        MessageIcon::kError);
     return;
   }
-  std::string text;
-  strip_cr(bytes, text);
+  // Read as text, CR LF is a line feed already: a CR left is a lone one, which ends a line as
+  // CR LF and a lone LF do.
+  std::string text = std::move(bytes);
+  txt_replace_char(text.data(), '\r', '\n');
   Encoding encoding = detect_encoding(text);
   if (encoding == Encoding::kWindowsLatin) text = windows_latin_to_utf8(text);
 
@@ -169,6 +186,17 @@ void Editor::open_file() {
   update_title();
   host_.set_edit_text(text);
   modified_ = false;
+}
+
+bool Editor::text_to_paste(std::string_view bytes, std::string& text) {
+  // The edit control holds C strings: all after a NUL would go without a word.
+  if (bytes.find('\0') != std::string_view::npos) {
+    host_.show_message("Paste", "Nothing is pasted: the text holds NUL bytes, so it is no text.",
+                       MessageIcon::kError);
+    return false;
+  }
+  unify_line_ends(utf8_or_windows_latin(bytes), text);
+  return true;
 }
 
 void Editor::exit_editor() {

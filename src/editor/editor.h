@@ -70,10 +70,12 @@ class Host {
   // Reads the whole file as text (CR LF becomes a line feed); false with the reason.
   virtual bool read_file(const std::string& name, std::string& text, std::string& error) = 0;
   // Replaces the file by the text, written as text (a line feed becomes CR LF); false with the
-  // reason, the old file then unchanged unless it had to be written in place.
+  // reason, the old file then unchanged.
   virtual bool write_file(const std::string& name, const std::string& text, std::string& error) = 0;
   // True when the name, links followed, is a file other than a folder.
   virtual bool file_exists(const std::string& name) = 0;
+  // True when both names, links followed, are one and the same file.
+  virtual bool same_file(const std::string& a, const std::string& b) = 0;
 
   // The edit control's text: UTF-8 with line feeds.
   virtual std::string edit_text() = 0;
@@ -100,12 +102,20 @@ class Editor {
   // The window's title becomes "MERVADON " and the file name.
   void update_title();
   // Saves under the file name, through save_file_as while it is "Untitled.txt". A name without
-  // ".txt" gets it; when that names another file already there, the user is asked before it is
-  // replaced. True when the file was written; false when cancelled, not replaced or failed (the
-  // failure shown, the text still marked modified).
+  // ".txt" (in any case) gets it; when that names another file already there, the user is asked
+  // before it is replaced. True when the file was written; false when cancelled, not replaced or
+  // failed (the failure shown, the text still marked modified).
   bool save_file();
-  // Asks for a name and saves under it; the file name changes only when the save succeeds.
+  // Asks for a name and saves under it; the file name changes only when the save succeeds. A
+  // name of a file already there, other than the one being edited, is replaced only when the
+  // user says so.
   bool save_file_as();
+
+  // Makes text that comes from the clipboard or a drop fit the edit control: valid UTF-8 with
+  // line feeds. Bytes that are no UTF-8 are read as Windows Latin (which holds Latin-1), the
+  // form text comes in from programs that offer no UTF-8. False, with a message shown, for text
+  // holding a NUL byte: nothing of it is pasted.
+  bool text_to_paste(std::string_view bytes, std::string& text);
 
   const std::string& file_name() const { return file_name_; }
   bool modified() const { return modified_; }
@@ -115,7 +125,8 @@ class Editor {
   // When modified, asks whether to save first. True when the command may go on: answered No,
   // or Yes and the save succeeded.
   bool save_prompt(const char* text);
-  bool save_to(std::string name);
+  // chosen: the name comes from the save dialog, so it may name another file already there.
+  bool save_to(std::string name, bool chosen);
   void new_file();
   void open_file();
   void exit_editor();
@@ -132,5 +143,8 @@ class Editor {
 void strip_cr(std::string_view source, std::string& destination);
 // Copies with each line feed made CR LF and each carriage return dropped.
 void lf_to_crlf(std::string_view source, std::string& destination);
+// Copies with every line end made one line feed: CR LF, a lone carriage return and a lone line
+// feed alike, so no two lines are ever merged.
+void unify_line_ends(std::string_view source, std::string& destination);
 
 }  // namespace tessaly

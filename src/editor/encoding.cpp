@@ -67,6 +67,21 @@ std::string windows_latin_to_utf8(std::string_view bytes) {
   return out;
 }
 
+std::string utf8_or_windows_latin(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 8);
+  for (std::size_t i = 0; i < bytes.size();) {
+    std::size_t start = i;
+    if (decode_utf8(bytes, i) >= 0) {
+      out.append(bytes.substr(start, i - start));
+    } else {
+      append_utf8(out, windows_latin_char(static_cast<unsigned char>(bytes[i])));
+      ++i;
+    }
+  }
+  return out;
+}
+
 bool utf8_to_windows_latin(std::string_view utf8, std::string& out) {
   out.clear();
   for (std::size_t i = 0; i < utf8.size();) {

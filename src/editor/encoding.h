@@ -16,6 +16,11 @@ bool is_valid_utf8(std::string_view bytes);
 // control characters of the same number, so every byte converts back unchanged.
 std::string windows_latin_to_utf8(std::string_view bytes);
 
+// Valid UTF-8 that keeps every well-formed character of the bytes: each byte of a malformed
+// sequence becomes its Windows Latin character, so Latin-1 text turns into the same text in
+// UTF-8.
+std::string utf8_or_windows_latin(std::string_view bytes);
+
 // Converts valid UTF-8 back to code page 1252. False when a character has no byte there (out
 // then holds the text up to that character).
 bool utf8_to_windows_latin(std::string_view utf8, std::string& out);

@@ -56,7 +56,8 @@ bool write_text(const std::string& name, const std::string& text, std::string& e
     return false;
   }
   if (!write_text_file(name.c_str(), text.c_str())) {
-    error = reason(errno);
+    // Not reason(): on writing, EFBIG is a file larger than the system allows.
+    error = std::strerror(errno);
     return false;
   }
   return true;
@@ -65,6 +66,12 @@ bool write_text(const std::string& name, const std::string& text, std::string& e
 bool file_exists(const std::string& name) {
   struct stat st;
   return ::stat(name.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
 }
 
 bool start_program(const std::string& program, const std::string& argument, std::string& error) {

@@ -11,13 +11,15 @@ namespace tessaly {
 bool read_text(const std::string& name, std::string& text, std::string& error);
 
 // Replaces the file by the text written as text (a line feed becomes CR LF), never leaving half
-// a file, unless its folder takes no new files and it is written in place. A file the user may
-// not write is refused. False with the reason; the old file is then unchanged, or short after a
-// failed write in place.
+// a file. A file the user may not write is refused. False with the reason; the old file is then
+// unchanged.
 bool write_text(const std::string& name, const std::string& text, std::string& error);
 
 // True when the name, links followed, is a file other than a folder.
 bool file_exists(const std::string& name);
+
+// True when both names, links followed, are one and the same file.
+bool same_file(const std::string& a, const std::string& b);
 
 // Starts the program found on PATH with argv { program, argument }: no shell, so any name
 // arrives whole as one argument. Does not wait. False with the reason when it cannot start

@@ -2,6 +2,7 @@
 // values in binary files.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -98,18 +99,89 @@ bool close_keeping_errno(int fd, bool ok) {
   return ok && closed;
 }
 
-// Truncates the file and writes the bytes into it: for devices and pipes, which renaming cannot
-// replace, and for files whose folder refuses the temporary file or the rename. A pipe without a
-// reader fails at once (ENXIO) instead of waiting for one; a regular file is flushed to the disk.
+// Writes all bytes at offset 0 of the regular file; false with errno set.
+bool pwrite_all(int fd, const char* data, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Reads the bytes of the regular file st describes, through a descriptor of its own (the writing
+// one cannot read); false when the file is not readable.
+bool read_old_bytes(const char* name, const struct stat& st, std::string& bytes) {
+  int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat now;
+  bool ok = ::fstat(fd, &now) == 0 && now.st_dev == st.st_dev && now.st_ino == st.st_ino;
+  std::size_t size = static_cast<std::size_t>(st.st_size);
+  if (ok) bytes.assign(size, '\0');
+  std::size_t done = 0;
+  while (ok && done < size) {
+    ssize_t n = ::pread(fd, bytes.data() + done, size - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = false;
+    } else {
+      done += static_cast<std::size_t>(n);
+    }
+  }
+  ::close(fd);
+  return ok;
+}
+
+// Replaces the bytes of an open regular file without ever leaving it short: the space the new
+// bytes need is reserved before any old byte is overwritten, so a full disk or a size limit fails
+// with the old file whole; should a write fail later all the same, the old bytes (kept when the
+// file is readable) are put back.
+bool overwrite_regular(int fd, const char* name, const struct stat& st, const std::string& bytes) {
+  std::size_t old_size = static_cast<std::size_t>(st.st_size);
+  std::string old;
+  int saved = errno;
+  bool kept = read_old_bytes(name, st, old);
+  errno = saved;
+  if (bytes.size() > old_size) {
+    // Only the extension: the old bytes have their space (and a file system without the call
+    // has it emulated by reading there, which a descriptor open for writing cannot).
+    int error = ::posix_fallocate(fd, st.st_size, static_cast<off_t>(bytes.size() - old_size));
+    if (error != 0) {
+      (void)::ftruncate(fd, st.st_size);  // an extension reserved in part goes again
+      errno = error;
+      return false;
+    }
+  }
+  bool ok = pwrite_all(fd, bytes.data(), bytes.size());
+  if (ok && bytes.size() < old_size) ok = ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+  if (ok) ok = ::fsync(fd) == 0;
+  if (!ok && kept) {
+    saved = errno;
+    if (pwrite_all(fd, old.data(), old.size())) (void)::ftruncate(fd, st.st_size);
+    (void)::fsync(fd);
+    errno = saved;
+  }
+  return ok;
+}
+
+// Writes the bytes into the file itself: for devices and pipes, which renaming cannot replace,
+// for files that a new file renamed over them would take from their owner, split from their
+// other names or strip of their attributes, and for files whose folder refuses the temporary
+// file or the rename. A pipe without a reader fails at once (ENXIO) instead of waiting for one;
+// a regular file keeps its old bytes whole when the new ones do not fit.
 bool write_in_place(const char* name, const std::string& bytes) {
-  int fd = ::open(name, O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
+  int fd = ::open(name, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   int flags = ::fcntl(fd, F_GETFL);
   bool ok = flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
-  ok = ok && write_all(fd, bytes);
   struct stat st;
   if (ok) ok = ::fstat(fd, &st) == 0;
-  if (ok && S_ISREG(st.st_mode)) ok = ::fsync(fd) == 0;
+  if (ok) ok = S_ISREG(st.st_mode) ? overwrite_regular(fd, name, st, bytes) : write_all(fd, bytes);
   return close_keeping_errno(fd, ok);
 }
 
@@ -131,10 +203,42 @@ void sync_folder(const std::string& folder) {
   }
 }
 
+// Gives the temporary file the old file's owner, group and mode; false when it does not get all
+// three (the system may refuse a change of owner or group, and may drop a set-group-ID bit).
+bool takes_place_of(int fd, const struct stat& old) {
+  (void)::fchown(fd, old.st_uid, old.st_gid);
+  (void)::fchmod(fd, old.st_mode & 07777);
+  struct stat now;
+  return ::fstat(fd, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid &&
+         (now.st_mode & 07777) == (old.st_mode & 07777);
+}
+
+// True when the file carries extended attributes a new file would not get: an access list that
+// lets others use it, or attributes of a user. Security labels are left out: the system gives a
+// new file its own.
+bool has_own_attributes(const std::string& name) {
+  ssize_t size = ::listxattr(name.c_str(), nullptr, 0);
+  if (size <= 0) return false;
+  std::string names(static_cast<std::size_t>(size), '\0');
+  size = ::listxattr(name.c_str(), names.data(), names.size());
+  if (size <= 0) return size < 0 && errno == ERANGE;  // grown meanwhile: there are some
+  for (std::size_t at = 0; at < static_cast<std::size_t>(size);) {
+    std::string one = names.c_str() + at;
+    if (one.rfind("security.", 0) != 0) return true;
+    at += one.size() + 1;
+  }
+  return false;
+}
+
 // Writes the bytes to a temporary file beside target and renames it over target. old is the
 // target's status when it exists, else null; such a target is written in place when its folder
 // refuses the temporary file or the rename.
 bool replace_file(const std::string& target, const std::string& bytes, const struct stat* old) {
+  // A new file renamed over the name would leave the file's other names with the old text, and
+  // would not carry its access list and other attributes.
+  if (old != nullptr && (old->st_nlink > 1 || has_own_attributes(target))) {
+    return write_in_place(target.c_str(), bytes);
+  }
   std::size_t slash = target.rfind('/');
   std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
   std::string temp = (slash == std::string::npos ? "" : folder) + ".tessaly-XXXXXX";
@@ -144,13 +248,14 @@ bool replace_file(const std::string& target, const std::string& bytes, const str
     return false;
   }
   bool ok = write_all(fd, bytes);
-  if (ok && old != nullptr) {
-    // Keep owner and group where allowed (only a privileged user may give the file away).
-    if (::fchown(fd, old->st_uid, old->st_gid) != 0) errno = 0;
-    ok = ::fchmod(fd, old->st_mode & 07777) == 0;
-  } else if (ok) {
-    ok = ::fchmod(fd, 0666 & ~current_umask()) == 0;
+  if (ok && old != nullptr && !takes_place_of(fd, *old)) {
+    // Only a privileged user may give a file away: the file is written in place, so that it
+    // stays its owner's.
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return write_in_place(target.c_str(), bytes);
   }
+  if (ok && old == nullptr) ok = ::fchmod(fd, 0666 & ~current_umask()) == 0;
   if (ok) ok = ::fsync(fd) == 0;
   ok = close_keeping_errno(fd, ok);
   bool rename_tried = ok;

@@ -140,12 +140,14 @@ bool txt_equal(const char* a, const char* b);
 // Creates or replaces the file so that it holds the text, written as text: every line feed
 // reaches the disk as CR LF. A regular file (or a new one) is written to a temporary file in the
 // same folder, flushed to the disk and then renamed over the old one, keeping the old file's
-// permissions, so a failed write never leaves half a file. A file the user may not write is
-// refused (EACCES), even where the folder would allow the rename. A link is followed to the file
-// it names, which is created when it is not there yet. A device or pipe is written in place, and
-// so is a file whose folder forbids the temporary file or the rename: truncated, written and
-// flushed, when a failure may leave it short. True only when every byte was written; on failure
-// errno tells why.
+// owner, group and permissions, so a failed write never leaves half a file. A file the user may
+// not write is refused (EACCES), even where the folder would allow the rename. A link is followed
+// to the file it names, which is created when it is not there yet. Written in place instead: a
+// device or pipe; a file with more than one name; a file with extended attributes (an access
+// list, say); a file whose owner or group the temporary file cannot be given; a file whose
+// folder forbids the temporary file or the rename. A regular file written in place gets the
+// space for the new bytes before any old byte is overwritten, so a full disk leaves it whole.
+// True only when every byte was written; on failure errno tells why.
 bool write_text_file(const char* name, const char* text);
 
 // Number of characters the file yields read as text (CR LF counts as one line feed); -1 when

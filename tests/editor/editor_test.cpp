@@ -92,7 +92,7 @@ TEST_F(EditorTest, YesSavesFirstAndACancelledOrFailedSaveStopsTheCommand) {
 
   // A save that fails keeps everything as well.
   ASSERT_EQ(::symlink("/dev/full", dir.path("full.txt").c_str()), 0);
-  host.answers = {Answer::kYes};
+  host.answers = {Answer::kYes, Answer::kYes};  // save first, and replace what full.txt names
   host.save_choices = {dir.path("full.txt")};
   editor.editor_command(kCmdExit);
   EXPECT_FALSE(host.closed);
@@ -120,6 +120,26 @@ TEST_F(EditorTest, OpenShowsLfLinesAndSaveWritesCrLf) {
   EXPECT_FALSE(editor.modified());
   editor.editor_command(kCmdSave);
   EXPECT_EQ(ScratchFolder::read(dir.path("lf.txt")), "one\r\ntwo\r\n");
+}
+
+TEST_F(EditorTest, ALoneCrEndsALineOnOpenAndIsSavedAsCrLf) {
+  // clang-format off
+  struct Case { const char* bytes; const char* shown; const char* saved; } const cases[] = {
+      {"one\rtwo\rthree\r", "one\ntwo\nthree\n",   "one\r\ntwo\r\nthree\r\n"},
+      {"a\rb\r\nc",          "a\nb\nc",            "a\r\nb\r\nc"},
+      {"caf\xE9\rx\r\n",     "caf\xC3\xA9\nx\n",   "caf\xE9\r\nx\r\n"},  // Windows Latin
+      {"a\r\r\nb",           "a\n\nb",             "a\r\n\r\nb"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    dir.write("cr.txt", c.bytes);
+    open("cr.txt");
+    EXPECT_EQ(host.text, c.shown) << c.bytes;
+    EXPECT_FALSE(editor.modified());
+    editor.editor_command(kCmdSave);
+    EXPECT_EQ(ScratchFolder::read(dir.path("cr.txt")), c.saved) << c.bytes;
+  }
+  EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(EditorTest, OpenAfterAChangeAsksItsOwnQuestion) {
@@ -198,13 +218,13 @@ TEST_F(EditorTest, CancelledOpenChangesNothing) {
   EXPECT_EQ(editor.file_name(), "Untitled.txt");
 }
 
-TEST_F(EditorTest, SaveAppendsTxtOnlyWhenTheNameHoldsNoTxt) {
+TEST_F(EditorTest, SaveAppendsTxtOnlyWhenTheNameHoldsNoTxtInAnyCase) {
   // clang-format off
   struct Case { const char* chosen; const char* written; } const cases[] = {
       {"notes",         "notes.txt"},
       {"notes.trt",     "notes.trt.txt"},   // both extensions
       {"a.txt.bak",     "a.txt.bak"},       // ".txt" anywhere keeps the name
-      {"notes.TXT",     "notes.TXT.txt"},   // case matters
+      {"notes.TXT",     "notes.TXT"},       // in any case
       {"plain.txt",     "plain.txt"},
   };
   // clang-format on
@@ -250,6 +270,47 @@ TEST_F(EditorTest, ATxtNameThatIsAnotherFileIsReplacedOnlyWhenTheUserSaysYes) {
   EXPECT_TRUE(editor.modified());
 }
 
+TEST_F(EditorTest, AnUpperCaseTxtFileIsSavedUnderItsOwnName) {
+  for (const char* name : {"NOTES.TXT", "Story.Txt.bak"}) {
+    std::string path = dir.write(name, "old\r\n");
+    open(name);
+    type("new");
+    editor.editor_command(kCmdSave);
+    EXPECT_EQ(ScratchFolder::read(path), "old\r\nnew") << name;
+    EXPECT_EQ(editor.file_name(), path);
+    EXPECT_TRUE(host.questions.empty()) << name;
+  }
+  EXPECT_NE(::access(dir.path("NOTES.TXT.txt").c_str(), F_OK), 0);
+}
+
+TEST_F(EditorTest, SaveAsOntoAnotherFileThereAsksFirst) {
+  std::string precious = dir.write("precious.txt", "precious");
+  const std::string question = "Save: " + precious + " exists. Replace it?";
+  for (Answer answer : {Answer::kNo, Answer::kClosed, Answer::kYes}) {
+    host.questions.clear();
+    type("x");
+    host.answers = {answer};
+    host.save_choices = {precious};
+    editor.editor_command(kCmdSaveAs);
+    bool yes = answer == Answer::kYes;
+    EXPECT_EQ(host.questions, std::vector<std::string>{question});
+    EXPECT_EQ(ScratchFolder::read(precious), yes ? "xxx" : "precious");
+    EXPECT_EQ(editor.file_name(), yes ? precious : "Untitled.txt");
+    EXPECT_EQ(editor.modified(), !yes);
+  }
+  // The file being edited is no other file, under any of its names: no question.
+  ASSERT_EQ(::symlink(precious.c_str(), dir.path("link.txt").c_str()), 0);
+  for (std::string same : {precious, dir.path("./precious.txt"), dir.path("link.txt")}) {
+    host.questions.clear();
+    type("y");
+    host.save_choices = {same};
+    editor.editor_command(kCmdSaveAs);
+    EXPECT_TRUE(host.questions.empty()) << same;
+    EXPECT_FALSE(editor.modified()) << same;
+  }
+  EXPECT_EQ(ScratchFolder::read(precious), "xxxyyy");
+}
+
 TEST_F(EditorTest, SavingUntitledAsksForANameAndCancelSavesNothing) {
   // A relative "Untitled.txt" would land in the current folder.
   std::string previous = std::filesystem::current_path();
@@ -276,6 +337,7 @@ TEST_F(EditorTest, AFailedSaveAsKeepsTheOldNameAndTheModifiedFlag) {
   type(" new");
   ASSERT_EQ(::symlink("/dev/full", dir.path("full.txt").c_str()), 0);
   host.save_choices = {dir.path("full.txt")};
+  host.answers = {Answer::kYes};  // replace what full.txt names
   editor.editor_command(kCmdSaveAs);
   EXPECT_EQ(editor.file_name(), dir.path("a.txt"));
   EXPECT_TRUE(editor.modified());
@@ -355,6 +417,29 @@ TEST_F(EditorTest, AFailedStartIsReported) {
             std::vector<std::string>{"Build: Cannot start mervadon:\nNo such file or directory"});
 }
 
+TEST_F(EditorTest, PastedTextBecomesValidUtf8WithLineFeeds) {
+  // clang-format off
+  struct Case { std::string bytes; const char* text; } const cases[] = {
+      {"caf\xE9 ok",          "caf\xC3\xA9 ok"},
+      {"\xFF\xFE",            "\xC3\xBF\xC3\xBE"},
+      {"cut \xC3",            "cut \xC3\x83"},
+      {"a\r\nb\rc\n",         "a\nb\nc\n"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    std::string text;
+    EXPECT_TRUE(editor.text_to_paste(c.bytes, text)) << c.bytes;
+    EXPECT_EQ(text, c.text) << c.bytes;
+  }
+  EXPECT_TRUE(host.messages.empty());
+
+  std::string text = "untouched";
+  EXPECT_FALSE(editor.text_to_paste(std::string("before\0after", 12), text));
+  EXPECT_EQ(host.messages,
+            std::vector<std::string>{
+                "Paste: Nothing is pasted: the text holds NUL bytes, so it is no text."});
+}
+
 TEST_F(EditorTest, AboutAndUnknownIds) {
   editor.editor_command(kCmdAbout);
   ASSERT_EQ(host.messages.size(), 1u);
@@ -379,13 +464,15 @@ TEST(EditorMenu, HoldsEveryCommandOnceInOrder) {
   EXPECT_EQ(separators, 2);
 }
 
-TEST(EditorLineEnds, StripCrAndLfToCrLf) {
+TEST(EditorLineEnds, StripCrLfToCrLfAndUnifiedLineEnds) {
   // clang-format off
-  struct Case { const char* in; const char* stripped; const char* crlf; } const cases[] = {
-      {"a\r\nb",    "a\nb",    "a\r\nb"},
-      {"a\nb\n",    "a\nb\n",  "a\r\nb\r\n"},
-      {"a\rb",      "ab",      "ab"},
-      {"",          "",        ""},
+  struct Case { const char *in, *stripped, *crlf, *lf; } const cases[] = {
+      {"a\r\nb",    "a\nb",    "a\r\nb",      "a\nb"},
+      {"a\nb\n",    "a\nb\n",  "a\r\nb\r\n",  "a\nb\n"},
+      {"a\rb",      "ab",      "ab",          "a\nb"},
+      {"a\r\r\n",   "a\n",     "a\r\n",       "a\n\n"},
+      {"\r",        "",        "",            "\n"},
+      {"",          "",        "",            ""},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -394,6 +481,8 @@ TEST(EditorLineEnds, StripCrAndLfToCrLf) {
     EXPECT_EQ(out, c.stripped);
     lf_to_crlf(c.in, out);
     EXPECT_EQ(out, c.crlf);
+    unify_line_ends(c.in, out);
+    EXPECT_EQ(out, c.lf);
   }
 }
 

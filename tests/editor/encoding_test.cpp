@@ -60,5 +60,24 @@ TEST(Encoding, CharactersWithoutAWindowsLatinByteAreRefused) {
   EXPECT_EQ(out, "\x93q\x94");
 }
 
+TEST(Encoding, MixedBytesBecomeValidUtf8KeepingEveryWellFormedCharacter) {
+  // clang-format off
+  struct Case { const char* bytes; const char* utf8; } const cases[] = {
+      {"caf\xE9 ok",              "caf\xC3\xA9 ok"},             // Latin-1
+      {"Gr\xC3\xBC\xC3\x9F" "e",  "Gr\xC3\xBC\xC3\x9F" "e"},    // UTF-8 stays
+      {"\xC3\xBC \xE9",            "\xC3\xBC \xC3\xA9"},          // both in one
+      {"\xFF\xFE",                "\xC3\xBF\xC3\xBE"},
+      {"a\xC3",                   "a\xC3\x83"},                  // a cut sequence at the end
+      {"\xE2\x82",                "\xC3\xA2\xE2\x80\x9A"},
+      {"\xED\xA0\x80",            "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},  // a surrogate is no UTF-8
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    std::string out = utf8_or_windows_latin(c.bytes);
+    EXPECT_EQ(out, c.utf8) << c.bytes;
+    EXPECT_TRUE(is_valid_utf8(out)) << c.bytes;
+  }
+}
+
 }  // namespace
 }  // namespace tessaly

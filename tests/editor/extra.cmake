@@ -3,9 +3,12 @@
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_package(X11 REQUIRED)
 set(_x11 ${CMAKE_CURRENT_SOURCE_DIR}/editor/x11)
-add_executable(close_window ${_x11}/close_window.cpp)
-target_link_libraries(close_window PRIVATE X11::X11)
-set_target_properties(close_window PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+# The helpers sit side by side: the scenarios find offer_clipboard beside close_window.
+foreach(_helper close_window offer_clipboard)
+  add_executable(${_helper} ${_x11}/${_helper}.cpp)
+  target_link_libraries(${_helper} PRIVATE X11::X11)
+  set_target_properties(${_helper} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+endforeach()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_x11}/scenarios.py)
 execute_process(COMMAND ${Python3_EXECUTABLE} ${_x11}/scenarios.py --list
                 OUTPUT_VARIABLE _scenarios OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)

@@ -60,6 +60,9 @@ class FakeHost : public Host {
     return write_text(name, bytes, error);
   }
   bool file_exists(const std::string& name) override { return tessaly::file_exists(name); }
+  bool same_file(const std::string& a, const std::string& b) override {
+    return tessaly::same_file(a, b);
+  }
   std::string edit_text() override { return text; }
   void set_edit_text(const std::string& t) override { text = t; }
   void set_title(const std::string& t) override { title = t; }

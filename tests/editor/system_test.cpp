@@ -2,10 +2,12 @@
 #include "editor/system.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -83,6 +85,22 @@ TEST(System, WriteRefusesATextItCannotWriteWhole) {
   EXPECT_NE(::access(dir.path("t.txt").c_str(), F_OK), 0);
   ASSERT_TRUE(write_text(dir.path("t.txt"), "a\nb", error));
   EXPECT_EQ(ScratchFolder::read(dir.path("t.txt")), "a\r\nb");
+}
+
+TEST(System, AWriteOverTheSizeLimitSaysSo) {
+  ScratchFolder dir;
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  rlimit limit = before;
+  limit.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  std::string error;
+  bool written = write_text(dir.path("t.txt"), std::string(10000, 'x'), error);
+  std::signal(SIGXFSZ, old_handler);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(error, "File too large");  // not a word of reading
 }
 
 }  // namespace

@@ -1,11 +1,20 @@
 // Text files read and written as text, and values in binary files.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <string>
 
@@ -209,6 +218,174 @@ TEST(TextFile, AFileOthersMayWriteInAStickyFolderIsWrittenInPlace) {
   struct stat st;
   ASSERT_EQ(::stat(name.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, 0u);  // still the owner's file
+}
+
+// A file written in place keeps its old bytes whole when the new ones do not fit: here a limit
+// on the size of files the process may write, which fails as a full disk does.
+TEST(TextFile, AFailedWriteInPlaceLeavesTheOldFileWhole) {
+  std::string old_bytes;
+  for (int i = 0; i < 400; ++i) old_bytes += "old line\r\n";
+  // clang-format off
+  struct Case { const char* what; std::size_t lines; bool fits; } const cases[] = {
+      {"longer text past the limit",  20000, false},
+      {"shorter text",                10,    true},
+      {"longer text within the limit", 900,  true},
+  };
+  // clang-format on
+  ScratchFolder dir;
+  testing::give_to_bound_user(dir.folder());
+  testing::as_bound_user([&] {
+    std::string folder = dir.path("locked");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    std::string name = dir.write("locked/t.txt", "");
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);  // no temporary file: written in place
+    for (const Case& c : cases) {
+      { std::ofstream(name, std::ios::binary) << old_bytes; }
+      std::string text, written;
+      for (std::size_t i = 0; i < c.lines; ++i) text += "new line\n", written += "new line\r\n";
+
+      rlimit before{};
+      ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+      rlimit limit = before;
+      limit.rlim_cur = 16384;
+      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+      auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+      errno = 0;
+      bool ok = write_text_file(name.c_str(), text.c_str());
+      int error = errno;
+      std::signal(SIGXFSZ, old_handler);
+      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
+
+      EXPECT_EQ(ok, c.fits) << c.what;
+      if (!c.fits) {
+        EXPECT_EQ(error, EFBIG) << c.what;
+      }
+      EXPECT_EQ(ScratchFolder::read(name), c.fits ? written : old_bytes) << c.what;
+    }
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  });
+}
+
+// The same on a real full disk: a small file system of its own, mounted where only this test
+// sees it, filled up. Both ways of saving fail with the old file whole and nothing left over.
+TEST(TextFile, AFullDiskLeavesTheOldFileWhole) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a small file system";
+  ScratchFolder dir;
+  ASSERT_EQ(::chmod(dir.folder().c_str(), 0755), 0);  // the user reaches the disk
+  std::string mount_point = dir.path("disk");
+  ASSERT_EQ(::mkdir(mount_point.c_str(), 0755), 0);
+  const testing::BoundUser user = testing::bound_user();
+  std::fflush(stdout);
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    // In a mount namespace of its own the file system goes with the process.
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) ||
+        ::mount("tmpfs", mount_point.c_str(), "tmpfs", 0, "size=256k") != 0) {
+      ::_exit(77);
+    }
+    std::string old_bytes(16384, 'o');
+    for (const char* sub : {"locked", "open"}) {
+      std::string folder = mount_point + "/" + sub;
+      ::mkdir(folder.c_str(), 0755);
+      std::ofstream(folder + "/t.txt", std::ios::binary) << old_bytes;
+      ::chown(folder.c_str(), user.uid, user.gid);
+      ::chown((folder + "/t.txt").c_str(), user.uid, user.gid);
+    }
+    ::chmod((mount_point + "/locked").c_str(), 0555);  // no temporary file: written in place
+    {
+      std::ofstream filler(mount_point + "/filler", std::ios::binary);
+      std::string block(4096, 'f');
+      while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+      }
+    }
+    if (::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0) {
+      ::_exit(2);
+    }
+    std::string text(65536, 'n');
+    for (const char* sub : {"locked", "open"}) {
+      std::string folder = mount_point + "/" + sub;
+      errno = 0;
+      EXPECT_FALSE(write_text_file((folder + "/t.txt").c_str(), text.c_str())) << sub;
+      EXPECT_EQ(errno, ENOSPC) << sub;
+      std::string now = ScratchFolder::read(folder + "/t.txt");
+      EXPECT_TRUE(now == old_bytes)
+          << sub << ": " << now.size() << " bytes, starting " << now.substr(0, 8);
+      auto entries = std::distance(std::filesystem::directory_iterator(folder),
+                                   std::filesystem::directory_iterator());
+      EXPECT_EQ(entries, 1) << sub;
+    }
+    std::fflush(stdout);
+    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no small file system could be mounted";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the checks on the full disk failed (see above)";
+}
+
+TEST(TextFile, AFileWithSeveralLinksIsWrittenInPlace) {
+  ScratchFolder dir;
+  std::string first = dir.write("h1.txt", "old");
+  std::string second = dir.path("h2.txt");
+  ASSERT_EQ(::link(first.c_str(), second.c_str()), 0);
+  ASSERT_TRUE(write_text_file(first.c_str(), "new\n"));
+  EXPECT_EQ(ScratchFolder::read(first), "new\r\n");
+  EXPECT_EQ(ScratchFolder::read(second), "new\r\n");  // the same file under its other name
+}
+
+TEST(TextFile, AFileWithExtendedAttributesKeepsThem) {
+  ScratchFolder dir;
+  std::string name = dir.write("t.txt", "old");
+  if (::setxattr(name.c_str(), "user.note", "kept", 4, 0) != 0) {
+    GTEST_SKIP() << "the file system takes no user attributes";
+  }
+  ASSERT_TRUE(write_text_file(name.c_str(), "new\n"));
+  EXPECT_EQ(ScratchFolder::read(name), "new\r\n");
+  char value[8] = {};
+  EXPECT_EQ(::getxattr(name.c_str(), "user.note", value, sizeof value), 4);
+  EXPECT_STREQ(value, "kept");
+}
+
+// A user who may write another user's file (or a file of a group he is not in) writes it in
+// place: a new file renamed over it would be his and take it over.
+TEST(TextFile, AnotherOwnersFileKeepsItsOwnerGroupAndMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a file of another user";
+  const passwd* pw = ::getpwnam("daemon");
+  if (pw == nullptr) GTEST_SKIP() << "no user daemon";
+  const testing::BoundUser daemon{pw->pw_uid, pw->pw_gid};  // copied: the next look-up reuses pw
+  const testing::BoundUser user = testing::bound_user();
+  // clang-format off
+  struct Case { const char* what; uid_t uid; gid_t gid; mode_t mode; } const cases[] = {
+      {"another owner's file",      daemon.uid, daemon.gid, 0666},
+      {"own file, another group",   user.uid,   daemon.gid, 0664},
+  };
+  // clang-format on
+  ScratchFolder dir;
+  ASSERT_EQ(::chmod(dir.folder().c_str(), 0777), 0);  // the folder lets the user make files
+  for (const Case& c : cases) {
+    std::string name = dir.write("t.txt", "old");
+    ASSERT_EQ(::chown(name.c_str(), c.uid, c.gid), 0);
+    ASSERT_EQ(::chmod(name.c_str(), c.mode), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(name.c_str(), &before), 0);
+    testing::as_bound_user([&] {
+      EXPECT_TRUE(write_text_file(name.c_str(), "new\n")) << c.what << ": " << std::strerror(errno);
+    });
+    EXPECT_EQ(ScratchFolder::read(name), "new\r\n") << c.what;
+    struct stat after {};
+    ASSERT_EQ(::stat(name.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, c.uid) << c.what;
+    EXPECT_EQ(after.st_gid, c.gid) << c.what;
+    EXPECT_EQ(after.st_mode & 07777, c.mode) << c.what;
+    EXPECT_EQ(after.st_ino, before.st_ino) << c.what;
+    auto entries = std::distance(std::filesystem::directory_iterator(dir.folder()),
+                                 std::filesystem::directory_iterator());
+    EXPECT_EQ(entries, 1) << c.what;  // no temporary file left
+    ::unlink(name.c_str());
+  }
 }
 
 TEST(TextFile, ALinkToAFileNotYetThereCreatesTheFileItNames) {

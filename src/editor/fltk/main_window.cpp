@@ -2,12 +2,20 @@
 #include "editor/fltk/main_window.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Device.H>
 #include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_File_Input.H>
+#include <FL/filename.H>
 #include <FL/fl_ask.H>
+#include <FL/fl_draw.H>
+#include <unistd.h>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "editor/system.h"
 
@@ -35,6 +43,89 @@ int shortcut_of(int id) {
     if (row.id == id) return row.key;
   }
   return 0;
+}
+
+// Measures and draws text in pieces. X measures a string's width in a 16-bit number, so a line
+// wider than 32,767 pixels got a wrong width (the text display then scrolled and clipped it
+// wrongly), and the request that draws one string has a size limit, which a line of a million
+// characters passes (the server refused it and the program aborted). Pieces outside the clip
+// region are not sent at all.
+class PieceDriver : public Fl_Xlib_Graphics_Driver {
+ public:
+  double width(const char* str, int n) override {
+    double sum = 0;
+    for (int len; n > 0; str += len, n -= len) {
+      len = piece(str, n);
+      sum += Fl_Xlib_Graphics_Driver::width(str, len);
+    }
+    return sum;
+  }
+
+  void draw(const char* str, int n, int x, int y) override {
+    if (n <= kPiece) {
+      Fl_Xlib_Graphics_Driver::draw(str, n, x, y);
+      return;
+    }
+    // What of the line can be seen: window coordinates are 16-bit numbers from 0 on.
+    int line_height = height();
+    int cx, cy, cw, ch;
+    clip_box(0, y - line_height, SHRT_MAX, 2 * line_height, cx, cy, cw, ch);
+    double at = x;
+    for (int len; n > 0 && cw > 0 && at < cx + cw; str += len, n -= len) {
+      len = piece(str, n);
+      double w = Fl_Xlib_Graphics_Driver::width(str, len);
+      if (at + w >= cx) {
+        Fl_Xlib_Graphics_Driver::draw(str, len, static_cast<int>(std::lround(at)), y);
+      }
+      at += w;
+    }
+  }
+
+  // The text display clips to the width of a long line, more than X's 16-bit numbers hold:
+  // only the part they can hold is kept.
+  void push_clip(int x, int y, int w, int h) override {
+    int left = std::max(x, int{SHRT_MIN}), right = std::min(x + std::max(w, 0), int{SHRT_MAX});
+    int top = std::max(y, int{SHRT_MIN}), bottom = std::min(y + std::max(h, 0), int{SHRT_MAX});
+    Fl_Xlib_Graphics_Driver::push_clip(left, top, std::max(right - left, 0),
+                                       std::max(bottom - top, 0));
+  }
+
+  // FLTK's own driver, kept where it can be reached: FLTK never frees it.
+  Fl_Graphics_Driver* replaced = nullptr;
+
+ private:
+  // Bytes in a piece: even at 60 pixels a character its width stays within 16 bits.
+  static constexpr int kPiece = 512;
+
+  // The length of the next piece of the n bytes: at most kPiece, ending between two UTF-8
+  // characters.
+  static int piece(const char* str, int n) {
+    if (n <= kPiece) return n;
+    int len = kPiece;
+    while (len > kPiece - 4 && (static_cast<unsigned char>(str[len]) & 0xC0) == 0x80) --len;
+    return len;
+  }
+};
+
+// The main window, drawn through PieceDriver, which takes over the display's drawing before
+// anything is drawn.
+std::unique_ptr<Fl_Double_Window> make_window() {
+  static PieceDriver driver;
+  Fl_Display_Device* display = Fl_Display_Device::display_device();
+  driver.replaced = display->driver();
+  display->driver(&driver);
+  display->set_current();
+  return std::make_unique<Fl_Double_Window>(kWidth, kHeight, "MERVADON");
+}
+
+// FLTK reads "@" in a label as the start of a symbol, which cuts the text there: "@@" is one "@".
+std::string label_text(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '@') out += '@';
+    out += c;
+  }
+  return out;
 }
 
 // The file dialog's name field, found among the dialog's widgets.
@@ -67,13 +158,31 @@ struct NameField {
     std::string shown = hook->chooser->directory();
     if (typed == "/" && shown != "/") {
       hook->chooser->directory("/");
-    } else if (!typed.empty() && typed[0] != '/' && !shown.empty() &&
-               typed.find_first_of("~$") == std::string::npos) {
+    } else if (!typed.empty() && typed[0] != '/' && !shown.empty()) {
       std::string path = shown + (shown.back() == '/' ? "" : "/") + typed;
       field->value(path.c_str());
       field->position(field->size());
     }
+    // The chooser expands "~" and "$" in the field and then selects all of it, so the next key
+    // replaced the name and another file was written: a name holding them is taken as typed.
+    if (std::strpbrk(field->value(), "~$") != nullptr) {
+      if (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter) hook->accept(field);
+      return;
+    }
     hook->chooser_callback(widget, hook->chooser_data);
+  }
+
+  // Return in the field, as the chooser takes it: a folder is opened, a name chosen.
+  void accept(Fl_File_Input* field) {
+    std::string name = field->value();
+    if (fl_filename_isdir(name.c_str())) {
+      chooser->directory(name.c_str());
+    } else if ((chooser->type() & Fl_File_Chooser::CREATE) != 0 ||
+               ::access(name.c_str(), F_OK) == 0) {
+      chooser->hide();
+    } else {
+      fl_alert("%s", Fl_File_Chooser::existing_file_label);
+    }
   }
 };
 
@@ -105,16 +214,31 @@ bool choose_file(int type, const char* title, std::string& folder, std::string& 
 
 EditorFont create_editor_font() { return EditorFont{FL_COURIER, 15}; }
 
+int EditControl::handle(int event) {
+  if (event != FL_PASTE || Fl::event_text() == nullptr) return Fl_Text_Editor::handle(event);
+  // Pasted or dropped text enters as valid UTF-8, whatever form the other program offered.
+  std::string text;
+  if (!editor_.text_to_paste(std::string_view(Fl::event_text(), Fl::event_length()), text)) {
+    return 1;
+  }
+  char* offered = Fl::e_text;
+  int offered_length = Fl::e_length;
+  Fl::e_text = text.data();
+  Fl::e_length = static_cast<int>(text.size());
+  int used = Fl_Text_Editor::handle(event);
+  Fl::e_text = offered;
+  Fl::e_length = offered_length;
+  return used;
+}
+
 MainWindow::MainWindow(EditorFont font)
-    : editor_(*this),
-      window_(std::make_unique<Fl_Double_Window>(kWidth, kHeight, "MERVADON")),
-      buffer_(std::make_unique<Fl_Text_Buffer>()) {
+    : editor_(*this), window_(make_window()), buffer_(std::make_unique<Fl_Text_Buffer>()) {
   window_->xclass("CODEVIEW");
   window_->color(FL_LIGHT2);
   window_->callback(window_closing, this);
   menu_ = new Fl_Menu_Bar(0, 0, kWidth, kMenuHeight);
   build_menu();
-  edit_ = new Fl_Text_Editor(0, kMenuHeight, kWidth, kHeight - kMenuHeight);
+  edit_ = new EditControl(0, kMenuHeight, kWidth, kHeight - kMenuHeight, editor_);
   edit_->box(FL_DOWN_BOX);
   edit_->buffer(buffer_.get());
   edit_->textfont(font.face);
@@ -173,7 +297,7 @@ void MainWindow::focus_text() {
 Answer MainWindow::ask_yes_no(const std::string& caption, const std::string& text) {
   fl_message_title(caption.c_str());
   // No first button: closing the box (Escape, the close box) answers 0.
-  int answer = fl_choice("%s", nullptr, "&Yes", "&No", text.c_str());
+  int answer = fl_choice("%s", nullptr, "&Yes", "&No", label_text(text).c_str());
   focus_text();
   switch (answer) {
     case 1:
@@ -188,10 +312,11 @@ Answer MainWindow::ask_yes_no(const std::string& caption, const std::string& tex
 void MainWindow::show_message(const std::string& caption, const std::string& text,
                               MessageIcon icon) {
   fl_message_title(caption.c_str());
+  std::string label = label_text(text);
   if (icon == MessageIcon::kError) {
-    fl_alert("%s", text.c_str());
+    fl_alert("%s", label.c_str());
   } else {
-    fl_message("%s", text.c_str());
+    fl_message("%s", label.c_str());
   }
   focus_text();
 }
@@ -223,6 +348,10 @@ bool MainWindow::write_file(const std::string& name, const std::string& text, st
 }
 
 bool MainWindow::file_exists(const std::string& name) { return tessaly::file_exists(name); }
+
+bool MainWindow::same_file(const std::string& a, const std::string& b) {
+  return tessaly::same_file(a, b);
+}
 
 std::string MainWindow::edit_text() {
   char* text = buffer_->text();

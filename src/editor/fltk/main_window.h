@@ -21,6 +21,17 @@ struct EditorFont {
 };
 EditorFont create_editor_font();
 
+// The edit control: FLTK's text editor, with pasted and dropped text made fit for it.
+class EditControl : public Fl_Text_Editor {
+ public:
+  EditControl(int x, int y, int w, int h, Editor& editor)
+      : Fl_Text_Editor(x, y, w, h), editor_(editor) {}
+  int handle(int event) override;
+
+ private:
+  Editor& editor_;
+};
+
 class MainWindow : public Host {
  public:
   explicit MainWindow(EditorFont font);
@@ -38,6 +49,7 @@ class MainWindow : public Host {
   bool read_file(const std::string& name, std::string& text, std::string& error) override;
   bool write_file(const std::string& name, const std::string& text, std::string& error) override;
   bool file_exists(const std::string& name) override;
+  bool same_file(const std::string& a, const std::string& b) override;
   std::string edit_text() override;
   void set_edit_text(const std::string& text) override;
   void set_title(const std::string& title) override;
@@ -55,7 +67,7 @@ class MainWindow : public Host {
   Editor editor_;
   std::unique_ptr<Fl_Double_Window> window_;
   Fl_Menu_Bar* menu_ = nullptr;     // owned by the window
-  Fl_Text_Editor* edit_ = nullptr;  // owned by the window
+  EditControl* edit_ = nullptr;  // owned by the window
   std::unique_ptr<Fl_Text_Buffer> buffer_;
   std::string folder_;  // where the last file dialog ended
 };

@@ -167,6 +167,7 @@ def full_disk(s):
     s.type('text')
     s.key('ctrl+s')
     s.choose('Save As', 'full.txt')
+    s.answer_prompt('y', caption='Save')  # full.txt is there: replace it
     s.dismiss('Save', shot='-message')
     expect('title', s.title(), UNTITLED)
     expect('device', stat.S_ISCHR(os.stat('/dev/full').st_mode), True)
@@ -325,6 +326,145 @@ def typed_paths(s):
     expect('work folder', os.listdir(s.work), [])
 
 
+def save_as_existing(s):
+    s.write('precious.txt', b'precious')
+    s.start()
+    s.type('draft')
+    s.key('ctrl+s')
+    s.choose('Save As', 'precious.txt')  # the exact name: asked first
+    s.answer_prompt('n', shot='-replace', caption='Save')
+    expect('kept', s.read('precious.txt'), b'precious')
+    expect('title', s.title(), UNTITLED)
+    s.key('ctrl+s')
+    s.choose('Save As', 'precious.txt')
+    s.answer_prompt('Escape', caption='Save')  # closing the question keeps it too
+    expect('kept', s.read('precious.txt'), b'precious')
+    s.key('ctrl+s')
+    s.choose('Save As', 'precious.txt')
+    s.answer_prompt('y', caption='Save')
+    s.wait_title(titled(s, 'precious.txt'))
+    expect('replaced', s.read('precious.txt'), b'draft')
+    s.key('ctrl+End')
+    s.type('!')
+    s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')  # Save As onto itself: no question
+    s.choose('Save As', 'precious.txt')
+    s.wait('the save', lambda: s.read('precious.txt') == b'draft!')
+    s.no_window('^Save$')
+
+
+def typed_dollar_and_tilde(s):
+    s.write('list.txt', b'list')
+    s.write('b.txt', b'b')
+    s.start()
+    s.type('priced')
+    # The dialog once expanded "$" and "~" and took the keys after them for a new name.
+    for name in ('price$list.txt', 'a~b.txt', 'notes~.txt', '~draft.txt'):
+        s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')  # File, Save As..
+        s.choose('Save As', name)
+        s.wait_title(titled(s, name))
+        expect('saved as ' + name, s.read(name), b'priced')
+    expect('files', sorted(os.listdir(s.work)),
+           ['a~b.txt', 'b.txt', 'list.txt', 'notes~.txt', 'price$list.txt', '~draft.txt'])
+    expect('others', (s.read('list.txt'), s.read('b.txt')), (b'list', b'b'))
+    s.key('ctrl+n')
+    s.wait_title(UNTITLED)
+    s.key('ctrl+o')  # and Open finds the file by that name
+    s.choose('Open', 'price$list.txt')
+    s.wait_title(titled(s, 'price$list.txt'))
+
+
+def long_line(s):
+    """Lines wider than X's 16-bit numbers: 50,000 characters were measured wrongly and not
+    drawn at all; a million aborted the editor."""
+    first_line = (10, 30, 600, 15)  # the top of the text, below the menu bar
+    s.start()
+    for count in (5000, 100000):
+        name = 'line%d.txt' % count
+        line = b'abcdefghij' * count
+        s.write(name, line)
+        open_file(s, name)
+        s.screenshot('-%d-opened' % count)
+        s.wait('the line drawn at its start', lambda: s.ink(*first_line) > 100)
+        s.key('ctrl+End')
+        s.type('XY')
+        s.screenshot('-%d-end' % count)
+        s.wait('the line drawn at its end', lambda: s.ink(*first_line) > 100)
+        s.key('ctrl+Home')
+        s.type('<')
+        s.key('ctrl+s')
+        s.wait('the save', lambda: s.read(name) == b'<' + line + b'XY')
+    if not s.running():
+        raise Failure('the editor ended')
+
+
+def pasted_text(s):
+    s.start()
+    s.type('Gr\u00fc\u00dfe ')
+    s.offer_clipboard('STRING', b'caf\xe9 ok')  # Latin-1, as a program without UTF-8 offers it
+    s.key('ctrl+v')
+    s.wait_served()
+    s.offer_clipboard('UTF8_STRING', b' \xff\xfe\r\nnext\rlast \xc3')  # not UTF-8 after all
+    s.key('ctrl+v')
+    s.wait_served()
+    s.offer_clipboard('UTF8_STRING', b'before\x00after')
+    s.key('ctrl+v')
+    s.wait_served()
+    s.dismiss('Paste', shot='-message')
+    s.key('ctrl+s')
+    s.choose('Save As', 'pasted')
+    s.wait_title(titled(s, 'pasted.txt'))
+    expect('saved', s.read('pasted.txt'),
+           'Gr\u00fc\u00dfe caf\u00e9 ok \u00ff\u00fe\r\nnext\r\nlast \u00c3'.encode())
+
+    s.write('latin.txt', b'caf\xe9\r\n')  # a Windows Latin file stays one
+    s.key('ctrl+o')
+    s.choose('Open', 'latin.txt')
+    s.wait_title(titled(s, 'latin.txt'))
+    s.key('ctrl+End')
+    s.offer_clipboard('STRING', b'na\xefve')
+    s.key('ctrl+v')
+    s.wait_served()
+    s.key('ctrl+s')
+    s.wait('the save', lambda: s.read('latin.txt') == b'caf\xe9\r\nna\xefve')
+    s.no_window('^Save$')
+
+
+def at_sign_names(s):
+    """A "@" in a name once cut the message there. Now a box for such a name is at least as wide
+    as one for the same name with "_" in its place, and not much wider ("@" is the wider sign)."""
+    tail = 'home' * 6
+    names = ('me_' + tail, 'me@' + tail)
+    for name in names:
+        s.write(name + '.txt', b'')
+        os.mkfifo(s.path(name + '.dat'))  # a pipe: cannot be opened
+    s.start()
+    widths = {}
+    for name in names:
+        s.key('ctrl+o')
+        s.choose('Open', name + '.dat')
+        box = s.wait_window('^Open$')
+        widths['open', name[2]] = s.size(box)[0]
+        s.dismiss('Open', shot='-open' if '@' in name else None)
+        s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')  # File, Save As..
+        s.choose('Save As', name)
+        box = s.wait_window('^Save$')
+        widths['replace', name[2]] = s.size(box)[0]
+        s.answer_prompt('n', shot='-replace' if '@' in name else None, caption='Save')
+    for box in ('open', 'replace'):
+        wider = widths[box, '@'] - widths[box, '_']
+        if not 0 <= wider < 20:
+            raise Failure('the %s box for "@" is %d pixels wider than for "_"' % (box, wider))
+
+
+def dash_name(s):
+    s.start()
+    s.type('-x')
+    s.key('ctrl+s')
+    s.choose('Save As', '-draft')  # typed as a name, never read as an option
+    s.wait_title(titled(s, '-draft.txt'))
+    expect('saved', s.read('-draft.txt'), b'-x')
+
+
 def about(s):
     s.start()
     s.key('alt+h', 'Down', 'Return')  # Help, About
@@ -334,7 +474,9 @@ def about(s):
 
 SCENARIOS = [new_open_save, lf_file_saved_as_crlf, txt_rule, cancel_paths, save_prompts,
              frame_close, exit_paths, full_disk, write_protected_file, read_only_folder,
-             unreadable_file, build, windows_latin, undo_starts_afresh, typed_paths, about]
+             unreadable_file, build, windows_latin, undo_starts_afresh, typed_paths,
+             save_as_existing, typed_dollar_and_tilde, long_line, pasted_text, at_sign_names,
+             dash_name, about]
 
 
 def main(argv):

@@ -9,6 +9,7 @@ import pwd
 import re
 import select
 import shutil
+import struct
 import subprocess
 import tempfile
 import time
@@ -34,6 +35,7 @@ class Session:
         for d in (self.work, self.bin, os.path.join(self.root, 'home')):
             os.makedirs(d)
         self.proc = None
+        self.helpers = []  # clipboard owners still running
         self.user = None  # (uid, gid) tessaly runs as, when not the tests' own
         self.main = None
         self.xvfb = None
@@ -104,7 +106,7 @@ class Session:
     def close(self):
         """Ends whatever still runs (the X server gently, so it removes its socket) and removes
         the folders."""
-        for p in (self.proc, self.xvfb):
+        for p in self.helpers + [self.proc, self.xvfb]:
             if p is not None and p.poll() is None:
                 p.terminate()
                 try:
@@ -159,6 +161,12 @@ class Session:
         return self.wait('a window ' + pattern,
                          lambda: (self.windows(pattern) or [None])[0])
 
+    def size(self, window):
+        """Width and height of a window."""
+        shape = dict(line.split('=', 1) for line in
+                     self.xdo('getwindowgeometry', '--shell', window).split())
+        return int(shape['WIDTH']), int(shape['HEIGHT'])
+
     def wait_gone(self, window):
         deadline = time.monotonic() + TIMEOUT
         while time.monotonic() < deadline:
@@ -188,7 +196,8 @@ class Session:
         self.xdo('key', '--delay', '40', *keys)
 
     def type(self, text):
-        self.xdo('type', '--delay', '20', text)
+        # "--" ends the options: a text that begins with "-" is typed, not taken for one.
+        self.xdo('type', '--delay', '20', '--', text)
 
     def type_lines(self, *lines):
         for i, line in enumerate(lines):
@@ -200,6 +209,26 @@ class Session:
         """Closes a window (the main one by default) the way a window manager's close box does."""
         subprocess.run([self.closer, window or self.main], env=self.env, check=True,
                        timeout=TIMEOUT)
+
+    def offer_clipboard(self, kind, data):
+        """Makes a helper own the clipboard, offering the bytes only as the X type kind (STRING,
+        UTF8_STRING); returns once it owns it. The last owner before it ends."""
+        source = os.path.join(self.root, 'clip%d' % len(self.helpers))
+        with open(source, 'wb') as f:
+            f.write(data)
+        helper = os.path.join(os.path.dirname(self.closer), 'offer_clipboard')
+        p = subprocess.Popen([helper, kind, source], env=self.env, stdout=subprocess.PIPE)
+        self.helpers.append(p)
+        self._expect_line(p, b'ready\n', 'the clipboard helper did not start')
+
+    def wait_served(self):
+        """Waits until the last clipboard helper has handed its bytes to a paste."""
+        self._expect_line(self.helpers[-1], b'served\n', 'nothing was pasted' + self._state())
+
+    @staticmethod
+    def _expect_line(p, line, failure):
+        if not select.select([p.stdout], [], [], TIMEOUT)[0] or p.stdout.readline() != line:
+            raise Failure(failure)
 
     # ---- Dialogs -----------------------------------------------------------------------------
 
@@ -253,6 +282,22 @@ class Session:
         with open(self.path(name), 'rb') as f:
             return f.read()
 
+    def ink(self, x, y, w, h):
+        """Number of dark pixels in a rectangle of the main window: text drawn there."""
+        dump = subprocess.run(['xwd', '-id', self.main, '-silent'], env=self.env,
+                              capture_output=True, timeout=TIMEOUT, check=True).stdout
+        field = struct.unpack('>25I', dump[:100])
+        header, bits, line, colors = field[0], field[11], field[12], field[19]
+        if bits != 32:
+            raise Failure('a window dump of %d bits a pixel' % bits)
+        pixels = header + colors * 12
+        dark = 0
+        for row in range(y, y + h):
+            start = pixels + row * line + x * 4
+            for at in range(start, start + w * 4, 4):
+                dark += sum(dump[at:at + 3]) < 200
+        return dark
+
     def screenshot(self, suffix=''):
         if not shutil.which('xwd'):
             return
@@ -263,9 +308,10 @@ class Session:
                               timeout=TIMEOUT)
         if dump.returncode != 0:
             return
-        if shutil.which('convert'):
-            subprocess.run(['convert', 'xwd:-', 'png:' + base + '.png'], input=dump.stdout,
-                           timeout=TIMEOUT)
-        else:
-            with open(base + '.xwd', 'wb') as f:
-                f.write(dump.stdout)
+        # A PNG where a converter is at hand and works, else the dump as it came.
+        if shutil.which('convert') and subprocess.run(
+                ['convert', 'xwd:-', 'png:' + base + '.png'], input=dump.stdout,
+                capture_output=True, timeout=TIMEOUT).returncode == 0:
+            return
+        with open(base + '.xwd', 'wb') as f:
+            f.write(dump.stdout)
