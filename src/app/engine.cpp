@@ -108,8 +108,9 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
   m_nFilePosition = 0;
   m_nOptionResult = 0;
   m_szBadArgument[0] = 0;
+  // The help goes to the error stream: only a reader of that terminal sees the prompt.
   m_bPagerWaits =
-      sl::platform::is_terminal(stdin) && sl::platform::is_terminal(stdout) ? 1 : 0;
+      sl::platform::is_terminal(stdin) && sl::platform::is_terminal(stderr) ? 1 : 0;
   m_nProjectError = 0;
   m_pProjectBody = nullptr;
 

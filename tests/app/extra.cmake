@@ -13,6 +13,11 @@ add_test(NAME brantel_question_mark_pages_the_switch_help
 add_test(NAME brantel_long_help_switch_pages_the_switch_help_without_waiting
          COMMAND ${_check} ${_clean} --status 0 --err "Usage: brantel" --no-err "Press any key"
                  -- ${_brantel} --help)
+# The help goes to the error stream: with only standard input and output at a terminal nobody
+# sees a prompt, so the pager does not wait for a key.
+add_test(NAME brantel_help_into_a_file_does_not_wait_for_a_key_at_a_terminal
+         COMMAND ${_check} ${_clean} --terminal stdin,stdout --timeout 10 --status 0
+                 --err "Usage: brantel" --no-err "Press any key" -- ${_brantel} --help)
 add_test(NAME brantel_bad_switch_shows_help_and_fails
          COMMAND ${_check} ${_clean} --status 1 --err "Usage: brantel"
                  --err "Bad argument: -R:20 (bad value)\\n" --no-err "No memory" -- ${_brantel} -R:20)
