@@ -35,6 +35,11 @@ void CEngine::ShowMessage(const char* text) {
   sl::platform::console_printf(stderr, "\n%s\n", text != nullptr ? text : "");
 }
 
+void CEngine::ShowFailure(const char* text) {
+  ShowMessage(text);
+  m_bFailureShown = 1;
+}
+
 std::int16_t CEngine::AskYesNo(const char* question) {
   sl::platform::console_printf(stderr, "\n%s >", question != nullptr ? question : "");
   std::fflush(stderr);

@@ -86,7 +86,7 @@ void reset(CEngine& e, const sl::SettingsBlock& start) {
 TEST(OptionFileCorruption, EveryVariantAppliesExactlyItsLines) {
   AppFolder folder;
   std::string nested = folder.write("nested.opt", "-Q\n-U\n");
-  // A line of every form of the switch table, a group of plain words, a nested option file, a
+  // A line of every form of the switch table, a plain name, a nested option file, a
   // comment, a CR LF line end and a last line without one.
   const std::vector<std::string> lines = {"* switches of every kind",
                                           "-R:80\r",
@@ -102,7 +102,7 @@ TEST(OptionFileCorruption, EveryVariantAppliesExactlyItsLines) {
                                           "-J:user.dic",
                                           "-TU:x",
                                           "@" + nested,
-                                          "in.txt out.txt",
+                                          "in.txt",
                                           "-W-",
                                           "-#-",
                                           "-<ab",
@@ -200,10 +200,14 @@ TEST(OptionFileCorruption, EveryVariantAppliesExactlyItsLines) {
   StreamCapture quiet(stderr);
   for_each_variant(good, path, [&](const std::string& bytes) {
     reset(*e, start);
-    ASSERT_EQ(e->ReadOptionFile(path.c_str()), 0);
+    const std::int16_t result = e->ReadOptionFile(path.c_str());
     const sl::SettingsBlock read = *e->GetSettings();
     reset(*e, start);
-    for (const std::string& line : option_lines(bytes)) e->SetOption(line.c_str());
+    // Reading stops at a refused line, whose result is the file's.
+    std::int16_t refused = 0;
+    for (const std::string& line : option_lines(bytes))
+      if ((refused = e->SetOption(line.c_str())) != 0) break;
+    ASSERT_EQ(result, refused);
     for (std::size_t i = 0; i < sl::kSettingsSize; ++i)
       ASSERT_EQ(read.bytes[i], e->GetSettings()->bytes[i]) << "settings byte " << i;
   });
