@@ -114,6 +114,8 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
       sl::platform::is_terminal(stdin) && sl::platform::is_terminal(stderr) ? 1 : 0;
   m_nProjectError = 0;
   m_bFailureShown = 0;
+  m_bDataFileNotLoaded = 0;
+  m_LoadedProject.clear();
   m_OptionFiles.clear();
   m_pProjectBody = nullptr;
 

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/settings.h"
@@ -190,6 +191,10 @@ class CEngine : public WordHost {
   void FreeDicLists();
   std::int16_t LoadBaseDictionaries(sl::DicListEntry* list);
   std::int16_t LoadDicList(sl::DicListEntry* list, std::int16_t report);
+  // The dictionaries of the run: those the current list names and those loaded.
+  std::vector<std::string> DictionaryFiles();
+  // "Dictionary NAME Not Loaded: REASON"; the run will refuse to translate without it.
+  void ReportDictionaryNotLoaded(const char* name, const char* reason);
   std::int16_t SetDicListEntry(int index, sl::DicListEntry* list, const char* name);
   int FillDicList(int start, sl::DicListEntry* list, int queue);
   std::int16_t FillCurrentDicList(sl::DicListEntry* list);
@@ -301,8 +306,15 @@ class CEngine : public WordHost {
   // A write or the closing of an output of the run failed with err: reports it and marks the run
   // failed (m_bWriteFailed).
   void WriteFailed(const char* name, int err);
+  // Loads the prefix list named in the settings for the run; false after a message naming it
+  // and why (the run is then refused).
+  bool LoadRunPrefixList();
   // Shows the message of a failure that stops start-up; main then adds nothing of its own.
   void ShowFailure(const char* text);
+  // The files a run reads besides its input (dictionaries, prefix and word lists, the option
+  // files read and a loaded project), each with how a message calls it. A list that is looked
+  // for in the current folder and then in the dictionary folder is given with both places.
+  std::vector<std::pair<std::string, std::string>> RunDataFiles();
 
   // ---- Kernel (completed by the translation driver) --------------------------------------------
   virtual std::int16_t OpenKernel();
@@ -372,6 +384,8 @@ class CEngine : public WordHost {
   std::int16_t m_bPagerWaits = 1;
   std::int16_t m_nProjectError{};
   std::int16_t m_bFailureShown{};       // a failed start-up has said why (ShowFailure)
+  std::int16_t m_bDataFileNotLoaded{};  // a dictionary or list of the run was reported not loaded
+  std::string m_LoadedProject;          // the project file loaded at start-up, if any
   // Option files read, by identity; a file met again while the same first option file is read
   // (a file naming itself, or named twice below it) is passed over with one message.
   struct OptionFileRead {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/project.h"
 #include "platform/platform.h"
 #include "text/sl_misc.h"
 #include "text/strlex.h"
@@ -367,6 +368,7 @@ std::int16_t CEngine::OpenInputProject(const char* name) {
     ShowMessage(message.c_str());
     return code;
   }
+  if (sl::is_project_path(name)) m_LoadedProject = name;
   m_nDicListCount = 0;
   m_nNameListCount = 0;
   return 0;

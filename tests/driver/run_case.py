@@ -17,7 +17,8 @@ A case is an object of the JSON list in CASES.json:
   files     {name: bytes} written into the case's folder before the run
   file_parts  {name: [[text, count], ...]}: files built from repeated texts
   dict      entry lines of a base dictionary built with mkdic into the case's folder, which then
-            is the dictionary folder (SLLIB); without it the shipped files next to brantel are used
+            is the dictionary folder (SLLIB), with the shipped dictionary of English word forms
+            and prefix lists beside it; without it the shipped files next to brantel are used
   status    expected exit status (default 0)
   stdout    expected standard output, exactly
   stdout_parts  [[text, count], ...]: expected standard output built from repeated texts
@@ -103,7 +104,7 @@ def main(argv):
             subprocess.run([mkdic] + flags + [source, os.path.join(tmp, 'basedeen.dic')],
                            check=True)
             bin_dir = os.path.dirname(os.path.abspath(brantel))
-            for listed in ('prefde.pre', 'prefdeen.pre'):
+            for listed in ('prefde.pre', 'prefdeen.pre', 'baseen.dig'):
                 shutil.copy(os.path.join(bin_dir, listed), tmp)
             env['SLLIB'] = tmp
         before = {n: open(os.path.join(tmp, n), 'rb').read() for n in case.get('unchanged', [])}
