@@ -60,7 +60,7 @@ bool same_run_file(const RunFile& a, const RunFile& b) {
 
 }  // namespace
 
-bool CKernel::WritesOverInput(const char* input_name, const char* output_name) {
+bool CKernel::WritesOverReadFile(const char* input_name, const char* output_name) {
   // Every file the run reads: the input, and the dictionaries, lists, option files and project
   // it was started with. Writing one would empty it or feed the run its own output.
   std::vector<RunFile> reads;
@@ -118,7 +118,7 @@ std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* outp
   m_nUnconvertedChars = 0;
   m_bWriteFailed = m_bOutputFailed = 0;
   m_nReadError = 0;
-  if (WritesOverInput(input_name, output_name)) return 1;
+  if (WritesOverReadFile(input_name, output_name)) return 1;
   // A run without all of its dictionaries and lists would write a poor or untranslated copy
   // (and a new output would replace a good one): it stops before anything is written.
   if (!LoadRunPrefixList() || m_bDataFileNotLoaded != 0) {
