@@ -39,6 +39,9 @@ inline constexpr std::int16_t kCodePageUtf8 = 7;       // input and output code 
 inline constexpr int kDicListEntries = 12;            // entries per dictionary list
 inline constexpr int kDicListUsed = 10;               // entries a list may use
 inline constexpr int kDicLists = 5;                   // base list, set A (1, 2), set B (3, 4)
+// The word lists shipped beside the program; a run goes without them when they are not there.
+inline constexpr char kDefaultWordList1[] = "words.not";
+inline constexpr char kDefaultWordList2[] = "changes.cha";
 
 // One entry of a dictionary list: kind or priority, and an owned copy of the path (null ends).
 struct DicListEntry {

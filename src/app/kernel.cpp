@@ -171,12 +171,14 @@ void CEngine::DeleteFindBuffers() {
 
 std::int16_t CEngine::LoadFindBuffer(CFindBuffer* buffer, const char* name) {
   if (buffer == nullptr || name == nullptr || name[0] == 0) return 196;
-  // A bare name is looked for in the current folder, then in the dictionary folder. A list that
-  // is not there is no fault; one that is there and cannot be loaded (a pipe, a device, a file
-  // too big) is named.
+  // A bare name is looked for in the current folder, then in the dictionary folder. A shipped
+  // list that is not there is no fault; one the user or a project names, and one that is there
+  // and cannot be loaded (a pipe, a device, a file too big), are named.
   std::string path = list_place(name, GetDictionaryDir());
   std::int16_t code = buffer->Load(path.c_str());
-  if (code != 0 && sl::platform::exists(path.c_str())) {
+  const bool shipped = std::strcmp(name, sl::kDefaultWordList1) == 0 ||
+                       std::strcmp(name, sl::kDefaultWordList2) == 0;
+  if (code != 0 && (!shipped || sl::platform::exists(path.c_str()))) {
     ShowMessage(("Word list " + path + " not loaded: " + list_failure(path.c_str(), code)).c_str());
     m_bDataFileNotLoaded = 1;
   }
