@@ -463,8 +463,13 @@ std::int16_t CEngine::ReadOptionFile(const char* name) {
     ++number;
     line[n] = 0;
     if (!fits) {
-      ShowMessage((std::string("Option line too long in ") + name).c_str());
-      continue;
+      // Refused as an over-long switch on the command line is; the rest of the line is never
+      // read as lines of its own.
+      ShowFailure(
+          ("Option line too long in " + std::string(name) + " line " + std::to_string(number))
+              .c_str());
+      result = 2;
+      break;
     }
     if (n > 0 && line[n - 1] == '\r') line[--n] = 0;
     if (line[0] == '*') continue;

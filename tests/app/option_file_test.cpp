@@ -119,14 +119,18 @@ TEST(OptionFile, AFileNamedAgainBelowItselfIsReadOnce) {
   EXPECT_EQ(engine.messages.find("nested too deeply"), std::string::npos);
 }
 
-TEST(OptionFile, AnOverlongLineIsSkippedWhole) {
+TEST(OptionFile, AnOverlongLineStopsStartUpAndIsNotReadAsLines) {
   AppFolder folder;
-  std::string opts = folder.write("opts", "-O:" + std::string(300, 'x') + "-R:30\n-R:40\n");
+  std::string opts =
+      folder.write("opts", "-R:40\n-O:" + std::string(300, 'x') + "\n-R:30\n");
   OpenedEngine engine(folder, {"@" + opts});
-  ASSERT_TRUE(engine.opened()) << engine.messages;
+  ASSERT_FALSE(engine.opened());
   EXPECT_EQ(engine->GetLineWidth(), 40);
-  EXPECT_STREQ(engine->GetOutputName(), "CON");
-  EXPECT_NE(engine.messages.find("Option line too long"), std::string::npos);
+  EXPECT_STREQ(engine->GetOutputName(), "*.*");
+  EXPECT_NE(engine.messages.find("Option line too long in " + opts + " line 2\n"),
+            std::string::npos)
+      << engine.messages;
+  EXPECT_EQ(engine.messages.find("Bad argument"), std::string::npos) << engine.messages;
 }
 
 TEST(OptionFile, ANulByteEndsOnlyItsOwnLine) {

@@ -55,9 +55,10 @@ void for_each_variant(const std::string& good, const std::string& path,
 }
 
 // The switch texts an option file holds: one per line, the line ending at its line feed or at a
-// NUL byte, a final carriage return dropped; comments ('*') and lines of more than 267 characters
-// skipped. A last line without a line end counts.
-std::vector<std::string> option_lines(const std::string& bytes) {
+// NUL byte, a final carriage return dropped; comments ('*') skipped. A last line without a line
+// end counts. A line of more than 267 characters ends them (*too_long is set).
+std::vector<std::string> option_lines(const std::string& bytes, bool* too_long) {
+  *too_long = false;
   std::vector<std::string> lines;
   std::size_t from = 0;
   while (from < bytes.size()) {
@@ -65,7 +66,10 @@ std::vector<std::string> option_lines(const std::string& bytes) {
     if (end == std::string::npos) end = bytes.size();
     std::string line = bytes.substr(from, end - from);
     from = end + 1;
-    if (line.size() > sl::kOptionLineSize - 1) continue;
+    if (line.size() > sl::kOptionLineSize - 1) {
+      *too_long = true;
+      break;
+    }
     line = line.substr(0, line.find('\0'));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!line.empty() && line[0] == '*') continue;
@@ -205,8 +209,10 @@ TEST(OptionFileCorruption, EveryVariantAppliesExactlyItsLines) {
     reset(*e, start);
     // Reading stops at a refused line, whose result is the file's.
     std::int16_t refused = 0;
-    for (const std::string& line : option_lines(bytes))
+    bool too_long = false;
+    for (const std::string& line : option_lines(bytes, &too_long))
       if ((refused = e->SetOption(line.c_str())) != 0) break;
+    if (refused == 0 && too_long) refused = 2;
     ASSERT_EQ(result, refused);
     for (std::size_t i = 0; i < sl::kSettingsSize; ++i)
       ASSERT_EQ(read.bytes[i], e->GetSettings()->bytes[i]) << "settings byte " << i;
