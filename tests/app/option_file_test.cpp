@@ -119,6 +119,24 @@ TEST(OptionFile, AFileNamedAgainBelowItselfIsReadOnce) {
   EXPECT_EQ(engine.messages.find("nested too deeply"), std::string::npos);
 }
 
+TEST(OptionFile, AChainNestedTooDeeplyStopsStartUp) {
+  AppFolder folder;
+  // Each file names the next one; the last is one level too deep.
+  const int files = sl::kMaxOptionFileDepth + 1;
+  for (int i = 0; i < files; ++i) {
+    const std::string next = i + 1 < files ? "@" + folder.path("o" + std::to_string(i + 1)) : "-Q";
+    folder.write("o" + std::to_string(i), "-X\n" + next + "\n");
+  }
+  OpenedEngine deep(folder, {"@" + folder.path("o0")});
+  ASSERT_FALSE(deep.opened());
+  EXPECT_NE(deep.messages.find("Option files nested too deeply: " +
+                               folder.path("o" + std::to_string(files - 1))),
+            std::string::npos)
+      << deep.messages;
+  OpenedEngine allowed(folder, {"@" + folder.path("o1")});
+  EXPECT_TRUE(allowed.opened()) << allowed.messages;
+}
+
 TEST(OptionFile, AnOverlongLineStopsStartUpAndIsNotReadAsLines) {
   AppFolder folder;
   std::string opts =
