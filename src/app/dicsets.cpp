@@ -2,9 +2,11 @@
 // system, and the lists that name them.
 #include "app/dicsets.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "dict/dicsys.h"
 #include "platform/platform.h"
@@ -53,6 +55,18 @@ DicHandle* first_in(DictQue* q) {
   return q != nullptr ? static_cast<DicHandle*>(q->head) : nullptr;
 }
 DicHandle* next_of(DicHandle* h) { return static_cast<DicHandle*>(h->next); }
+
+// What the dictionary reader found wrong with a file that could be opened and holds bytes.
+std::string load_failure(std::uint16_t code, int err) {
+  switch (code) {
+    case 195:
+      return std::strerror(err != 0 ? err : EIO);
+    case 196:
+      return "no memory";
+    default:
+      return "not a dictionary, or a damaged one (short, or its sizes do not fit the file)";
+  }
+}
 
 }  // namespace
 
@@ -129,21 +143,55 @@ std::int16_t CEngine::LoadDicList(DicListEntry* list, std::int16_t report) {
     std::string full = has_separator(list[i].path) ? std::string(list[i].path)
                                                    : std::string(GetDictionaryDir()) + list[i].path;
     // A pipe or a device in a dictionary's place would keep start-up waiting for ever.
-    if (sl::platform::is_regular_file(full.c_str()) &&
-        dic_load(m_pDicSystem, static_cast<std::uint8_t>(i + 1), full.c_str(), list[i].kind) !=
-            nullptr)
-      continue;
-    if (report != 0) {
-      const char* format = GetRuMessages() != 0 ? kNotLoadedRu : kNotLoaded;
-      std::string message(format);
-      message.replace(message.find("%s"), 2, full);
-      ShowMessage(message.c_str());
+    std::string reason = sl::platform::unreadable_reason(full.c_str());
+    if (reason.empty()) {
+      if (dic_load(m_pDicSystem, static_cast<std::uint8_t>(i + 1), full.c_str(), list[i].kind) !=
+          nullptr)
+        continue;
+      reason = load_failure(sl_dict_dic_errno(), sl_dict_errno());
     }
+    if (report != 0) ReportDictionaryNotLoaded(full.c_str(), reason.c_str());
     result = 1;
+  }
+  // A place of the list left empty ends it: the dictionaries named after it are not loaded
+  // either, and the user learns why.
+  for (int i = 0; report != 0 && list != nullptr && i < sl::kDicListUsed; ++i) {
+    if (list[i].path != nullptr) continue;
+    for (int j = i + 1; j < sl::kDicListUsed && list[j].path != nullptr; ++j) {
+      ReportDictionaryNotLoaded(
+          list[j].path,
+          ("no dictionary at place " + std::to_string(i) + " of the list before it").c_str());
+      result = 1;
+    }
+    break;
   }
   m_nDicListSet = 0;
   m_nDicListCount = 0;
   return result;
+}
+
+std::vector<std::string> CEngine::DictionaryFiles() {
+  std::vector<std::string> files;
+  const DicListEntry* list = sl::g_dic_list_cursor;
+  for (int i = 0; list != nullptr && i < sl::kDicListUsed; ++i) {
+    if (list[i].path == nullptr) continue;
+    files.push_back(has_separator(list[i].path) ? std::string(list[i].path)
+                                                : std::string(GetDictionaryDir()) + list[i].path);
+  }
+  if (m_pDicSystem != nullptr) {
+    for (auto* h = static_cast<DicHandle*>(m_pDicSystem->all_queue.head); h != nullptr;
+         h = static_cast<DicHandle*>(h->next2))
+      if (h->path != nullptr) files.emplace_back(h->path);
+  }
+  return files;
+}
+
+void CEngine::ReportDictionaryNotLoaded(const char* name, const char* reason) {
+  const char* format = GetRuMessages() != 0 ? kNotLoadedRu : kNotLoaded;
+  std::string message(format);
+  message.replace(message.find("%s"), 2, name);
+  ShowMessage((message + ": " + reason).c_str());
+  m_bDataFileNotLoaded = 1;
 }
 
 std::int16_t CEngine::SetDicListEntry(int index, DicListEntry* list, const char* name) {

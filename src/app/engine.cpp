@@ -108,9 +108,15 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
   m_nFilePosition = 0;
   m_nOptionResult = 0;
   m_szBadArgument[0] = 0;
+  m_bRefusalShown = 0;
+  // The help goes to the error stream: only a reader of that terminal sees the prompt.
   m_bPagerWaits =
-      sl::platform::is_terminal(stdin) && sl::platform::is_terminal(stdout) ? 1 : 0;
+      sl::platform::is_terminal(stdin) && sl::platform::is_terminal(stderr) ? 1 : 0;
   m_nProjectError = 0;
+  m_bFailureShown = 0;
+  m_bDataFileNotLoaded = 0;
+  m_LoadedProject.clear();
+  m_OptionFiles.clear();
   m_pProjectBody = nullptr;
 
   GetLanguagePair(m_szProjectPair);
@@ -139,7 +145,8 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
   m_nOptionResult = SetArgs();
   UseTerminalCodePage();
   if (m_nOptionResult != 0) {
-    if (m_nProjectError != 0) return 0;  // the project loader has said what went wrong
+    // The project loader or the option file reader has said what went wrong.
+    if (m_nProjectError != 0 || m_bFailureShown != 0) return 0;
     Nop();
     std::string help = std::string(GetProgramDir()) + kProgramHelpFile;
     ShowHelpFile(help.c_str());
@@ -159,7 +166,7 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
   if (GetProjectName()[0] == 0) {
     std::string project = std::string(GetStartDir()) + kProjectFileName;
     if (!SetProjectName(project.c_str())) {
-      ShowMessage("Start folder name too long for the project name");
+      ShowFailure("Start folder name too long for the project name");
       return 0;
     }
   }
@@ -234,31 +241,31 @@ std::int16_t CEngine::SetDirectories(const char* program_path) {
     program = cut != nullptr ? std::string(program_path, cut + 1) : std::string(GetStartDir());
   }
   if (SetProgramDir(program.c_str()) == nullptr) {
-    ShowMessage(("Program folder name too long: " + program).c_str());
+    ShowFailure(("Program folder name too long: " + program).c_str());
     return 0;
   }
 
   const char* lib = env_folder("SLLIB");
   if (SetDictionaryDir(lib != nullptr ? lib : GetProgramDir()) == nullptr) {
-    ShowMessage((std::string("Dictionary folder name too long (SLLIB): ") + lib).c_str());
+    ShowFailure((std::string("Dictionary folder name too long (SLLIB): ") + lib).c_str());
     return 0;
   }
   const char* tmp = env_folder("SLTMP");
   if (tmp != nullptr && SetTempDir(tmp) == nullptr) {
-    ShowMessage((std::string("Temporary folder name too long (SLTMP): ") + tmp).c_str());
+    ShowFailure((std::string("Temporary folder name too long (SLTMP): ") + tmp).c_str());
     return 0;
   }
 
   std::string help =
       std::string(GetProgramDir()) + (GetRuScreen() == 0 ? "zorvieng.hlp" : "zorvi.hlp");
   if (!SetHelpFile(help.c_str())) {
-    ShowMessage(("Help file name too long: " + help).c_str());
+    ShowFailure(("Help file name too long: " + help).c_str());
     return 0;
   }
   if (GetProjectName()[0] == 0) {
     std::string project = std::string(GetProgramDir()) + kProjectFileName;
     if (!SetProjectName(project.c_str())) {
-      ShowMessage(("Project file name too long: " + project).c_str());
+      ShowFailure(("Project file name too long: " + project).c_str());
       return 0;
     }
   }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/settings.h"
@@ -38,6 +39,9 @@ inline constexpr std::int16_t kCodePageUtf8 = 7;       // input and output code 
 inline constexpr int kDicListEntries = 12;            // entries per dictionary list
 inline constexpr int kDicListUsed = 10;               // entries a list may use
 inline constexpr int kDicLists = 5;                   // base list, set A (1, 2), set B (3, 4)
+// The word lists shipped beside the program; a run goes without them when they are not there.
+inline constexpr char kDefaultWordList1[] = "words.not";
+inline constexpr char kDefaultWordList2[] = "changes.cha";
 
 // One entry of a dictionary list: kind or priority, and an owned copy of the path (null ends).
 struct DicListEntry {
@@ -143,7 +147,10 @@ class CEngine : public WordHost {
   std::int16_t SetArgWords(const std::vector<std::string>& args);
   std::int16_t SetOptions(const char* line);
   virtual std::int16_t SetOption(const char* text);
-  std::int16_t ReadOptionFile(const char* name);  // 0; a missing file does nothing
+  // Reads an option file, one switch or group of names a line. 0, or the result of a line that
+  // is refused (noted with the file's name and line number), or 195 (reported) when the file
+  // cannot be read. A file already read under the same first option file is passed over.
+  std::int16_t ReadOptionFile(const char* name);
   // A group of plain words, split at blanks and tabs: see the list form below.
   std::int16_t SetWords(const char* text);
   // A group of plain words: every word beginning with '@' names an option file, read where it
@@ -152,8 +159,10 @@ class CEngine : public WordHost {
   std::int16_t SetWords(const std::vector<std::string>& words);
   // Loads a project named as the input; reports a failed load. The load's code.
   std::int16_t OpenInputProject(const char* name);
-  std::int16_t name_too_long(const char* name);  // reports the name; 2
-  std::int16_t too_many_names(const char* name);  // reports the name; 2
+  std::int16_t name_too_long(const char* name);       // reports the name; 2
+  std::int16_t too_many_names(const char* name);      // reports the name; 2
+  std::int16_t second_input_name(const char* name);   // reports the name; 2
+  std::int16_t second_output_name(const char* name);  // reports the name; 2
   // Keeps the refused switch or words, with the reason the result code gives, for the message
   // that ends a refused start-up.
   void NoteBadArgument(const char* text, std::int16_t result);
@@ -185,6 +194,10 @@ class CEngine : public WordHost {
   void FreeDicLists();
   std::int16_t LoadBaseDictionaries(sl::DicListEntry* list);
   std::int16_t LoadDicList(sl::DicListEntry* list, std::int16_t report);
+  // The dictionaries of the run: those the current list names and those loaded.
+  std::vector<std::string> DictionaryFiles();
+  // "Dictionary NAME Not Loaded: REASON"; the run will refuse to translate without it.
+  void ReportDictionaryNotLoaded(const char* name, const char* reason);
   std::int16_t SetDicListEntry(int index, sl::DicListEntry* list, const char* name);
   int FillDicList(int start, sl::DicListEntry* list, int queue);
   std::int16_t FillCurrentDicList(sl::DicListEntry* list);
@@ -296,6 +309,15 @@ class CEngine : public WordHost {
   // A write or the closing of an output of the run failed with err: reports it and marks the run
   // failed (m_bWriteFailed).
   void WriteFailed(const char* name, int err);
+  // Loads the prefix list named in the settings for the run; false after a message naming it
+  // and why (the run is then refused).
+  bool LoadRunPrefixList();
+  // Shows the message of a failure that stops start-up; main then adds nothing of its own.
+  void ShowFailure(const char* text);
+  // The files a run reads besides its input (dictionaries, prefix and word lists, the option
+  // files read and a loaded project), each with how a message calls it. A list that is looked
+  // for in the current folder and then in the dictionary folder is given with both places.
+  std::vector<std::pair<std::string, std::string>> RunDataFiles();
 
   // ---- Kernel (completed by the translation driver) --------------------------------------------
   virtual std::int16_t OpenKernel();
@@ -355,13 +377,29 @@ class CEngine : public WordHost {
   std::uint32_t m_nFilePosition{};
   void* m_pKernelWork{};
   std::int16_t m_nOptionResult{};
-  char m_szBadArgument[sl::kOptionLineSize + 16]{};  // the refused switch and the reason
+  // The refused switch and the reason, and the option file and line it stands in.
+  char m_szBadArgument[2 * sl::kOptionLineSize + 64]{};
+  std::int16_t m_bRefusalShown{};  // a message has said why the argument is refused
   // Characters of UTF-8 input without an equivalent in the internal code page, read as '?'.
   std::uint32_t m_nUnconvertedChars{};
   // The help pager breaks pages with "Press any key..." (set at start-up only when someone at
   // a terminal reads the output and can answer).
   std::int16_t m_bPagerWaits = 1;
   std::int16_t m_nProjectError{};
+  std::int16_t m_bFailureShown{};       // a failed start-up has said why (ShowFailure)
+  std::int16_t m_bDataFileNotLoaded{};  // a dictionary or list of the run was reported not loaded
+  std::string m_LoadedProject;          // the project file loaded at start-up, if any
+  // Option files read, by identity; a file met again while the same first option file is read
+  // (a file naming itself, or named twice below it) is passed over with one message.
+  struct OptionFileRead {
+    std::string name;
+    std::uint64_t device;
+    std::uint64_t inode;
+    int tree;  // which first option file it was read under
+    bool repeat_shown;
+  };
+  std::vector<OptionFileRead> m_OptionFiles;
+  int m_nOptionTree{};
   unsigned char m_ProjectHeader[sl::kProjectHeaderSize]{};
   unsigned char* m_pProjectBody{};
   std::size_t m_nProjectBodySize{};  // bytes of the body read (without the extra NUL)

@@ -17,7 +17,7 @@ std::int16_t CEngine::ShowHelpFile(const char* path) {
   while (std::fgets(line, sizeof line, file) != nullptr) {
     if (line[0] == '*') continue;
     if (line[0] == '@' && line[1] == '.') {
-      if (m_bPagerWaits == 0) continue;
+      if (m_bPagerWaits == 0) continue;  // nobody could see the prompt or answer it
       sl::platform::console_write(stderr,
                                   GetRuScreen() != 0 ? sl::kPressAnyKeyRu : sl::kPressAnyKey);
       std::fflush(stderr);
@@ -33,6 +33,11 @@ std::int16_t CEngine::ShowHelpFile(const char* path) {
 
 void CEngine::ShowMessage(const char* text) {
   sl::platform::console_printf(stderr, "\n%s\n", text != nullptr ? text : "");
+}
+
+void CEngine::ShowFailure(const char* text) {
+  ShowMessage(text);
+  m_bFailureShown = 1;
 }
 
 std::int16_t CEngine::AskYesNo(const char* question) {

@@ -26,6 +26,22 @@ char* alloc_text(std::size_t size, bool zeroed) {
   return p;
 }
 
+// Why a list file was not loaded: what is wrong with the file, else with its content.
+std::string list_failure(const char* path, std::int16_t code) {
+  std::string reason = sl::platform::unreadable_reason(path);
+  if (!reason.empty()) return reason;
+  if (code == sl::kStatusBadFile) return "more entries than a list can hold";
+  if (code == sl::kStatusNoMemory) return "no entries in it, or no memory for them";
+  return std::strerror(EIO);
+}
+
+// The place a list is loaded from: the name as given when it is there, else the same name in
+// the dictionary folder (as CListFile::Load and LoadFindBuffer look for it).
+std::string list_place(const char* name, const char* folder) {
+  if (sl::platform::exists(name) || std::strpbrk(name, "/\\") != nullptr) return name;
+  return std::string(folder) + name;
+}
+
 template <typename T>
 void release(T*& p) {
   sl_misc_free(p);
@@ -39,10 +55,10 @@ std::int16_t CEngine::OpenKernel() {
   set_current_word_host(this);
 
   CListFile prefixes(0);
-  if (prefixes.Load(kFinderPrefixList, GetDictionaryDir()) != 0) {
-    ShowMessage(
-        (std::string("Prefix list ") + GetDictionaryDir() + kFinderPrefixList + " not loaded")
-            .c_str());
+  if (std::int16_t code = prefixes.Load(kFinderPrefixList, GetDictionaryDir()); code != 0) {
+    const std::string path = std::string(GetDictionaryDir()) + kFinderPrefixList;
+    ShowFailure(
+        ("Prefix list " + path + " not loaded: " + list_failure(path.c_str(), code)).c_str());
     return 0;
   }
 
@@ -155,16 +171,53 @@ void CEngine::DeleteFindBuffers() {
 
 std::int16_t CEngine::LoadFindBuffer(CFindBuffer* buffer, const char* name) {
   if (buffer == nullptr || name == nullptr || name[0] == 0) return 196;
-  // A bare name is looked for in the current folder, then in the dictionary folder. A list that
-  // is not there is no fault; one that is there and cannot be loaded (a pipe, a device, a file
-  // too big) is named.
-  std::string path = name;
-  if (!sl::platform::exists(name) && std::strpbrk(name, "/\\") == nullptr)
-    path = std::string(GetDictionaryDir()) + name;
+  // A bare name is looked for in the current folder, then in the dictionary folder. A shipped
+  // list that is not there is no fault; one the user or a project names, and one that is there
+  // and cannot be loaded (a pipe, a device, a file too big), are named.
+  std::string path = list_place(name, GetDictionaryDir());
   std::int16_t code = buffer->Load(path.c_str());
-  if (code != 0 && sl::platform::exists(path.c_str()))
-    ShowMessage(("Word list " + path + " not loaded").c_str());
+  const bool shipped = std::strcmp(name, sl::kDefaultWordList1) == 0 ||
+                       std::strcmp(name, sl::kDefaultWordList2) == 0;
+  if (code != 0 && (!shipped || sl::platform::exists(path.c_str()))) {
+    ShowMessage(("Word list " + path + " not loaded: " + list_failure(path.c_str(), code)).c_str());
+    m_bDataFileNotLoaded = 1;
+  }
   return code;
+}
+
+bool CEngine::LoadRunPrefixList() {
+  if (m_pListFile == nullptr) return true;
+  const char* name = GetPrefixListName();
+  std::int16_t code = m_pListFile->Load(name, GetDictionaryDir());
+  if (code == 0) return true;
+  const std::string path = list_place(name, GetDictionaryDir());
+  ShowMessage(("Prefix list " + path + " not loaded: " + list_failure(path.c_str(), code)).c_str());
+  m_bDataFileNotLoaded = 1;
+  return false;
+}
+
+std::vector<std::pair<std::string, std::string>> CEngine::RunDataFiles() {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const std::string& path : DictionaryFiles())
+    files.emplace_back("the dictionary " + path, path);
+  // Lists are looked for in the current folder before the dictionary folder: a file written at
+  // either place would be read by this run or the next one.
+  const std::string folder = GetDictionaryDir();
+  auto list = [&](const char* kind, const char* name) {
+    if (name == nullptr || name[0] == 0) return;
+    files.emplace_back(std::string("the ") + kind + " " + name, name);
+    if (std::strpbrk(name, "/\\") == nullptr)
+      files.emplace_back(std::string("the ") + kind + " " + folder + name, folder + name);
+  };
+  list("prefix list", kFinderPrefixList);
+  list("prefix list", GetPrefixListName());
+  list("word list", GetWordList1Name());
+  list("word list", GetWordList2Name());
+  for (const OptionFileRead& read : m_OptionFiles)
+    files.emplace_back("the option file " + read.name, read.name);
+  if (!m_LoadedProject.empty())
+    files.emplace_back("the project " + m_LoadedProject, m_LoadedProject);
+  return files;
 }
 
 std::int16_t CEngine::IsWordInBuffer(const char* word) {

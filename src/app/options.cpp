@@ -4,11 +4,13 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/project.h"
 #include "platform/platform.h"
 #include "text/sl_misc.h"
 #include "text/strlex.h"
@@ -328,7 +330,7 @@ std::int16_t CEngine::SetWords(const std::vector<std::string>& words) {
   for (const std::string& word : words) {
     const char* name = word.c_str();
     if (name[0] == '@') {
-      ReadOptionFile(name + 1);
+      if (std::int16_t result = ReadOptionFile(name + 1); result != 0) return result;
       continue;
     }
     if (name != names[0]) {
@@ -349,7 +351,7 @@ std::int16_t CEngine::SetWords(const std::vector<std::string>& words) {
       output = name;
     }
     if (output == nullptr) continue;
-    if (m_bOutputToFile != 0) return too_many_names(output);
+    if (m_bOutputToFile != 0) return second_output_name(output);
     if (!SetOutName(output)) return name_too_long(output);
     m_bOutputToFile = 1;
     output = nullptr;
@@ -366,27 +368,46 @@ std::int16_t CEngine::OpenInputProject(const char* name) {
     ShowMessage(message.c_str());
     return code;
   }
+  if (sl::is_project_path(name)) m_LoadedProject = name;
   m_nDicListCount = 0;
   m_nNameListCount = 0;
   return 0;
 }
 
 std::int16_t CEngine::too_many_names(const char* name) {
+  m_bRefusalShown = 1;
   ShowMessage((std::string("More than an input and an output name: ") + name).c_str());
+  return 2;
+}
+
+std::int16_t CEngine::second_input_name(const char* name) {
+  m_bRefusalShown = 1;
+  ShowMessage((std::string("Input named twice: ") + name).c_str());
+  return 2;
+}
+
+std::int16_t CEngine::second_output_name(const char* name) {
+  m_bRefusalShown = 1;
+  // Writing either file would drop the other name unseen.
+  ShowMessage((std::string("Output named twice: ") + name).c_str());
   return 2;
 }
 
 void CEngine::NoteBadArgument(const char* text, std::int16_t result) {
   static constexpr const char* kReasons[] = {"", "", "bad value", "missing value", "missing name"};
+  // The first note is the one nearest the fault (a line inside an option file).
+  if (m_szBadArgument[0] != 0) return;
   while (is_blank(static_cast<unsigned char>(*text))) ++text;
-  // Refused names have said why already; a switch gets the reason of its result code.
-  const bool is_switch = text[0] == '-' || text[0] == '/';
+  // Refused names have said why already; a switch gets the reason of its result code unless a
+  // message has said it.
+  const bool is_switch = (text[0] == '-' || text[0] == '/') && m_bRefusalShown == 0;
   const char* reason = is_switch && result >= 0 && result <= 4 ? kReasons[result] : "";
   std::snprintf(m_szBadArgument, sizeof m_szBadArgument, "%s%s%s%s", text,
                 reason[0] != 0 ? " (" : "", reason, reason[0] != 0 ? ")" : "");
 }
 
 std::int16_t CEngine::name_too_long(const char* name) {
+  m_bRefusalShown = 1;
   ShowMessage((std::string("Name too long: ") + name).c_str());
   return 2;
 }
@@ -394,15 +415,42 @@ std::int16_t CEngine::name_too_long(const char* name) {
 std::int16_t CEngine::ReadOptionFile(const char* name) {
   if (name == nullptr || name[0] == 0) return 0;
   if (g_option_file_depth >= sl::kMaxOptionFileDepth) {
-    ShowMessage((std::string("Option files nested too deeply: ") + name).c_str());
+    ShowFailure((std::string("Option files nested too deeply: ") + name).c_str());
+    return 2;
+  }
+  // Switches the user asked for must not be dropped unseen: a file that cannot be read stops
+  // start-up as a missing input does.
+  std::FILE* file = sl_misc_file_fopen(name, "rt");
+  struct stat st;
+  if (file == nullptr || ::fstat(::fileno(file), &st) != 0) {
+    const int err = errno;
+    if (file != nullptr) sl_misc_file_fclose(file);
+    ReportFileError("opening", name, err);
+    m_bFailureShown = 1;
+    return 195;
+  }
+  if (g_option_file_depth == 0) ++m_nOptionTree;
+  // A file read once already under the same first option file (one that names itself, or is
+  // named on several lines below it) is not read again: the reading stays linear in the files.
+  for (OptionFileRead& read : m_OptionFiles) {
+    if (read.tree != m_nOptionTree || read.device != static_cast<std::uint64_t>(st.st_dev) ||
+        read.inode != static_cast<std::uint64_t>(st.st_ino))
+      continue;
+    if (!read.repeat_shown)
+      ShowMessage(
+          (std::string("Option file ") + name + " is named again; it is read once").c_str());
+    read.repeat_shown = true;
+    sl_misc_file_fclose(file);
     return 0;
   }
-  std::FILE* file = sl_misc_file_fopen(name, "rt");
-  if (file == nullptr) return 0;
+  m_OptionFiles.push_back({name, static_cast<std::uint64_t>(st.st_dev),
+                           static_cast<std::uint64_t>(st.st_ino), m_nOptionTree, false});
   ++g_option_file_depth;
   // Lines are read byte by byte, so a NUL byte inside a line ends only that line's text.
   char line[sl::kOptionLineSize];
-  for (int c = 0; c != EOF;) {
+  std::int16_t result = 0;
+  long number = 0;
+  for (int c = 0; c != EOF && result == 0;) {
     std::size_t n = 0;
     bool fits = true;
     while ((c = std::fgetc(file)) != EOF && c != '\n') {
@@ -412,18 +460,31 @@ std::int16_t CEngine::ReadOptionFile(const char* name) {
         fits = false;  // longer than an option line: the rest of it is skipped, not read as lines
     }
     if (c == EOF && n == 0 && fits) break;
+    ++number;
     line[n] = 0;
     if (!fits) {
-      ShowMessage((std::string("Option line too long in ") + name).c_str());
-      continue;
+      // Refused as an over-long switch on the command line is; the rest of the line is never
+      // read as lines of its own.
+      ShowFailure(
+          ("Option line too long in " + std::string(name) + " line " + std::to_string(number))
+              .c_str());
+      result = 2;
+      break;
     }
     if (n > 0 && line[n - 1] == '\r') line[--n] = 0;
     if (line[0] == '*') continue;
-    SetOption(line);
+    result = SetOption(line);
+    // Refused as on the command line; a line of a file named here has said where already.
+    if (result != 0 && m_szBadArgument[0] == 0) {
+      NoteBadArgument(line, result);
+      std::string where = " in " + std::string(name) + " line " + std::to_string(number);
+      std::strncat(m_szBadArgument, where.c_str(),
+                   sizeof m_szBadArgument - std::strlen(m_szBadArgument) - 1);
+    }
   }
   --g_option_file_depth;
   sl_misc_file_fclose(file);
-  return 0;
+  return result;
 }
 
 std::int16_t CEngine::SetNameList(const char* list, char* target) {

@@ -47,8 +47,8 @@ void CEngine::SetDefaultFileNames(const char* /*pair: the names are fixed*/) {
   s.SetLog1Name(kDefaultLog1);
   s.SetLog2Name(kDefaultLog2);
   s.SetPrefixListName("prefdeen.pre");
-  s.SetWordList1Name("words.not");
-  s.SetWordList2Name("changes.cha");
+  s.SetWordList1Name(sl::kDefaultWordList1);
+  s.SetWordList2Name(sl::kDefaultWordList2);
   s.SetSpellList1Name("spell_de.cha");
 }
 

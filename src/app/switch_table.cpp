@@ -318,15 +318,13 @@ std::int16_t CEngine::SetOption(const char* text) {
       return 0;
     case 'I': {
       if (rest < 2) return 4;
-      if (sub == '@') {
-        ReadOptionFile(value_at(after + 2));
-        return 0;
-      }
+      if (sub == '@') return ReadOptionFile(value_at(after + 2));
       if (sub == '#') return set_name(s.SetWordList1Name(value_at(after + 2)), value_at(after + 2));
       if (sub == '+')
         return set_name(s.SetPrefixListName(value_at(after + 2)), value_at(after + 2));
       const char* name = value_at(after + 1);
       if (name[0] == 0) return 4;
+      if (m_bInputFromFile != 0) return second_input_name(name);
       if (!s.SetInputName(name)) return name_too_long(name);
       m_bInputFromFile = 1;
       if (name[0] == '-') return 0;
@@ -379,6 +377,7 @@ std::int16_t CEngine::SetOption(const char* text) {
       } else {
         const char* name = value_at(after + 1);
         if (name[0] == 0) return 4;  // "-O:" names no file
+        if (m_bOutputToFile != 0) return second_output_name(name);
         if (!s.SetOutputName(name)) return name_too_long(name);
         m_bOutputToFile = 1;
       }

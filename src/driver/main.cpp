@@ -21,8 +21,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (engine->Open(0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0) == -1) {
-    // A refused command line or project has been reported already; "No memory" would mislead.
-    if (engine->m_nOptionResult == 0) sl::platform::console_write(stderr, "No memory\n");
+    // A refused command line, project or data file has been reported already; "No memory"
+    // would mislead.
+    if (engine->m_nOptionResult == 0 && engine->m_bFailureShown == 0)
+      sl::platform::console_write(stderr, "No memory\n");
     delete engine;
     sl_data_free();
     return 1;

@@ -52,7 +52,7 @@ struct RunFile {
 
 bool same_run_file(const RunFile& a, const RunFile& b) {
   if (a.name != nullptr && b.name != nullptr)
-    return std::strcmp(a.name, b.name) == 0 || sl::platform::same_file(a.name, b.name);
+    return std::strcmp(a.name, b.name) == 0 || sl::platform::same_place(a.name, b.name);
   if (a.name != nullptr) return sl::platform::same_file(b.stream, a.name);
   if (b.name != nullptr) return sl::platform::same_file(a.stream, b.name);
   return sl::platform::same_file(a.stream, b.stream);
@@ -60,23 +60,44 @@ bool same_run_file(const RunFile& a, const RunFile& b) {
 
 }  // namespace
 
-bool CKernel::WritesOverInput(const char* input_name, const char* output_name) {
-  const RunFile read = m_bInputFromFile != 0
-                           ? RunFile{input_name, nullptr, std::string("the input file ") + input_name}
-                           : RunFile{nullptr, stdin, "the standard input"};
+bool CKernel::WritesOverReadFile(const char* input_name, const char* output_name) {
+  // Every file the run reads: the input, and the dictionaries, lists, option files and project
+  // it was started with. Writing one would empty it or feed the run its own output.
+  std::vector<RunFile> reads;
+  if (m_bInputFromFile != 0)
+    reads.push_back({input_name, nullptr, std::string("the input file ") + input_name});
+  else
+    reads.push_back({nullptr, stdin, "the standard input"});
+  const std::vector<std::pair<std::string, std::string>> data = RunDataFiles();
+  for (const auto& [label, path] : data) reads.push_back({path.c_str(), nullptr, label});
+
   std::vector<RunFile> writes;
   if (m_bOutputToFile != 0)
     writes.push_back({output_name, nullptr, std::string("Output file ") + output_name});
   else
     writes.push_back({nullptr, stdout, "Standard output"});
+  // Echoed text and messages go to the error stream; an echo into the input never ends.
+  writes.push_back({nullptr, stderr, "Standard error"});
+  std::vector<RunFile> logs;
   if (GetUseLogs() != 0) {
     for (const char* log : {GetLog1Name(), GetLog2Name()})
-      writes.push_back({log, nullptr, std::string("Run log ") + log});
+      logs.push_back({log, nullptr, std::string("Run log ") + log});
   }
+  writes.insert(writes.end(), logs.begin(), logs.end());
   for (const RunFile& write : writes) {
-    if (!same_run_file(read, write)) continue;
-    sl::platform::console_printf(stderr, "%s is %s; nothing was written\n", write.label.c_str(),
-                                 read.label.c_str());
+    for (const RunFile& read : reads) {
+      if (!same_run_file(read, write)) continue;
+      sl::platform::console_printf(stderr, "%s is %s; nothing was written\n", write.label.c_str(),
+                                   read.label.c_str());
+      return true;
+    }
+  }
+  // The output and a log written at once would mix their lines (and a new output empties the
+  // log).
+  for (const RunFile& log : logs) {
+    if (m_bOutputToFile == 0 || !same_run_file(writes[0], log)) continue;
+    sl::platform::console_printf(stderr, "%s is %s; nothing was written\n", writes[0].label.c_str(),
+                                 ("the run log " + std::string(log.name)).c_str());
     return true;
   }
   return false;
@@ -97,7 +118,14 @@ std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* outp
   m_nUnconvertedChars = 0;
   m_bWriteFailed = m_bOutputFailed = 0;
   m_nReadError = 0;
-  if (WritesOverInput(input_name, output_name)) return 1;
+  if (WritesOverReadFile(input_name, output_name)) return 1;
+  // A run without all of its dictionaries and lists would write a poor or untranslated copy
+  // (and a new output would replace a good one): it stops before anything is written.
+  if (!LoadRunPrefixList() || m_bDataFileNotLoaded != 0) {
+    sl::platform::console_write(stderr,
+                                "A data file of the run is not loaded; nothing was written\n");
+    return 1;
+  }
   // The input is opened first, so that a name that cannot be read leaves the output untouched.
   if (m_bInputFromFile != 0 && OpenInput(input_name) == -1) return -1;
   if (GetUseLogs() != 0) OpenLogFiles();
@@ -108,7 +136,6 @@ std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* outp
     m_pInputFile = nullptr;
     return -1;
   }
-  if (m_pListFile != nullptr) m_pListFile->Load(GetPrefixListName(), GetDictionaryDir());
   PrintBanner(input_name, output_name);
   std::int16_t result = m_bInputFromFile != 0 ? TranslateFile(0) : TranslateConsole();
   if (m_nReadError != 0) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -113,9 +114,52 @@ bool same_file(std::FILE* a, std::FILE* b) {
   return same_identity(stat_stream(a, &sa), sa, stat_stream(b, &sb), sb);
 }
 
+namespace {
+
+// The absolute form of a name: the whole name resolved when it exists, else its folder resolved
+// followed by its last name; as written when neither resolves.
+std::string resolved_place(const char* path) {
+  if (char* whole = ::realpath(path, nullptr); whole != nullptr) {
+    std::string resolved = whole;
+    std::free(whole);
+    return resolved;
+  }
+  std::string name = path;
+  const std::size_t cut = name.find_last_of('/');
+  std::string folder = cut == std::string::npos ? "." : name.substr(0, cut == 0 ? 1 : cut);
+  std::string last = cut == std::string::npos ? name : name.substr(cut + 1);
+  if (char* resolved = ::realpath(folder.c_str(), nullptr); resolved != nullptr) {
+    std::string place = std::string(resolved) + (std::strcmp(resolved, "/") == 0 ? "" : "/") + last;
+    std::free(resolved);
+    return place;
+  }
+  return name;
+}
+
+}  // namespace
+
+bool same_place(const char* a, const char* b) {
+  if (a == nullptr || b == nullptr || a[0] == 0 || b[0] == 0) return false;
+  struct stat sa, sb;
+  const bool got_a = stat_path(a, &sa), got_b = stat_path(b, &sb);
+  if (got_a || got_b) return same_identity(got_a, sa, got_b, sb);
+  return resolved_place(a) == resolved_place(b);
+}
+
 bool is_regular_file(const char* path) {
   struct stat st;
   return stat_path(path, &st) && S_ISREG(st.st_mode);
+}
+
+std::string unreadable_reason(const char* path) {
+  struct stat st;
+  if (path == nullptr || ::stat(path, &st) != 0)
+    return std::strerror(path == nullptr ? EINVAL : errno);
+  if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+  if (!S_ISREG(st.st_mode)) return "not a regular file";
+  if (::access(path, R_OK) != 0) return std::strerror(errno);
+  if (st.st_size == 0) return "the file is empty";
+  return {};
 }
 
 bool exists(const char* path) {

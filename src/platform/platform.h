@@ -41,8 +41,19 @@ bool same_file(const char* a, const char* b);
 bool same_file(std::FILE* stream, const char* path);
 bool same_file(std::FILE* a, std::FILE* b);
 
+// True when both names lead to one place in the file system: same_file when either exists, else
+// the same folder (links followed) and the same last name, so that a file not made yet is found
+// under another name too. A name whose folder does not exist either is compared as written.
+bool same_place(const char* a, const char* b);
+
 // True when the path names a regular file (symbolic links followed).
 bool is_regular_file(const char* path);
+
+// Why a data file cannot be read, in the system's words ("No such file or directory", "Is a
+// directory", "Permission denied"), or "not a regular file" for a pipe or device, or "the file
+// is empty". Empty when it is a regular file that can be opened for reading and holds bytes: then
+// only its content can be at fault.
+std::string unreadable_reason(const char* path);
 
 // True when the path names something that exists (symbolic links followed).
 bool exists(const char* path);

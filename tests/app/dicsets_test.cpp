@@ -63,12 +63,14 @@ TEST(DictionarySets, StartUpLoadsTheBasePairFromTheDictionaryFolder) {
             (std::vector<std::string>{folder.path("basedeen.dic"), folder.path("baseen.dig")}));
 }
 
-TEST(DictionarySets, AMissingDictionaryIsReportedAndStartUpGoesOn) {
+TEST(DictionarySets, AMissingDictionaryIsReportedWithTheReasonAndStartUpGoesOn) {
   AppFolder folder;
   make_dictionary(folder, "baseen.dig", "-l EN", "dog*N\n");
   OpenedEngine engine(folder, {});
   ASSERT_TRUE(engine.opened());
-  EXPECT_EQ(engine.messages, "\nDictionary " + folder.path("basedeen.dic") + " Not Loaded\n");
+  EXPECT_EQ(engine.messages, "\nDictionary " + folder.path("basedeen.dic") +
+                                 " Not Loaded: No such file or directory\n");
+  EXPECT_EQ(engine->m_bDataFileNotLoaded, 1);  // the run will refuse to translate
   EXPECT_EQ(queue_paths(engine->GetDicSystem(), 0),
             std::vector<std::string>{folder.path("baseen.dig")});
 }
@@ -78,7 +80,7 @@ TEST(DictionarySets, TheMessageHasARussianForm) {
   OpenedEngine engine(folder, {});
   engine->SetRuMessages(1);
   std::string russian = "\x91\xAB\xAE\xA2\xA0\xE0\xEC " + folder.path("gone.dic") +
-                        " \xAD\xA5 \xA7\xA0\xA3\xE0\xE3\xA6\xA5\xAD";
+                        " \xAD\xA5 \xA7\xA0\xA3\xE0\xE3\xA6\xA5\xAD: No such file or directory";
   sl::testing::StreamCapture err(stderr);
   engine->SetDicList("DEEN", "gone.dic");
   EXPECT_EQ(engine->LoadDicList(nullptr, 1), 1);

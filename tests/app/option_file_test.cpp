@@ -24,12 +24,24 @@ TEST(OptionFile, LinesAreSwitchesCommentsAreSkippedAndTheLastLineCounts) {
   EXPECT_STREQ(engine->GetInputName(), "CON");
 }
 
-TEST(OptionFile, ResultsOfItsLinesAreIgnoredAndAMissingFileDoesNothing) {
+TEST(OptionFile, ARefusedLineOrAFileThatCannotBeReadStopsStartUp) {
   AppFolder folder;
-  std::string opts = folder.write("opts", "-R:20\n-R:90\n");
-  OpenedEngine engine(folder, {"-I@" + opts, "-I@" + folder.path("missing"), "@"});
-  ASSERT_TRUE(engine.opened()) << engine.messages;
-  EXPECT_EQ(engine->GetLineWidth(), 90);
+  std::string opts = folder.write("opts", "-R:90\n* a comment\n-R:20\n-R:30\n");
+  OpenedEngine refused(folder, {"-I@" + opts});
+  ASSERT_FALSE(refused.opened());
+  EXPECT_EQ(refused->GetLineWidth(), 90);
+  EXPECT_NE(refused.messages.find("Bad argument: -R:20 (bad value) in " + opts + " line 3\n"),
+            std::string::npos)
+      << refused.messages;
+  for (const std::string& name : {folder.path("missing"), folder.dir().folder()}) {
+    OpenedEngine unread(folder, {"-I@" + name});
+    ASSERT_FALSE(unread.opened());
+    EXPECT_NE(unread.messages.find("opening file " + name + ": "), std::string::npos)
+        << unread.messages;
+    EXPECT_EQ(unread.messages.find("Bad argument"), std::string::npos) << unread.messages;
+  }
+  OpenedEngine empty_name(folder, {"@"});  // names no file: nothing to read
+  EXPECT_TRUE(empty_name.opened()) << empty_name.messages;
 }
 
 TEST(OptionFile, NamesAndOptionFilesInsideAnOptionFile) {
@@ -82,24 +94,61 @@ TEST(OptionFile, AWordBeginningWithAtIsAnOptionFileWhereverItStands) {
   EXPECT_STREQ(subjects->GetInputName(), "b.txt");
 }
 
-TEST(OptionFile, AFileThatNamesItselfStopsAtTheNestingLimit) {
+TEST(OptionFile, AFileNamedAgainBelowItselfIsReadOnce) {
   AppFolder folder;
   std::string self = folder.path("self");
-  folder.write("self", "-X\n@" + self + "\n");
-  OpenedEngine engine(folder, {"@" + self});
+  folder.write("self", "-X\n@" + self + "\n@" + self + "\n-R:70\n");
+  // Two files that name each other, each on many lines: read once each.
+  std::string a = folder.path("a"), b = folder.path("b");
+  std::string lines_a = "-Q\n", lines_b = "-G-\n";
+  for (int i = 0; i < 12; ++i) {
+    lines_a += "@" + b + "\n";
+    lines_b += "@" + a + "\n";
+  }
+  folder.write("a", lines_a);
+  folder.write("b", lines_b);
+  OpenedEngine engine(folder, {"@" + self, "@" + a});
   ASSERT_TRUE(engine.opened()) << engine.messages;
   EXPECT_EQ(engine->GetTransliterate(), 1);
-  EXPECT_NE(engine.messages.find("nested too deeply"), std::string::npos);
+  EXPECT_EQ(engine->GetLineWidth(), 70);
+  EXPECT_EQ(engine->GetQuiet(), 1);
+  EXPECT_EQ(engine->GetSkipParser(), 1);
+  const std::string again = "Option file " + self + " is named again; it is read once";
+  EXPECT_NE(engine.messages.find(again), std::string::npos) << engine.messages;
+  EXPECT_EQ(engine.messages.find(again), engine.messages.rfind(again)) << "one message";
+  EXPECT_EQ(engine.messages.find("nested too deeply"), std::string::npos);
 }
 
-TEST(OptionFile, AnOverlongLineIsSkippedWhole) {
+TEST(OptionFile, AChainNestedTooDeeplyStopsStartUp) {
   AppFolder folder;
-  std::string opts = folder.write("opts", "-O:" + std::string(300, 'x') + "-R:30\n-R:40\n");
+  // Each file names the next one; the last is one level too deep.
+  const int files = sl::kMaxOptionFileDepth + 1;
+  for (int i = 0; i < files; ++i) {
+    const std::string next = i + 1 < files ? "@" + folder.path("o" + std::to_string(i + 1)) : "-Q";
+    folder.write("o" + std::to_string(i), "-X\n" + next + "\n");
+  }
+  OpenedEngine deep(folder, {"@" + folder.path("o0")});
+  ASSERT_FALSE(deep.opened());
+  EXPECT_NE(deep.messages.find("Option files nested too deeply: " +
+                               folder.path("o" + std::to_string(files - 1))),
+            std::string::npos)
+      << deep.messages;
+  OpenedEngine allowed(folder, {"@" + folder.path("o1")});
+  EXPECT_TRUE(allowed.opened()) << allowed.messages;
+}
+
+TEST(OptionFile, AnOverlongLineStopsStartUpAndIsNotReadAsLines) {
+  AppFolder folder;
+  std::string opts =
+      folder.write("opts", "-R:40\n-O:" + std::string(300, 'x') + "\n-R:30\n");
   OpenedEngine engine(folder, {"@" + opts});
-  ASSERT_TRUE(engine.opened()) << engine.messages;
+  ASSERT_FALSE(engine.opened());
   EXPECT_EQ(engine->GetLineWidth(), 40);
-  EXPECT_STREQ(engine->GetOutputName(), "CON");
-  EXPECT_NE(engine.messages.find("Option line too long"), std::string::npos);
+  EXPECT_STREQ(engine->GetOutputName(), "*.*");
+  EXPECT_NE(engine.messages.find("Option line too long in " + opts + " line 2\n"),
+            std::string::npos)
+      << engine.messages;
+  EXPECT_EQ(engine.messages.find("Bad argument"), std::string::npos) << engine.messages;
 }
 
 TEST(OptionFile, ANulByteEndsOnlyItsOwnLine) {

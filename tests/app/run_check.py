@@ -1,13 +1,18 @@
 """Runs brantel as a process and checks its exit status and error stream.
 
-usage: run_check.py [--status N] [--err TEXT]... [--no-err TEXT]... [--set NAME=VALUE]...
-                    [--unset NAME]... [--mkdir NAME] [--file NAME=TEXT]... [--fifo NAME]...
-                    -- PROGRAM ARGS...
+usage: run_check.py [--status N] [--err TEXT]... [--no-err TEXT]... [--stdout TEXT]
+                    [--stdin TEXT] [--terminal STREAM[,STREAM]...] [--timeout SECONDS]
+                    [--set NAME=VALUE]... [--unset NAME]... [--mkdir NAME] [--file NAME=TEXT]...
+                    [--fifo NAME]... -- PROGRAM ARGS...
 
-The process runs in a fresh temporary folder (its current folder), with standard input empty.
-In every value, {tmp} stands for that folder (without a final '/').
+The process runs in a fresh temporary folder (its current folder), with standard input empty
+(or TEXT). --stdout gives the standard output it must write, exactly. --terminal puts the named
+standard streams (stdin, stdout, stderr) on one pseudo-terminal that nobody types into; a run
+that has not ended after the timeout (default 60 s) fails. In every value, {tmp} stands for that
+folder (without a final '/').
 """
 import os
+import pty
 import subprocess
 import sys
 import tempfile
@@ -17,6 +22,7 @@ def main(argv):
     split = argv.index('--')
     opts, command = argv[:split], argv[split + 1:]
     status, want, unwanted, env_set, env_unset, files, dirs, fifos = 0, [], [], {}, [], {}, [], []
+    stdout, stdin, terminal, timeout = None, b'', [], 60
     i = 0
     while i < len(opts):
         key, value = opts[i], opts[i + 1]
@@ -27,6 +33,14 @@ def main(argv):
             want.append(value)
         elif key == '--no-err':
             unwanted.append(value)
+        elif key == '--stdout':
+            stdout = value
+        elif key == '--stdin':
+            stdin = value.replace('\\n', '\n').encode('latin-1')
+        elif key == '--terminal':
+            terminal = value.split(',')
+        elif key == '--timeout':
+            timeout = float(value)
         elif key == '--set':
             name, _, v = value.partition('=')
             env_set[name] = v
@@ -56,10 +70,33 @@ def main(argv):
             env.pop(name, None)
         for name, v in env_set.items():
             env[name] = fill(v)
-        run = subprocess.run([fill(c) for c in command], cwd=tmp, env=env, stdin=subprocess.DEVNULL,
-                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+        streams = {'stdin': subprocess.PIPE, 'stdout': subprocess.PIPE, 'stderr': subprocess.PIPE}
+        master = slave = -1
+        if terminal:
+            master, slave = pty.openpty()
+            for name in terminal:
+                streams[name] = slave
+        try:
+            with subprocess.Popen([fill(c) for c in command], cwd=tmp, env=env,
+                                  **streams) as process:
+                try:
+                    out, err = process.communicate(None if 'stdin' in terminal else stdin,
+                                                   timeout=timeout)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.communicate()
+                    print('still running after %g s' % timeout)
+                    return 1
+        finally:
+            for fd in (master, slave):
+                if fd >= 0:
+                    os.close(fd)
+        run = subprocess.CompletedProcess(command, process.returncode, out or b'', err or b'')
         err = run.stderr.decode('latin-1')
         failed = False
+        if stdout is not None and run.stdout != fill(stdout).replace('\\n', '\n').encode('latin-1'):
+            print('standard output %r, expected %r' % (run.stdout, fill(stdout)))
+            failed = True
         if run.returncode != status:
             print('exit status %d, expected %d' % (run.returncode, status))
             failed = True

@@ -55,9 +55,10 @@ void for_each_variant(const std::string& good, const std::string& path,
 }
 
 // The switch texts an option file holds: one per line, the line ending at its line feed or at a
-// NUL byte, a final carriage return dropped; comments ('*') and lines of more than 267 characters
-// skipped. A last line without a line end counts.
-std::vector<std::string> option_lines(const std::string& bytes) {
+// NUL byte, a final carriage return dropped; comments ('*') skipped. A last line without a line
+// end counts. A line of more than 267 characters ends them (*too_long is set).
+std::vector<std::string> option_lines(const std::string& bytes, bool* too_long) {
+  *too_long = false;
   std::vector<std::string> lines;
   std::size_t from = 0;
   while (from < bytes.size()) {
@@ -65,7 +66,10 @@ std::vector<std::string> option_lines(const std::string& bytes) {
     if (end == std::string::npos) end = bytes.size();
     std::string line = bytes.substr(from, end - from);
     from = end + 1;
-    if (line.size() > sl::kOptionLineSize - 1) continue;
+    if (line.size() > sl::kOptionLineSize - 1) {
+      *too_long = true;
+      break;
+    }
     line = line.substr(0, line.find('\0'));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!line.empty() && line[0] == '*') continue;
@@ -86,7 +90,7 @@ void reset(CEngine& e, const sl::SettingsBlock& start) {
 TEST(OptionFileCorruption, EveryVariantAppliesExactlyItsLines) {
   AppFolder folder;
   std::string nested = folder.write("nested.opt", "-Q\n-U\n");
-  // A line of every form of the switch table, a group of plain words, a nested option file, a
+  // A line of every form of the switch table, a plain name, a nested option file, a
   // comment, a CR LF line end and a last line without one.
   const std::vector<std::string> lines = {"* switches of every kind",
                                           "-R:80\r",
@@ -102,7 +106,7 @@ TEST(OptionFileCorruption, EveryVariantAppliesExactlyItsLines) {
                                           "-J:user.dic",
                                           "-TU:x",
                                           "@" + nested,
-                                          "in.txt out.txt",
+                                          "in.txt",
                                           "-W-",
                                           "-#-",
                                           "-<ab",
@@ -200,10 +204,16 @@ TEST(OptionFileCorruption, EveryVariantAppliesExactlyItsLines) {
   StreamCapture quiet(stderr);
   for_each_variant(good, path, [&](const std::string& bytes) {
     reset(*e, start);
-    ASSERT_EQ(e->ReadOptionFile(path.c_str()), 0);
+    const std::int16_t result = e->ReadOptionFile(path.c_str());
     const sl::SettingsBlock read = *e->GetSettings();
     reset(*e, start);
-    for (const std::string& line : option_lines(bytes)) e->SetOption(line.c_str());
+    // Reading stops at a refused line, whose result is the file's.
+    std::int16_t refused = 0;
+    bool too_long = false;
+    for (const std::string& line : option_lines(bytes, &too_long))
+      if ((refused = e->SetOption(line.c_str())) != 0) break;
+    if (refused == 0 && too_long) refused = 2;
+    ASSERT_EQ(result, refused);
     for (std::size_t i = 0; i < sl::kSettingsSize; ++i)
       ASSERT_EQ(read.bytes[i], e->GetSettings()->bytes[i]) << "settings byte " << i;
   });

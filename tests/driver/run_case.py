@@ -9,6 +9,7 @@ A case is an object of the JSON list in CASES.json:
   stdin_from  a path (in the case's folder unless absolute, "." the folder itself) opened as
             standard input in place of stdin
   stdout_to   a path opened for appending as standard output; stdout then holds nothing
+  stderr_to   a path opened for appending as standard error; stderr then holds nothing
   stdin_parts  [[text, count], ...]: standard input built from repeated texts (long inputs)
   closed    standard streams ("stdin", "stdout", "stderr") closed when the program starts
   stdin_terminal  true: standard input is a pseudo-terminal made by the test, into which stdin is
@@ -16,7 +17,8 @@ A case is an object of the JSON list in CASES.json:
   files     {name: bytes} written into the case's folder before the run
   file_parts  {name: [[text, count], ...]}: files built from repeated texts
   dict      entry lines of a base dictionary built with mkdic into the case's folder, which then
-            is the dictionary folder (SLLIB); without it the shipped files next to brantel are used
+            is the dictionary folder (SLLIB), with the shipped dictionary of English word forms
+            and prefix lists beside it; without it the shipped files next to brantel are used
   status    expected exit status (default 0)
   stdout    expected standard output, exactly
   stdout_parts  [[text, count], ...]: expected standard output built from repeated texts
@@ -24,7 +26,9 @@ A case is an object of the JSON list in CASES.json:
   out       {name: bytes} files expected after the run, exactly
   out_has   {name: [texts]} texts a file must contain
   absent    names of files that must not exist after the run
+  unchanged   names of files (in the case's folder) whose bytes the run must leave as they were
   stderr_has  texts the error stream must contain
+  stderr_once  texts the error stream must contain exactly once
   stdout_is_stdin  true: standard output is the input, byte for byte
   same_words  true: standard output holds the words of the input, in order
   max_width   every line of standard output is at most this long
@@ -100,9 +104,10 @@ def main(argv):
             subprocess.run([mkdic] + flags + [source, os.path.join(tmp, 'basedeen.dic')],
                            check=True)
             bin_dir = os.path.dirname(os.path.abspath(brantel))
-            for listed in ('prefde.pre', 'prefdeen.pre'):
+            for listed in ('prefde.pre', 'prefdeen.pre', 'baseen.dig'):
                 shutil.copy(os.path.join(bin_dir, listed), tmp)
             env['SLLIB'] = tmp
+        before = {n: open(os.path.join(tmp, n), 'rb').read() for n in case.get('unchanged', [])}
         args = [a.replace('{tmp}', tmp).replace('{src}', source) for a in case.get('args', [])]
         utf8 = case.get('utf8', False)
         if utf8:
@@ -122,6 +127,10 @@ def main(argv):
             fd = os.open(os.path.join(tmp, case['stdout_to']), os.O_WRONLY | os.O_APPEND)
             opened.append(fd)
             streams['stdout'] = fd
+        stderr = subprocess.PIPE
+        if 'stderr_to' in case:
+            stderr = os.open(os.path.join(tmp, case['stderr_to']), os.O_WRONLY | os.O_APPEND)
+            opened.append(stderr)
         closed = [STREAMS[s] for s in case.get('closed', [])]
         if closed:
             streams['preexec_fn'] = lambda: [os.close(fd) for fd in closed]
@@ -129,13 +138,15 @@ def main(argv):
             if case.get('stdin_terminal'):
                 run = run_at_terminal([brantel] + args, stdin, cwd=tmp, env=env)
             else:
-                run = subprocess.run([brantel] + args, cwd=tmp, env=env, stderr=subprocess.PIPE,
+                run = subprocess.run([brantel] + args, cwd=tmp, env=env, stderr=stderr,
                                      timeout=60, **streams)
         finally:
             for fd in opened:
                 os.close(fd)
         if run.stdout is None:
             run.stdout = b''
+        if run.stderr is None:
+            run.stderr = b''
         if utf8:
             run.stdout = iconv(run.stdout, 'CP850', 'UTF-8').decode('utf-8').encode('latin-1',
                                                                                      'replace')
@@ -169,6 +180,12 @@ def main(argv):
         for text in case.get('stderr_has', []):
             if as_bytes(text.replace('{tmp}', tmp)) not in run.stderr:
                 failures.append('error stream %r lacks %r' % (run.stderr, as_bytes(text)))
+        for text in case.get('stderr_once', []):
+            if run.stderr.count(as_bytes(text.replace('{tmp}', tmp))) != 1:
+                failures.append('error stream %r does not hold %r once' % (run.stderr, text))
+        for file_name, old in before.items():
+            if open(os.path.join(tmp, file_name), 'rb').read() != old:
+                failures.append('%s changed' % file_name)
         for file_name, text in case.get('out', {}).items():
             path = os.path.join(tmp, file_name)
             got = open(path, 'rb').read() if os.path.exists(path) else None

@@ -100,11 +100,13 @@ std::string run_brantel(const sl::testing::ScratchFolder& folder, const std::str
 TEST(Statistics, TheBannerTextOfALoadedProjectReplacesTheBannerLine) {
   sl::testing::ScratchFolder projects;
   const std::string path = projects.path("banner.pro");
-  {
-    sl::testing::OpenedKernel saver;
-    ASSERT_TRUE(saver.opened()) << saver.messages;
-    ASSERT_EQ(saver->SaveProject(0, 0, path.c_str()), 0);
-  }
+  // The project names the saver's folder as its dictionary folder: the run finds its data there.
+  sl::testing::OpenedKernel saver;
+  ASSERT_TRUE(saver.opened()) << saver.messages;
+  ASSERT_EQ(saver->SaveProject(0, 0, path.c_str()), 0);
+  for (const char* data : {"basedeen.dic", "baseen.dig", "prefdeen.pre"})
+    saver.folder().write(data,
+                         sl::testing::ScratchFolder::read(std::string(SL_BIN_DIR) + "/" + data));
   std::string bytes = sl::testing::ScratchFolder::read(path);
   ASSERT_GT(bytes.size(), sl::kProjectBannerOffset + sl::kProjectBannerField);
   // Stored with the same indent as the program's own banner line.
