@@ -18,6 +18,8 @@
 //   - a word written with a capital inside a sentence is part of a name or title and stays
 //     ("the Free Component Library"); the first word of a sentence, of a clause after a colon
 //     or of a list item is no name on that ground;
+//   - a word in capitals inside a sentence that has small letters is a name, an acronym or a
+//     label and stays ("ALTER AGGREGATE changes ..."); a sentence in capitals is plain text;
 //   - an adverb's replacement that cannot open an adjective ("now") stays out of a noun phrase
 //     ("the currently supported version"), one that makes a conjunction with "that" ("now
 //     that") stays out of that place, and "now" stays out of a past clause ("Presently, the
@@ -385,6 +387,33 @@ bool in_name(const Records& s, ptrdiff_t i) {
   return !quoted && !bracketed && is_delimiter(before, ',');
 }
 
+// Written in capitals, two letters or more and no small one: "NATO", "ALTER".
+bool in_capitals(const in_word* w) {
+  int capitals = 0;
+  for (const char* p = w->text; *p != '\0'; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (isoemlower(c)) return false;
+    if (isoemupper(c)) ++capitals;
+  }
+  return capitals >= 2;
+}
+
+// A word in capitals, alone or in a run, inside a sentence with small letters is a name, an
+// acronym or a label ("ALTER AGGREGATE changes the definition", "via ALTER SYSTEM", "DEFAULT
+// STARTUP PROCEDURE Initially, ..."); in a sentence written in capitals it is plain text
+// ("THE PROGRAM WAS MODIFIED."), whose replacement is written in capitals too.
+bool capitals_label(const Records& s, ptrdiff_t i) {
+  if (!in_capitals(s.at(i))) return false;
+  for (size_t k = 0; k < s.size(); ++k) {
+    const in_word* w = s.at(static_cast<ptrdiff_t>(k));
+    if (!text_word(w)) continue;
+    for (const char* p = w->text; *p != '\0'; ++p) {
+      if (isoemlower(static_cast<unsigned char>(*p))) return true;
+    }
+  }
+  return false;
+}
+
 // The word at i stands inside a noun phrase, after its article, determiner or possessive:
 // "the currently supported version".
 bool after_determiner(const Records& s, ptrdiff_t i) {
@@ -643,7 +672,7 @@ bool place_particle(const Records& s, ptrdiff_t i) {
 // fit it.
 bool fits(const Records& s, ptrdiff_t i) {
   const in_word* w = s.at(i);
-  if (quoted_alone(s, i) || in_name(s, i)) return false;
+  if (quoted_alone(s, i) || in_name(s, i) || capitals_label(s, i)) return false;
   unsigned char c = entry_class(w);
   if (verb_entry(w)) {
     // Before its noun a participle may take a replacement of one word ("a changed version"),
