@@ -76,11 +76,13 @@ bool read_as_text(const char* name, Sink sink) {
   return ok;
 }
 
-// Writes all bytes to the descriptor; false with errno set when any write fails.
-bool write_all(int fd, const std::string& bytes) {
+// Writes all bytes, at the descriptor's offset or, when at_start, at offset 0 of the regular
+// file; false with errno set when any write fails.
+bool write_bytes(int fd, const char* data, std::size_t size, bool at_start) {
   std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+  while (done < size) {
+    ssize_t n = at_start ? ::pwrite(fd, data + done, size - done, static_cast<off_t>(done))
+                         : ::write(fd, data + done, size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n == 0) errno = EIO;
@@ -89,6 +91,10 @@ bool write_all(int fd, const std::string& bytes) {
     done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+bool write_all(int fd, const std::string& bytes) {
+  return write_bytes(fd, bytes.data(), bytes.size(), false);
 }
 
 // Closes the descriptor keeping the errno of an earlier failure; false when close fails.
@@ -99,19 +105,8 @@ bool close_keeping_errno(int fd, bool ok) {
   return ok && closed;
 }
 
-// Writes all bytes at offset 0 of the regular file; false with errno set.
 bool pwrite_all(int fd, const char* data, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
+  return write_bytes(fd, data, size, true);
 }
 
 // Reads the bytes of the regular file st describes, through a descriptor of its own (the writing
