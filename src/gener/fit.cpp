@@ -24,7 +24,9 @@
 //     verb of several words ("executes requested commands");
 //   - "need" before an "ing" form reads as a passive ("needs using"), so "require" stays;
 //   - an adjective's replacement that is a participle takes no "to" of a person or thing
-//     ("necessary to you") and no "that" clause after it ("necessary for ... that").
+//     ("necessary to you") and no "that" clause after it ("necessary for ... that");
+//   - a replacement that is the word it is joined to by "and" or "or" says nothing new
+//     ("polite and courteous", "fees and charges"), so the source word stays.
 //
 // The checks of names, prepositions and count nouns are in fit_nouns.cpp.
 #include <cstddef>
@@ -335,11 +337,30 @@ bool place_particle(const Records& s, ptrdiff_t i) {
   return true;
 }
 
+bool coordinator(const in_word* r) {
+  return is_word(r) && (stroemicmp(r->text, "and") == 0 || stroemicmp(r->text, "or") == 0);
+}
+
+// The word at i would be written as the word it is joined to by "and" or "or": "polite and
+// polite" for "polite and courteous", "extra charges and charges" for "additional fees and
+// charges".
+bool repeats_its_partner(const Records& s, ptrdiff_t i) {
+  const char* t = s.at(i)->transl;
+  for (int side : {1, -1}) {
+    if (!coordinator(s.at(i + side))) continue;
+    const in_word* partner = s.at(i + 2 * side);
+    if (!is_word(partner)) continue;
+    const char* written = replaced(partner) ? partner->transl : partner->text;
+    if (stroemicmp(written, t) == 0) return true;
+  }
+  return false;
+}
+
 // Whether the replacement of the word at i fits the words around it; may move a particle to
 // fit it.
 bool fits(const Records& s, ptrdiff_t i) {
   const in_word* w = s.at(i);
-  if (name_or_label(s, i)) return false;
+  if (name_or_label(s, i) || repeats_its_partner(s, i)) return false;
   unsigned char c = entry_class(w);
   if (verb_entry(w)) {
     // Before its noun a participle may take a replacement of one word ("a changed version"),
