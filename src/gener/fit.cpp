@@ -26,7 +26,10 @@
 //   - an adjective's replacement that is a participle takes no "to" of a person or thing
 //     ("necessary to you") and no "that" clause after it ("necessary for ... that");
 //   - a replacement that is the word it is joined to by "and" or "or" says nothing new
-//     ("polite and courteous", "fees and charges"), so the source word stays.
+//     ("polite and courteous", "fees and charges"), so the source word stays; nor does a word
+//     joined so to a hyphenated word of which it is a part take one ("cargo and dh-cargo");
+//   - "still" for "nevertheless" means "even so" only at the start of its clause ("contains
+//     data still").
 //
 // The checks of names, prepositions and count nouns are in fit_nouns.cpp.
 #include <cstddef>
@@ -93,6 +96,11 @@ constexpr const char* kPresentTime[] = {
 // Replacements of adverbs that are prepositions only and need their noun ("despite").
 constexpr const char* kPrepositionOnly[] = {
     "despite",
+};
+
+// Replacements of adverbs that mean "even so" only at the start of their clause.
+constexpr const char* kOpeningClauseOnly[] = {
+    "still",
 };
 
 // Past forms of the auxiliaries, which the parser does not mark as past.
@@ -356,11 +364,42 @@ bool repeats_its_partner(const Records& s, ptrdiff_t i) {
   return false;
 }
 
+// The word at i is joined by "and" or "or" to a hyphenated word of which it is a part: "cargo
+// and dh-cargo" name a tool and its helper, which a replacement of one of them parts.
+bool part_of_hyphenated_partner(const Records& s, ptrdiff_t i) {
+  const char* source = s.at(i)->text;
+  for (int side : {1, -1}) {
+    if (!coordinator(s.at(i + side))) continue;
+    ptrdiff_t p = i + 2 * side;
+    if (!is_word(s.at(p))) continue;
+    bool hyphenated = false;
+    bool part = false;
+    while (is_joining_hyphen(s.at(p + side)) && is_word(s.at(p + 2 * side))) {
+      hyphenated = true;
+      part = part || stroemicmp(s.at(p)->text, source) == 0;
+      p += 2 * side;
+    }
+    part = part || stroemicmp(s.at(p)->text, source) == 0;
+    if (hyphenated && part) return true;
+  }
+  return false;
+}
+
+// Replacements of adverbs that say "even so" only where they open their clause: "Still, it
+// works"; after a word of the clause "still" reads as time ("contains data still" for
+// "contains data nevertheless", "is still true" for "is nevertheless true").
+bool opens_clause_only(const Records& s, ptrdiff_t i) {
+  if (!listed(kOpeningClauseOnly, s.at(i)->transl)) return false;
+  const in_word* before = s.at(i - 1);
+  return is_word(before) && !holds("JC", entry_class(before));
+}
+
 // Whether the replacement of the word at i fits the words around it; may move a particle to
 // fit it.
 bool fits(const Records& s, ptrdiff_t i) {
   const in_word* w = s.at(i);
-  if (name_or_label(s, i) || repeats_its_partner(s, i)) return false;
+  if (name_or_label(s, i) || repeats_its_partner(s, i) || part_of_hyphenated_partner(s, i))
+    return false;
   unsigned char c = entry_class(w);
   if (verb_entry(w)) {
     // Before its noun a participle may take a replacement of one word ("a changed version"),
@@ -374,7 +413,7 @@ bool fits(const Records& s, ptrdiff_t i) {
   if (holds("Pp", c) || (c == 'D' && listed(kPrepositionOnly, w->transl))) {
     return preposition_in_place(s, i);
   }
-  if (c == 'D') return fits_as_adverb(s, i) && adverb_in_place(s, i);
+  if (c == 'D') return fits_as_adverb(s, i) && adverb_in_place(s, i) && !opens_clause_only(s, i);
   if (c == 'A') return !extraposed(s, i) && !participle_with_complement(s, i);
   if (w->wclass == 'N' && bare_count_noun(s, i)) return false;
   if (c == 'n') return !plural_before_noun(s, i);
