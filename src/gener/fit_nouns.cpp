@@ -201,7 +201,7 @@ bool capitals_label(const Records& s, ptrdiff_t i) {
 
 // A preposition takes a noun phrase after it; without one ("Trouble lies within.", "These
 // objections notwithstanding,") the word is an adverb or follows its noun, and its
-// replacement reads wrong.
+// replacement reads wrong. A participle before a noun opens the phrase ("via compiled code").
 bool has_object(const Records& s, ptrdiff_t i) {
   const in_word* next = s.at(i + 1);
   // Punctuation that closes the phrase: nothing follows the word. Any other mark opens the
@@ -213,7 +213,13 @@ bool has_object(const Records& s, ptrdiff_t i) {
   if (next->state < 2) return true;
   // So is a name in capitals ("via ALTER SYSTEM").
   if (!running_text(next) || title_case(next)) return true;
-  return !holds("XYUJC", entry_class(next)) && next->wclass != 'V';
+  if (holds("XYUJC", entry_class(next))) return false;
+  // A participle before its noun is an adjective of the object: "via compiled code".
+  if (next->wclass == 'V') {
+    const in_word* noun = s.at(i + 2);
+    return participle_form(next) && is_word(noun) && holds("NnZ", entry_class(noun));
+  }
+  return true;
 }
 
 // The noun phrase after the word at i names a span of time ("a year", "the next few days").
