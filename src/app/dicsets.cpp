@@ -183,6 +183,9 @@ std::vector<std::string> CEngine::DictionaryFiles() {
          h = static_cast<DicHandle*>(h->next2))
       if (h->path != nullptr) files.emplace_back(h->path);
   }
+  // A list or a project may name other dictionaries; the base ones stay those of the next run.
+  for (const char* name : {kBaseDictionary, kBaseGrammar})
+    files.push_back(std::string(GetDictionaryDir()) + name);
   return files;
 }
 

@@ -194,7 +194,8 @@ class CEngine : public WordHost {
   void FreeDicLists();
   std::int16_t LoadBaseDictionaries(sl::DicListEntry* list);
   std::int16_t LoadDicList(sl::DicListEntry* list, std::int16_t report);
-  // The dictionaries of the run: those the current list names and those loaded.
+  // The dictionaries of the run: those the current list names, those loaded, and the base
+  // dictionaries of the dictionary folder that a run without a list loads.
   std::vector<std::string> DictionaryFiles();
   // "Dictionary NAME Not Loaded: REASON"; the run will refuse to translate without it.
   void ReportDictionaryNotLoaded(const char* name, const char* reason);
