@@ -190,11 +190,16 @@ std::vector<std::string> CEngine::DictionaryFiles() {
 }
 
 void CEngine::ReportDictionaryNotLoaded(const char* name, const char* reason) {
+  m_bDataFileNotLoaded = 1;
+  // A project's list is loaded when the project is read and again with the base dictionaries.
+  const std::string said = std::string(name) + '\n' + reason;
+  for (const std::string& earlier : m_DictionariesReported)
+    if (earlier == said) return;
+  m_DictionariesReported.push_back(said);
   const char* format = GetRuMessages() != 0 ? kNotLoadedRu : kNotLoaded;
   std::string message(format);
   message.replace(message.find("%s"), 2, name);
   ShowMessage((message + ": " + reason).c_str());
-  m_bDataFileNotLoaded = 1;
 }
 
 std::int16_t CEngine::SetDicListEntry(int index, DicListEntry* list, const char* name) {

@@ -117,6 +117,7 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
   m_bDataFileNotLoaded = 0;
   m_LoadedProject.clear();
   m_OptionFiles.clear();
+  m_DictionariesReported.clear();
   m_pProjectBody = nullptr;
 
   GetLanguagePair(m_szProjectPair);

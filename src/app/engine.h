@@ -400,6 +400,7 @@ class CEngine : public WordHost {
     bool repeat_shown;
   };
   std::vector<OptionFileRead> m_OptionFiles;
+  std::vector<std::string> m_DictionariesReported;  // "Not Loaded" said for these already
   int m_nOptionTree{};
   unsigned char m_ProjectHeader[sl::kProjectHeaderSize]{};
   unsigned char* m_pProjectBody{};
