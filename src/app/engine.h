@@ -319,6 +319,8 @@ class CEngine : public WordHost {
   // files read and a loaded project), each with how a message calls it. A list that is looked
   // for in the current folder and then in the dictionary folder is given with both places.
   std::vector<std::pair<std::string, std::string>> RunDataFiles();
+  // True when standard error is the input or one of those files.
+  bool ErrorStreamIsRunFile();
 
   // ---- Kernel (completed by the translation driver) --------------------------------------------
   virtual std::int16_t OpenKernel();
