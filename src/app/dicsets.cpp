@@ -183,15 +183,23 @@ std::vector<std::string> CEngine::DictionaryFiles() {
          h = static_cast<DicHandle*>(h->next2))
       if (h->path != nullptr) files.emplace_back(h->path);
   }
+  // A list or a project may name other dictionaries; the base ones stay those of the next run.
+  for (const char* name : {kBaseDictionary, kBaseGrammar})
+    files.push_back(std::string(GetDictionaryDir()) + name);
   return files;
 }
 
 void CEngine::ReportDictionaryNotLoaded(const char* name, const char* reason) {
+  m_bDataFileNotLoaded = 1;
+  // A project's list is loaded when the project is read and again with the base dictionaries.
+  const std::string said = std::string(name) + '\n' + reason;
+  for (const std::string& earlier : m_DictionariesReported)
+    if (earlier == said) return;
+  m_DictionariesReported.push_back(said);
   const char* format = GetRuMessages() != 0 ? kNotLoadedRu : kNotLoaded;
   std::string message(format);
   message.replace(message.find("%s"), 2, name);
   ShowMessage((message + ": " + reason).c_str());
-  m_bDataFileNotLoaded = 1;
 }
 
 std::int16_t CEngine::SetDicListEntry(int index, DicListEntry* list, const char* name) {

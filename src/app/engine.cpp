@@ -98,6 +98,13 @@ std::int16_t CEngine::Open(std::int16_t a1, std::int16_t a2, std::int16_t a3, st
   return m_hEngine;
 }
 
+bool CEngine::ErrorStreamIsRunFile() {
+  if (m_bInputFromFile != 0 && sl::platform::same_file(stderr, GetInputName())) return true;
+  for (const auto& [label, path] : RunDataFiles())
+    if (sl::platform::same_file(stderr, path.c_str())) return true;
+  return false;
+}
+
 std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
   m_pListFile = nullptr;
   m_pFindBuffer[0] = m_pFindBuffer[1] = nullptr;
@@ -117,6 +124,7 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
   m_bDataFileNotLoaded = 0;
   m_LoadedProject.clear();
   m_OptionFiles.clear();
+  m_DictionariesReported.clear();
   m_pProjectBody = nullptr;
 
   GetLanguagePair(m_szProjectPair);
@@ -147,13 +155,21 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
   if (m_nOptionResult != 0) {
     // The project loader or the option file reader has said what went wrong.
     if (m_nProjectError != 0 || m_bFailureShown != 0) return 0;
-    Nop();
-    std::string help = std::string(GetProgramDir()) + kProgramHelpFile;
-    ShowHelpFile(help.c_str());
+    // An error stream appended to a file the command line names (the input, an option file)
+    // would get the help in it: the refusal goes to a terminal on standard output then, or else
+    // only the exit status tells it.
+    std::FILE* says = stderr;
+    if (ErrorStreamIsRunFile()) says = sl::platform::is_terminal(stdout) ? stdout : nullptr;
+    if (says == stderr) {
+      Nop();
+      std::string help = std::string(GetProgramDir()) + kProgramHelpFile;
+      ShowHelpFile(help.c_str());
+    }
+    if (says == nullptr) return 0;
     if (m_szBadArgument[0] != 0)
-      sl::platform::console_printf(stderr, "Bad argument: %s\n", m_szBadArgument);
+      sl::platform::console_printf(says, "Bad argument: %s\n", m_szBadArgument);
     else
-      sl::platform::console_write(stderr, "Bad argument\n");
+      sl::platform::console_write(says, "Bad argument\n");
     return 0;
   }
   if (sl::g_help_flag != 0) {

@@ -194,7 +194,8 @@ class CEngine : public WordHost {
   void FreeDicLists();
   std::int16_t LoadBaseDictionaries(sl::DicListEntry* list);
   std::int16_t LoadDicList(sl::DicListEntry* list, std::int16_t report);
-  // The dictionaries of the run: those the current list names and those loaded.
+  // The dictionaries of the run: those the current list names, those loaded, and the base
+  // dictionaries of the dictionary folder that a run without a list loads.
   std::vector<std::string> DictionaryFiles();
   // "Dictionary NAME Not Loaded: REASON"; the run will refuse to translate without it.
   void ReportDictionaryNotLoaded(const char* name, const char* reason);
@@ -318,6 +319,8 @@ class CEngine : public WordHost {
   // files read and a loaded project), each with how a message calls it. A list that is looked
   // for in the current folder and then in the dictionary folder is given with both places.
   std::vector<std::pair<std::string, std::string>> RunDataFiles();
+  // True when standard error is the input or one of those files.
+  bool ErrorStreamIsRunFile();
 
   // ---- Kernel (completed by the translation driver) --------------------------------------------
   virtual std::int16_t OpenKernel();
@@ -399,6 +402,7 @@ class CEngine : public WordHost {
     bool repeat_shown;
   };
   std::vector<OptionFileRead> m_OptionFiles;
+  std::vector<std::string> m_DictionariesReported;  // "Not Loaded" said for these already
   int m_nOptionTree{};
   unsigned char m_ProjectHeader[sl::kProjectHeaderSize]{};
   unsigned char* m_pProjectBody{};

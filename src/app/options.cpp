@@ -432,11 +432,17 @@ std::int16_t CEngine::ReadOptionFile(const char* name) {
   if (g_option_file_depth == 0) ++m_nOptionTree;
   // A file read once already under the same first option file (one that names itself, or is
   // named on several lines below it) is not read again: the reading stays linear in the files.
+  auto same = [&st](const OptionFileRead& read) {
+    return read.device == static_cast<std::uint64_t>(st.st_dev) &&
+           read.inode == static_cast<std::uint64_t>(st.st_ino);
+  };
   for (OptionFileRead& read : m_OptionFiles) {
-    if (read.tree != m_nOptionTree || read.device != static_cast<std::uint64_t>(st.st_dev) ||
-        read.inode != static_cast<std::uint64_t>(st.st_ino))
-      continue;
-    if (!read.repeat_shown)
+    if (read.tree != m_nOptionTree || !same(read)) continue;
+    // Said once for the file, also when several first option files name it again.
+    bool shown = false;
+    for (const OptionFileRead& other : m_OptionFiles)
+      shown = shown || (same(other) && other.repeat_shown);
+    if (!shown)
       ShowMessage(
           (std::string("Option file ") + name + " is named again; it is read once").c_str());
     read.repeat_shown = true;

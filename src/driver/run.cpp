@@ -84,21 +84,28 @@ bool CKernel::WritesOverReadFile(const char* input_name, const char* output_name
       logs.push_back({log, nullptr, std::string("Run log ") + log});
   }
   writes.insert(writes.end(), logs.begin(), logs.end());
+  // A refusal written to an error stream that is a file of the run would change that file: it
+  // goes to a terminal on standard output then, or else only the exit status tells it.
+  std::FILE* says = stderr;
+  for (const RunFile& read : reads) {
+    if (same_run_file(read, writes[1])) says = sl::platform::is_terminal(stdout) ? stdout : nullptr;
+  }
+  auto refuse = [says](const std::string& write, const std::string& read) {
+    if (says != nullptr)
+      sl::platform::console_printf(says, "%s is %s; nothing was written\n", write.c_str(),
+                                   read.c_str());
+    return true;
+  };
   for (const RunFile& write : writes) {
     for (const RunFile& read : reads) {
-      if (!same_run_file(read, write)) continue;
-      sl::platform::console_printf(stderr, "%s is %s; nothing was written\n", write.label.c_str(),
-                                   read.label.c_str());
-      return true;
+      if (same_run_file(read, write)) return refuse(write.label, read.label);
     }
   }
   // The output and a log written at once would mix their lines (and a new output empties the
   // log).
   for (const RunFile& log : logs) {
     if (m_bOutputToFile == 0 || !same_run_file(writes[0], log)) continue;
-    sl::platform::console_printf(stderr, "%s is %s; nothing was written\n", writes[0].label.c_str(),
-                                 ("the run log " + std::string(log.name)).c_str());
-    return true;
+    return refuse(writes[0].label, "the run log " + std::string(log.name));
   }
   return false;
 }

@@ -116,8 +116,23 @@ bool same_file(std::FILE* a, std::FILE* b) {
 
 namespace {
 
+// Where a link that leads to nothing yet points (its target read against the link's folder), or
+// the name itself when it is no link.
+std::string link_target(const std::string& name) {
+  struct stat st;
+  if (::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return name;
+  std::string target(static_cast<std::size_t>(st.st_size) + 1, '\0');
+  const ssize_t n = ::readlink(name.c_str(), target.data(), target.size());
+  if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return name;
+  target.resize(static_cast<std::size_t>(n));
+  const std::size_t cut = name.find_last_of('/');
+  if (target[0] == '/' || cut == std::string::npos) return target;
+  return name.substr(0, cut + 1) + target;
+}
+
 // The absolute form of a name: the whole name resolved when it exists, else its folder resolved
-// followed by its last name; as written when neither resolves.
+// followed by its last name; as written when neither resolves. A link that leads to nothing yet
+// is followed, as writing through it would make its target.
 std::string resolved_place(const char* path) {
   if (char* whole = ::realpath(path, nullptr); whole != nullptr) {
     std::string resolved = whole;
@@ -125,6 +140,12 @@ std::string resolved_place(const char* path) {
     return resolved;
   }
   std::string name = path;
+  // A chain of links is followed as far as the system would follow it.
+  for (int hop = 0; hop < 40; ++hop) {
+    std::string next = link_target(name);
+    if (next == name) break;
+    name = next;
+  }
   const std::size_t cut = name.find_last_of('/');
   std::string folder = cut == std::string::npos ? "." : name.substr(0, cut == 0 ? 1 : cut);
   std::string last = cut == std::string::npos ? name : name.substr(cut + 1);

@@ -43,7 +43,8 @@ bool same_file(std::FILE* a, std::FILE* b);
 
 // True when both names lead to one place in the file system: same_file when either exists, else
 // the same folder (links followed) and the same last name, so that a file not made yet is found
-// under another name too. A name whose folder does not exist either is compared as written.
+// under another name too, also through a link to it. A name whose folder does not exist either is
+// compared as written.
 bool same_place(const char* a, const char* b);
 
 // True when the path names a regular file (symbolic links followed).

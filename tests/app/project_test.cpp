@@ -72,8 +72,11 @@ TEST(ProjectFile, NamingAProjectAsInputLoadsIt) {
   EXPECT_STREQ(list[0].path, "x.dic");
   EXPECT_EQ(list[0].kind, 2);
   EXPECT_STREQ(list[1].path, "y.dic");
-  EXPECT_NE(b.messages.find("Dictionary " + folder.path("x.dic") + " Not Loaded"),
-            std::string::npos);
+  // Said once, though the project's list is loaded with the project and again at start-up.
+  const std::string said = "Dictionary " + folder.path("x.dic") + " Not Loaded";
+  const std::size_t first = b.messages.find(said);
+  EXPECT_NE(first, std::string::npos);
+  EXPECT_EQ(b.messages.find(said, first + 1), std::string::npos) << b.messages;
 }
 
 TEST(ProjectFile, BrokenFilesGiveTheirCodesAndLeaveTheSettings) {

@@ -16,6 +16,7 @@ A case is an object of the JSON list in CASES.json:
             typed, followed by the end of input (Ctrl-D at the start of a line)
   files     {name: bytes} written into the case's folder before the run
   file_parts  {name: [[text, count], ...]}: files built from repeated texts
+  links     {name: target}: symbolic links made in the case's folder (the target need not exist)
   dict      entry lines of a base dictionary built with mkdic into the case's folder, which then
             is the dictionary folder (SLLIB), with the shipped dictionary of English word forms
             and prefix lists beside it; without it the shipped files next to brantel are used
@@ -96,6 +97,8 @@ def main(argv):
         for file_name, parts in case.get('file_parts', {}).items():
             with open(os.path.join(tmp, file_name), 'wb') as f:
                 f.write(b''.join(as_bytes(text) * count for text, count in parts))
+        for link_name, target in case.get('links', {}).items():
+            os.symlink(target, os.path.join(tmp, link_name))
         if 'dict' in case:
             source = os.path.join(tmp, 'basedeen.txt')
             with open(source, 'wb') as f:

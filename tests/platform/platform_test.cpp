@@ -115,6 +115,25 @@ TEST(PlatformFiles, SameFileComparesDeviceAndInodeNotNames) {
   std::fclose(g);
 }
 
+// A file not made yet is one place under every name that would make it: writing through any of
+// them creates the same file.
+TEST(PlatformFiles, SamePlaceFindsAFileNotMadeYetUnderOtherNames) {
+  ScratchFolder dir;
+  std::filesystem::create_directory(dir.path("sub"));
+  const std::string missing = dir.path("words.not");
+  std::filesystem::create_symlink("words.not", dir.path("link"));
+  std::filesystem::create_symlink("../link", dir.path("sub/chain"));
+  std::filesystem::create_symlink("other.not", dir.path("elsewhere"));
+  EXPECT_TRUE(platform::same_place(missing.c_str(), dir.path("sub/../words.not").c_str()));
+  EXPECT_TRUE(platform::same_place(missing.c_str(), dir.path("link").c_str()));
+  EXPECT_TRUE(platform::same_place(missing.c_str(), dir.path("sub/chain").c_str()));
+  EXPECT_FALSE(platform::same_place(missing.c_str(), dir.path("elsewhere").c_str()));
+  EXPECT_FALSE(platform::same_place(missing.c_str(), dir.path("sub/words.not").c_str()));
+  // Once the file is there, names are compared by what they lead to.
+  std::string made = dir.write("words.not", "x");
+  EXPECT_TRUE(platform::same_place(made.c_str(), dir.path("sub/chain").c_str()));
+}
+
 TEST(PlatformConsole, KeyReadWithoutTerminalAnswersEndAtOnceAndConsumesNothing) {
   StdinFeed feed("x\n");
   EXPECT_EQ(platform::read_key(), EOF);
