@@ -6,6 +6,7 @@ usage: scenarios.py SCENARIO TESSALY CLOSE_WINDOW SCREENSHOT_FOLDER
 """
 import os
 import stat
+import subprocess
 import sys
 
 from x11_session import Failure, Session
@@ -173,6 +174,57 @@ def full_disk(s):
     expect('device', stat.S_ISCHR(os.stat('/dev/full').st_mode), True)
     s.key('ctrl+n')  # the text is still unsaved
     s.answer_prompt('Escape')
+
+
+def failed_writes_keep_running(s):
+    """A save past the limit on file sizes, written anew or in place, and a save into a pipe
+    whose reader goes away once ended the editor with the text unsaved. Now each is a message,
+    the old file is whole and the text can still be saved elsewhere."""
+    s.as_bound_user()
+    old = b'old line\r\n' * 10000  # 100,000 bytes: more than the editor may write
+    locked = s.path('locked')
+    os.mkdir(locked)
+    s.give(locked)
+    for name in ('big.txt', 'locked/big.txt'):
+        s.give(s.write(name, old))
+    os.chmod(locked, 0o555)  # no temporary file there: written in place
+    os.mkfifo(s.path('pipe.txt'))
+    s.give(s.path('pipe.txt'))
+    s.file_size_limit = 65536
+    try:
+        s.start()
+        for name in ('big.txt', 'locked/big.txt'):
+            open_file(s, name)
+            s.key('ctrl+End')
+            s.type('new')
+            s.key('ctrl+s')
+            s.dismiss('Save', shot='-limit')
+            expect('kept ' + name, s.read(name), old)
+            expect('files', sorted(os.listdir(s.work)), ['big.txt', 'locked', 'pipe.txt'])
+            expect('in the folder', os.listdir(locked), ['big.txt'])
+            s.key('ctrl+n')
+            s.answer_prompt('n')
+        s.key('ctrl+o')  # the dialog shows the locked folder now
+        s.choose('Open', s.path('big.txt'), clear=True)
+        s.wait_title(titled(s, 'big.txt'))
+        s.key('ctrl+End')
+        s.type('new')
+        reader = subprocess.Popen(['head', '-c', '10', s.path('pipe.txt')],
+                                  stdout=subprocess.PIPE)
+        s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')  # File, Save As..
+        s.choose('Save As', 'pipe.txt')
+        s.answer_prompt('y', caption='Save')  # pipe.txt is there: replace it
+        expect('read from the pipe', reader.communicate(timeout=15)[0], b'old line\r\n')
+        s.dismiss('Save', shot='-pipe')
+        expect('title', s.title(), titled(s, 'big.txt'))
+        # The whole text is still there: a reader that stays gets all of it.
+        reader = subprocess.Popen(['cat', s.path('pipe.txt')], stdout=subprocess.PIPE)
+        s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')
+        s.choose('Save As', 'pipe.txt')
+        s.answer_prompt('y', caption='Save')
+        expect('text', reader.communicate(timeout=15)[0], old + b'new')
+    finally:
+        os.chmod(locked, 0o755)
 
 
 def write_protected_file(s):
@@ -473,10 +525,10 @@ def about(s):
 
 
 SCENARIOS = [new_open_save, lf_file_saved_as_crlf, txt_rule, cancel_paths, save_prompts,
-             frame_close, exit_paths, full_disk, write_protected_file, read_only_folder,
-             unreadable_file, build, windows_latin, undo_starts_afresh, typed_paths,
-             save_as_existing, typed_dollar_and_tilde, long_line, pasted_text, at_sign_names,
-             dash_name, about]
+             frame_close, exit_paths, full_disk, failed_writes_keep_running, write_protected_file,
+             read_only_folder, unreadable_file, build, windows_latin, undo_starts_afresh,
+             typed_paths, save_as_existing, typed_dollar_and_tilde, long_line, pasted_text,
+             at_sign_names, dash_name, about]
 
 
 def main(argv):
