@@ -135,9 +135,10 @@ bool Editor::save_to(std::string name, bool chosen) {
     return false;
   }
   if (encoding != encoding_) {
+    // The reason on a line of its own: a message box is as wide as its longest line.
     host_.show_message(kSaveCaption,
                        name +
-                           " is saved as UTF-8: the text holds characters that Windows "
+                           " is saved as UTF-8:\nthe text holds characters that Windows "
                            "Latin (code page 1252) cannot hold.",
                        MessageIcon::kInformation);
   }

@@ -314,6 +314,20 @@ def windows_latin(s):
     s.type('na\u00efve')
     s.key('ctrl+s')
     s.wait('the save', lambda: s.read('latin.txt') == b'caf\xe9 \x80\r\nna\xefve')
+    # A character Windows Latin lacks: saved as UTF-8, and the box saying so fits on the
+    # screen (1024 pixels), with the reason below the name, even for a longer name.
+    s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')  # File, Save As..
+    s.choose('Save As', 'a-text-in-windows-latin.txt')
+    s.wait_title(titled(s, 'a-text-in-windows-latin.txt'))
+    s.type('\u0142')
+    s.key('ctrl+s')
+    box = s.wait_window('^Save$')
+    width = s.size(box)[0]
+    s.dismiss('Save', shot='-utf8')
+    if width >= 1024:
+        raise Failure('the box is %d pixels wide, wider than the screen' % width)
+    expect('saved', s.read('a-text-in-windows-latin.txt'),
+           'caf\u00e9 \u20ac\r\nna\u00efve\u0142'.encode())
 
 
 def undo_starts_afresh(s):
