@@ -463,6 +463,31 @@ def long_line(s):
         raise Failure('the editor ended')
 
 
+def long_line_cursor(s):
+    """Up, Down and a click on lines of a million characters: the character under the cursor was
+    found by measuring ever longer beginnings of the line, which took hours."""
+    first = b'0123456789' * 100000
+    second = b'abcdefghij' * 100000
+    s.write('lines.txt', first + b'\r\n' + second)
+    s.start()
+    open_file(s, 'lines.txt')
+    s.key('End', 'Down')
+    s.type('Q')  # at the end of the second line
+    s.key('Up')
+    s.type('R')  # at the end of the first
+    s.key('ctrl+s')
+    s.wait('the save', lambda: s.read('lines.txt') == first + b'R\r\n' + second + b'Q')
+    # The first line is shown at its end: a click there puts the cursor where it points.
+    s.xdo('mousemove', '--window', s.main, 320, 36)
+    s.xdo('click', 1)
+    s.type('M')
+    s.key('ctrl+s')
+    s.wait('the save', lambda: b'M' in s.read('lines.txt'))
+    at = s.read('lines.txt').index(b'M')
+    if not len(first) - 80 < at <= len(first):
+        raise Failure('the click typed at %d, the line ends at %d' % (at, len(first)))
+
+
 def pasted_text(s):
     s.start()
     s.type('Gr\u00fc\u00dfe ')
@@ -541,8 +566,8 @@ def about(s):
 SCENARIOS = [new_open_save, lf_file_saved_as_crlf, txt_rule, cancel_paths, save_prompts,
              frame_close, exit_paths, full_disk, failed_writes_keep_running, write_protected_file,
              read_only_folder, unreadable_file, build, windows_latin, undo_starts_afresh,
-             typed_paths, save_as_existing, typed_dollar_and_tilde, long_line, pasted_text,
-             at_sign_names, dash_name, about]
+             typed_paths, save_as_existing, typed_dollar_and_tilde, long_line, long_line_cursor,
+             pasted_text, at_sign_names, dash_name, about]
 
 
 def main(argv):
