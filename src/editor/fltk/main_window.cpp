@@ -64,7 +64,7 @@ class PieceDriver : public Fl_Xlib_Graphics_Driver {
     return run_.width;
   }
 
-  // Ends a run of measures: the text measured may change or go after this.
+  // Ends a run of measures: the text last measured may change or go after this.
   void forget() { run_ = Run{}; }
 
   void draw(const char* str, int n, int x, int y) override {
@@ -109,7 +109,7 @@ class PieceDriver : public Fl_Xlib_Graphics_Driver {
   // a click or Up and Down on a line of a million characters took hours. Such a run goes on from
   // the width of the last step. Another text in the same place must not pass for its next step:
   // it must be one character longer, with the same first and last bytes as those measured, and
-  // every drawing and every event of the edit control ends the run.
+  // every event, every drawing and every change of the text end the run.
   struct Run {
     static constexpr int kEdge = 8;
     const char* str = nullptr;
@@ -174,8 +174,15 @@ PieceDriver& piece_driver() {
   return driver;
 }
 
+// Every event is handled as FLTK does, after the measures of the last one are forgotten.
+int dispatch(int event, Fl_Window* window) {
+  piece_driver().forget();
+  return Fl::handle_(event, window);
+}
+
 std::unique_ptr<Fl_Double_Window> make_window() {
   PieceDriver& driver = piece_driver();
+  Fl::event_dispatch(dispatch);
   Fl_Display_Device* display = Fl_Display_Device::display_device();
   driver.replaced = display->driver();
   display->driver(&driver);
@@ -280,7 +287,6 @@ bool choose_file(int type, const char* title, std::string& folder, std::string& 
 EditorFont create_editor_font() { return EditorFont{FL_COURIER, 15}; }
 
 int EditControl::handle(int event) {
-  piece_driver().forget();
   if (event != FL_PASTE || Fl::event_text() == nullptr) return Fl_Text_Editor::handle(event);
   // Pasted or dropped text enters as valid UTF-8, whatever form the other program offered.
   std::string text;

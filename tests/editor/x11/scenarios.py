@@ -8,6 +8,7 @@ import os
 import stat
 import subprocess
 import sys
+import time
 
 from x11_session import Failure, Session
 
@@ -464,8 +465,9 @@ def long_line(s):
 
 
 def long_line_cursor(s):
-    """Up, Down and a click on lines of a million characters: the character under the cursor was
-    found by measuring ever longer beginnings of the line, which took hours."""
+    """Up, Down, a click and a selection with the mouse on lines of a million characters: the
+    character under the cursor was found by measuring ever longer beginnings of the line, which
+    took hours."""
     first = b'0123456789' * 100000
     second = b'abcdefghij' * 100000
     s.write('lines.txt', first + b'\r\n' + second)
@@ -486,6 +488,18 @@ def long_line_cursor(s):
     at = s.read('lines.txt').index(b'M')
     if not len(first) - 80 < at <= len(first):
         raise Failure('the click typed at %d, the line ends at %d' % (at, len(first)))
+    # Selecting with the mouse held left of the text scrolls the line on a timer, each step
+    # finding the character at the edge.
+    s.xdo('mousedown', 1)
+    s.xdo('mousemove', '--window', s.main, 2, 36)
+    time.sleep(1)
+    s.xdo('mouseup', 1)
+    s.key('Left')  # to the start of the selection
+    s.type('L')
+    s.key('ctrl+s')
+    s.wait('the save', lambda: b'L' in s.read('lines.txt'))
+    if not s.read('lines.txt').index(b'L') < at:
+        raise Failure('the selection did not grow to the left')
 
 
 def pasted_text(s):
