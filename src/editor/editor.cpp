@@ -112,8 +112,9 @@ bool Editor::save_to(std::string name, bool chosen) {
   bool renamed = !txt_contains_nocase(name.c_str(), ".txt");
   if (renamed) name += ".txt";
   // Another file than the one being edited, by the rule's name or chosen: replace it only when
-  // asked to.
-  if ((renamed || chosen) && host_.file_exists(name) && !host_.same_file(name, file_name_) &&
+  // asked to. A new text has no file: its name would find one in the current folder.
+  bool editing = !txt_equal(file_name_.c_str(), kUntitled) && host_.same_file(name, file_name_);
+  if ((renamed || chosen) && host_.file_exists(name) && !editing &&
       host_.ask_yes_no(kSaveCaption, name + " exists. Replace it?") != Answer::kYes) {
     return false;
   }
@@ -135,9 +136,10 @@ bool Editor::save_to(std::string name, bool chosen) {
     return false;
   }
   if (encoding != encoding_) {
+    // The reason on a line of its own: a message box is as wide as its longest line.
     host_.show_message(kSaveCaption,
                        name +
-                           " is saved as UTF-8: the text holds characters that Windows "
+                           " is saved as UTF-8:\nthe text holds characters that Windows "
                            "Latin (code page 1252) cannot hold.",
                        MessageIcon::kInformation);
   }

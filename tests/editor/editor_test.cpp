@@ -331,6 +331,25 @@ TEST_F(EditorTest, SavingUntitledAsksForANameAndCancelSavesNothing) {
   std::filesystem::current_path(previous);
 }
 
+// A new text's name is no file: a file "Untitled.txt" in the current folder is another one.
+TEST_F(EditorTest, SavingANewTextOntoUntitledTxtThereAsksFirst) {
+  std::string previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir.folder());
+  std::string there = dir.write("Untitled.txt", "precious");
+  type("draft");
+  for (const char* chosen : {"Untitled.txt", "Untitled"}) {  // as typed, and by the .txt rule
+    host.questions.clear();
+    host.answers = {Answer::kNo};
+    host.save_choices = {dir.path(chosen)};
+    editor.editor_command(kCmdSave);
+    EXPECT_EQ(host.questions, std::vector<std::string>{"Save: " + there + " exists. Replace it?"})
+        << chosen;
+    EXPECT_EQ(ScratchFolder::read(there), "precious") << chosen;
+    EXPECT_TRUE(editor.modified()) << chosen;
+  }
+  std::filesystem::current_path(previous);
+}
+
 TEST_F(EditorTest, AFailedSaveAsKeepsTheOldNameAndTheModifiedFlag) {
   dir.write("a.txt", "old");
   open("a.txt");

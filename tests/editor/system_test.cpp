@@ -54,6 +54,29 @@ TEST(System, StartsTheProgramOnThePathWithOneWholeArgument) {
   EXPECT_EQ(wait_for(dir.path("args")), "1|" + name + "\n");
 }
 
+// The editor ignores the signals of failed writes; the program it starts gets them back.
+TEST(System, TheProgramGetsTheSignalsTheEditorIgnores) {
+  ScratchFolder dir;
+  std::string script = dir.write("mervadon",
+                                 "#!/bin/sh\nsed -n 's/^SigIgn:[[:space:]]*//p' /proc/$$/status > "
+                                 "\"$(dirname \"$0\")/ignored\"\n");
+  ASSERT_EQ(::chmod(script.c_str(), 0755), 0);
+  PathFirst path(dir.folder());
+  auto old_pipe = std::signal(SIGPIPE, SIG_IGN);
+  auto old_size = std::signal(SIGXFSZ, SIG_IGN);
+  std::string error;
+  bool started = start_program("mervadon", "x", error);
+  std::signal(SIGPIPE, old_pipe);
+  std::signal(SIGXFSZ, old_size);
+  ASSERT_TRUE(started) << error;
+  std::string mask = wait_for(dir.path("ignored"));
+  ASSERT_FALSE(mask.empty()) << "the program wrote nothing";
+  unsigned long long ignored = std::strtoull(mask.c_str(), nullptr, 16);
+  for (int signal : {SIGPIPE, SIGXFSZ}) {
+    EXPECT_EQ(ignored >> (signal - 1) & 1, 0u) << "signal " << signal << " is ignored";
+  }
+}
+
 TEST(System, AProgramThatCannotStartIsReported) {
   ScratchFolder dir;
   dir.write("mervadon", "#!/bin/sh\n");  // not executable

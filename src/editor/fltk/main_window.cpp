@@ -53,15 +53,22 @@ int shortcut_of(int id) {
 class PieceDriver : public Fl_Xlib_Graphics_Driver {
  public:
   double width(const char* str, int n) override {
-    double sum = 0;
-    for (int len; n > 0; str += len, n -= len) {
-      len = piece(str, n);
-      sum += Fl_Xlib_Graphics_Driver::width(str, len);
+    if (run_.continued_by(str, n, Fl_Graphics_Driver::font(), Fl_Graphics_Driver::size())) {
+      run_.extend(str, n, run_.width + measure(str + run_.n, n - run_.n));
+    } else if (n > 0 && n == char_length(str)) {
+      run_.start(str, n, measure(str, n), Fl_Graphics_Driver::font(), Fl_Graphics_Driver::size());
+    } else {
+      run_ = Run{};
+      return measure(str, n);
     }
-    return sum;
+    return run_.width;
   }
 
+  // Ends a run of measures: the text last measured may change or go after this.
+  void forget() { run_ = Run{}; }
+
   void draw(const char* str, int n, int x, int y) override {
+    forget();
     if (n <= kPiece) {
       Fl_Xlib_Graphics_Driver::draw(str, n, x, y);
       return;
@@ -97,6 +104,59 @@ class PieceDriver : public Fl_Xlib_Graphics_Driver {
   // Bytes in a piece: even at 60 pixels a character its width stays within 16 bits.
   static constexpr int kPiece = 512;
 
+  // The text display finds the character at a place by measuring ever longer beginnings of the
+  // line, from its first character on, one more each time: measured from the start each time,
+  // a click or Up and Down on a line of a million characters took hours. Such a run goes on from
+  // the width of the last step. Another text in the same place must not pass for its next step:
+  // it must be one character longer, with the same first and last bytes as those measured, and
+  // every event, every drawing and every change of the text end the run.
+  struct Run {
+    static constexpr int kEdge = 8;
+    const char* str = nullptr;
+    int n = 0;
+    double width = 0;
+    Fl_Font font = 0;
+    Fl_Fontsize size = 0;
+    char first[kEdge] = {};
+    char last[kEdge] = {};
+
+    void start(const char* s, int len, double w, Fl_Font f, Fl_Fontsize sz) {
+      str = s, font = f, size = sz;
+      extend(s, len, w);
+    }
+    void extend(const char* s, int len, double w) {
+      auto keep = static_cast<std::size_t>(std::min(len, kEdge));
+      std::memcpy(first, s, keep);
+      std::memcpy(last, s + len - static_cast<int>(keep), keep);
+      n = len, width = w;
+    }
+    bool continued_by(const char* s, int len, Fl_Font f, Fl_Fontsize sz) const {
+      if (s != str || n == 0 || len <= n || f != font || sz != size ||
+          len != n + char_length(s + n)) {
+        return false;
+      }
+      int keep = std::min(n, kEdge);
+      return std::memcmp(first, s, static_cast<std::size_t>(keep)) == 0 &&
+             std::memcmp(last, s + n - keep, static_cast<std::size_t>(keep)) == 0;
+    }
+  };
+  Run run_;
+
+  // The bytes of the UTF-8 character at str (1 for a stray byte).
+  static int char_length(const char* str) {
+    int len = fl_utf8len1(*str);
+    return len > 0 ? len : 1;
+  }
+
+  double measure(const char* str, int n) {
+    double sum = 0;
+    for (int len; n > 0; str += len, n -= len) {
+      len = piece(str, n);
+      sum += Fl_Xlib_Graphics_Driver::width(str, len);
+    }
+    return sum;
+  }
+
   // The length of the next piece of the n bytes: at most kPiece, ending between two UTF-8
   // characters.
   static int piece(const char* str, int n) {
@@ -109,8 +169,20 @@ class PieceDriver : public Fl_Xlib_Graphics_Driver {
 
 // The main window, drawn through PieceDriver, which takes over the display's drawing before
 // anything is drawn.
-std::unique_ptr<Fl_Double_Window> make_window() {
+PieceDriver& piece_driver() {
   static PieceDriver driver;
+  return driver;
+}
+
+// Every event is handled as FLTK does, after the measures of the last one are forgotten.
+int dispatch(int event, Fl_Window* window) {
+  piece_driver().forget();
+  return Fl::handle_(event, window);
+}
+
+std::unique_ptr<Fl_Double_Window> make_window() {
+  PieceDriver& driver = piece_driver();
+  Fl::event_dispatch(dispatch);
   Fl_Display_Device* display = Fl_Display_Device::display_device();
   driver.replaced = display->driver();
   display->driver(&driver);
@@ -231,6 +303,11 @@ int EditControl::handle(int event) {
   return used;
 }
 
+void EditControl::draw() {
+  piece_driver().forget();
+  Fl_Text_Editor::draw();
+}
+
 MainWindow::MainWindow(EditorFont font)
     : editor_(*this), window_(make_window()), buffer_(std::make_unique<Fl_Text_Buffer>()) {
   window_->xclass("CODEVIEW");
@@ -287,6 +364,7 @@ void MainWindow::menu_picked(Fl_Widget* widget, void* id) {
 }
 
 void MainWindow::text_modified(int, int inserted, int deleted, int, const char*, void* self) {
+  piece_driver().forget();
   if (inserted != 0 || deleted != 0) static_cast<MainWindow*>(self)->editor_.text_changed();
 }
 

@@ -28,6 +28,9 @@ class EditControl : public Fl_Text_Editor {
       : Fl_Text_Editor(x, y, w, h), editor_(editor) {}
   int handle(int event) override;
 
+ protected:
+  void draw() override;
+
  private:
   Editor& editor_;
 };
@@ -66,7 +69,7 @@ class MainWindow : public Host {
 
   Editor editor_;
   std::unique_ptr<Fl_Double_Window> window_;
-  Fl_Menu_Bar* menu_ = nullptr;     // owned by the window
+  Fl_Menu_Bar* menu_ = nullptr;  // owned by the window
   EditControl* edit_ = nullptr;  // owned by the window
   std::unique_ptr<Fl_Text_Buffer> buffer_;
   std::string folder_;  // where the last file dialog ended

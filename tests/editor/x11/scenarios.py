@@ -6,7 +6,9 @@ usage: scenarios.py SCENARIO TESSALY CLOSE_WINDOW SCREENSHOT_FOLDER
 """
 import os
 import stat
+import subprocess
 import sys
+import time
 
 from x11_session import Failure, Session
 
@@ -175,6 +177,57 @@ def full_disk(s):
     s.answer_prompt('Escape')
 
 
+def failed_writes_keep_running(s):
+    """A save past the limit on file sizes, written anew or in place, and a save into a pipe
+    whose reader goes away once ended the editor with the text unsaved. Now each is a message,
+    the old file is whole and the text can still be saved elsewhere."""
+    s.as_bound_user()
+    old = b'old line\r\n' * 10000  # 100,000 bytes: more than the editor may write
+    locked = s.path('locked')
+    os.mkdir(locked)
+    s.give(locked)
+    for name in ('big.txt', 'locked/big.txt'):
+        s.give(s.write(name, old))
+    os.chmod(locked, 0o555)  # no temporary file there: written in place
+    os.mkfifo(s.path('pipe.txt'))
+    s.give(s.path('pipe.txt'))
+    s.file_size_limit = 65536
+    try:
+        s.start()
+        for name in ('big.txt', 'locked/big.txt'):
+            open_file(s, name)
+            s.key('ctrl+End')
+            s.type('new')
+            s.key('ctrl+s')
+            s.dismiss('Save', shot='-limit')
+            expect('kept ' + name, s.read(name), old)
+            expect('files', sorted(os.listdir(s.work)), ['big.txt', 'locked', 'pipe.txt'])
+            expect('in the folder', os.listdir(locked), ['big.txt'])
+            s.key('ctrl+n')
+            s.answer_prompt('n')
+        s.key('ctrl+o')  # the dialog shows the locked folder now
+        s.choose('Open', s.path('big.txt'), clear=True)
+        s.wait_title(titled(s, 'big.txt'))
+        s.key('ctrl+End')
+        s.type('new')
+        reader = subprocess.Popen(['head', '-c', '10', s.path('pipe.txt')],
+                                  stdout=subprocess.PIPE)
+        s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')  # File, Save As..
+        s.choose('Save As', 'pipe.txt')
+        s.answer_prompt('y', caption='Save')  # pipe.txt is there: replace it
+        expect('read from the pipe', reader.communicate(timeout=15)[0], b'old line\r\n')
+        s.dismiss('Save', shot='-pipe')
+        expect('title', s.title(), titled(s, 'big.txt'))
+        # The whole text is still there: a reader that stays gets all of it.
+        reader = subprocess.Popen(['cat', s.path('pipe.txt')], stdout=subprocess.PIPE)
+        s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')
+        s.choose('Save As', 'pipe.txt')
+        s.answer_prompt('y', caption='Save')
+        expect('text', reader.communicate(timeout=15)[0], old + b'new')
+    finally:
+        os.chmod(locked, 0o755)
+
+
 def write_protected_file(s):
     s.as_bound_user()
     name = s.write('kept.txt', b'old\r\n')
@@ -262,6 +315,20 @@ def windows_latin(s):
     s.type('na\u00efve')
     s.key('ctrl+s')
     s.wait('the save', lambda: s.read('latin.txt') == b'caf\xe9 \x80\r\nna\xefve')
+    # A character Windows Latin lacks: saved as UTF-8, and the box saying so fits on the
+    # screen (1024 pixels), with the reason below the name, even for a longer name.
+    s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')  # File, Save As..
+    s.choose('Save As', 'a-text-in-windows-latin.txt')
+    s.wait_title(titled(s, 'a-text-in-windows-latin.txt'))
+    s.type('\u0142')
+    s.key('ctrl+s')
+    box = s.wait_window('^Save$')
+    width = s.size(box)[0]
+    s.dismiss('Save', shot='-utf8')
+    if width >= 1024:
+        raise Failure('the box is %d pixels wide, wider than the screen' % width)
+    expect('saved', s.read('a-text-in-windows-latin.txt'),
+           'caf\u00e9 \u20ac\r\nna\u00efve\u0142'.encode())
 
 
 def undo_starts_afresh(s):
@@ -397,6 +464,44 @@ def long_line(s):
         raise Failure('the editor ended')
 
 
+def long_line_cursor(s):
+    """Up, Down, a click and a selection with the mouse on lines of a million characters: the
+    character under the cursor was found by measuring ever longer beginnings of the line, which
+    took hours."""
+    first = b'0123456789' * 100000
+    second = b'abcdefghij' * 100000
+    s.write('lines.txt', first + b'\r\n' + second)
+    s.start()
+    open_file(s, 'lines.txt')
+    s.key('End', 'Down')
+    s.type('Q')  # at the end of the second line
+    s.key('Up')
+    s.type('R')  # at the end of the first
+    s.key('ctrl+s')
+    s.wait('the save', lambda: s.read('lines.txt') == first + b'R\r\n' + second + b'Q')
+    # The first line is shown at its end: a click there puts the cursor where it points.
+    s.xdo('mousemove', '--window', s.main, 320, 36)
+    s.xdo('click', 1)
+    s.type('M')
+    s.key('ctrl+s')
+    s.wait('the save', lambda: b'M' in s.read('lines.txt'))
+    at = s.read('lines.txt').index(b'M')
+    if not len(first) - 80 < at <= len(first):
+        raise Failure('the click typed at %d, the line ends at %d' % (at, len(first)))
+    # Selecting with the mouse held left of the text scrolls the line on a timer, each step
+    # finding the character at the edge.
+    s.xdo('mousedown', 1)
+    s.xdo('mousemove', '--window', s.main, 2, 36)
+    time.sleep(1)
+    s.xdo('mouseup', 1)
+    s.key('Left')  # to the start of the selection
+    s.type('L')
+    s.key('ctrl+s')
+    s.wait('the save', lambda: b'L' in s.read('lines.txt'))
+    if not s.read('lines.txt').index(b'L') < at:
+        raise Failure('the selection did not grow to the left')
+
+
 def pasted_text(s):
     s.start()
     s.type('Gr\u00fc\u00dfe ')
@@ -473,10 +578,10 @@ def about(s):
 
 
 SCENARIOS = [new_open_save, lf_file_saved_as_crlf, txt_rule, cancel_paths, save_prompts,
-             frame_close, exit_paths, full_disk, write_protected_file, read_only_folder,
-             unreadable_file, build, windows_latin, undo_starts_afresh, typed_paths,
-             save_as_existing, typed_dollar_and_tilde, long_line, pasted_text, at_sign_names,
-             dash_name, about]
+             frame_close, exit_paths, full_disk, failed_writes_keep_running, write_protected_file,
+             read_only_folder, unreadable_file, build, windows_latin, undo_starts_afresh,
+             typed_paths, save_as_existing, typed_dollar_and_tilde, long_line, long_line_cursor,
+             pasted_text, at_sign_names, dash_name, about]
 
 
 def main(argv):

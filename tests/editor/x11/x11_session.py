@@ -6,6 +6,7 @@ window fails the test instead of hanging it.
 """
 import os
 import pwd
+import resource
 import re
 import select
 import shutil
@@ -37,6 +38,7 @@ class Session:
         self.proc = None
         self.helpers = []  # clipboard owners still running
         self.user = None  # (uid, gid) tessaly runs as, when not the tests' own
+        self.file_size_limit = None  # bytes tessaly may write to one file, when limited
         self.main = None
         self.xvfb = None
         self.log = os.path.join(self.root, 'tessaly.log')
@@ -95,6 +97,9 @@ class Session:
         user = {}
         if self.user is not None:
             user = dict(user=self.user[0], group=self.user[1], extra_groups=[])
+        limit = self.file_size_limit
+        if limit is not None:
+            user['preexec_fn'] = lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
         with open(self.log, 'wb') as log:
             self.proc = subprocess.Popen([self.tessaly], cwd=self.work, env=self.env,
                                          stdin=subprocess.DEVNULL, stdout=log,
