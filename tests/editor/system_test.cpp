@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "editor/size_limit.h"
 #include "support/scratch_folder.h"
 
 namespace tessaly {
@@ -112,16 +113,10 @@ TEST(System, WriteRefusesATextItCannotWriteWhole) {
 
 TEST(System, AWriteOverTheSizeLimitSaysSo) {
   ScratchFolder dir;
-  rlimit before{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-  rlimit limit = before;
-  limit.rlim_cur = 4096;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
   std::string error;
-  bool written = write_text(dir.path("t.txt"), std::string(10000, 'x'), error);
-  std::signal(SIGXFSZ, old_handler);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
+  int code = 0;
+  bool written = testing::under_size_limit(
+      4096, [&] { return write_text(dir.path("t.txt"), std::string(10000, 'x'), error); }, code);
   EXPECT_FALSE(written);
   EXPECT_EQ(error, "File too large");  // not a word of reading
 }

@@ -4,14 +4,12 @@
 #include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +17,7 @@
 #include <string>
 
 #include "editor/bound_user.h"
+#include "editor/size_limit.h"
 #include "editor/text_util.h"
 #include "support/scratch_folder.h"
 
@@ -244,17 +243,9 @@ TEST(TextFile, AFailedWriteInPlaceLeavesTheOldFileWhole) {
       std::string text, written;
       for (std::size_t i = 0; i < c.lines; ++i) text += "new line\n", written += "new line\r\n";
 
-      rlimit before{};
-      ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-      rlimit limit = before;
-      limit.rlim_cur = 16384;
-      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-      auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-      errno = 0;
-      bool ok = write_text_file(name.c_str(), text.c_str());
-      int error = errno;
-      std::signal(SIGXFSZ, old_handler);
-      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
+      int error = 0;
+      bool ok = testing::under_size_limit(
+          16384, [&] { return write_text_file(name.c_str(), text.c_str()); }, error);
 
       EXPECT_EQ(ok, c.fits) << c.what;
       if (!c.fits) {
