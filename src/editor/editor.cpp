@@ -123,9 +123,19 @@ bool Editor::save_to(std::string name, bool chosen) {
   unify_line_ends(host_.edit_text(), text);
 
   // A text that came as Windows Latin goes back as Windows Latin while every character fits.
+  // Else it is saved as UTF-8, which changes the bytes of every other accented letter for the
+  // programs that read the file as Windows Latin: only when the user says so, before the write.
   Encoding encoding = encoding_;
   std::string bytes;
   if (encoding == Encoding::kWindowsLatin && !utf8_to_windows_latin(text, bytes)) {
+    // The reason on lines of their own: a message box is as wide as its longest line.
+    if (host_.ask_yes_no(kSaveCaption,
+                         "Save " + name +
+                             " as UTF-8?\nThe text holds characters that Windows Latin\n"
+                             "(code page 1252), the form it was read in, cannot hold.") !=
+        Answer::kYes) {
+      return false;
+    }
     encoding = Encoding::kUtf8;
   }
   if (encoding == Encoding::kUtf8) bytes = text;
@@ -134,14 +144,6 @@ bool Editor::save_to(std::string name, bool chosen) {
   if (!host_.write_file(name, bytes, error)) {
     host_.show_message(kSaveCaption, "Cannot save " + name + ":\n" + error, MessageIcon::kError);
     return false;
-  }
-  if (encoding != encoding_) {
-    // The reason on a line of its own: a message box is as wide as its longest line.
-    host_.show_message(kSaveCaption,
-                       name +
-                           " is saved as UTF-8:\nthe text holds characters that Windows "
-                           "Latin (code page 1252) cannot hold.",
-                       MessageIcon::kInformation);
   }
   file_name_ = name;
   encoding_ = encoding;

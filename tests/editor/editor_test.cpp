@@ -181,14 +181,36 @@ TEST_F(EditorTest, WindowsLatinIsShownAsUtf8AndSavedBack) {
   EXPECT_TRUE(host.messages.empty());
 }
 
-TEST_F(EditorTest, ATextWindowsLatinCannotHoldIsSavedAsUtf8WithANote) {
+// Saved as UTF-8, every accented letter of the file gets other bytes: asked before, not told
+// after.
+TEST_F(EditorTest, ATextWindowsLatinCannotHoldIsSavedAsUtf8OnlyWhenTheUserSaysSo) {
+  for (Answer answer : {Answer::kNo, Answer::kClosed}) {
+    dir.write("w.txt", "caf\xE9\r\n");
+    open("w.txt");
+    host.questions.clear();
+    type("\xD0\x96\n");  // Cyrillic Zhe
+    host.answers.push_back(answer);
+    editor.editor_command(kCmdSave);
+    ASSERT_EQ(host.questions.size(), 1u);
+    EXPECT_NE(host.questions[0].find("as UTF-8?"), std::string::npos);
+    EXPECT_EQ(ScratchFolder::read(dir.path("w.txt")), "caf\xE9\r\n");
+    EXPECT_EQ(host.text, "caf\xC3\xA9\n\xD0\x96\n");
+    EXPECT_EQ(editor.encoding(), Encoding::kWindowsLatin);
+    EXPECT_TRUE(editor.modified());
+    // Exit stops too, so the text is not lost.
+    host.answers.insert(host.answers.end(), {Answer::kYes, answer});
+    editor.editor_command(kCmdExit);
+    EXPECT_FALSE(host.closed);
+    EXPECT_EQ(ScratchFolder::read(dir.path("w.txt")), "caf\xE9\r\n");
+    host.answers.push_back(Answer::kNo);  // the question of Open: the text is dropped
+  }
   dir.write("w.txt", "caf\xE9\r\n");
   open("w.txt");
-  type("\xD0\x96\n");  // Cyrillic Zhe
+  type("\xD0\x96\n");
+  host.answers.push_back(Answer::kYes);
   editor.editor_command(kCmdSave);
   EXPECT_EQ(ScratchFolder::read(dir.path("w.txt")), "caf\xC3\xA9\r\n\xD0\x96\r\n");
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_NE(host.messages[0].find("saved as UTF-8"), std::string::npos);
+  EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(editor.encoding(), Encoding::kUtf8);
   EXPECT_FALSE(editor.modified());
 }

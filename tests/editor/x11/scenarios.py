@@ -315,20 +315,30 @@ def windows_latin(s):
     s.type('na\u00efve')
     s.key('ctrl+s')
     s.wait('the save', lambda: s.read('latin.txt') == b'caf\xe9 \x80\r\nna\xefve')
-    # A character Windows Latin lacks: saved as UTF-8, and the box saying so fits on the
-    # screen (1024 pixels), with the reason below the name, even for a longer name.
+    # A character Windows Latin lacks: saved as UTF-8 only when the user says so, before the
+    # file changes, and the question fits on the screen (1024 pixels), with the reason below the
+    # name, even for a longer name.
     s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')  # File, Save As..
     s.choose('Save As', 'a-text-in-windows-latin.txt')
     s.wait_title(titled(s, 'a-text-in-windows-latin.txt'))
+    before = s.read('a-text-in-windows-latin.txt')
     s.type('\u0142')
-    s.key('ctrl+s')
+    s.key('ctrl+q')
+    s.answer_prompt('y')
     box = s.wait_window('^Save$')
     width = s.size(box)[0]
-    s.dismiss('Save', shot='-utf8')
+    s.answer_prompt('n', shot='-utf8', caption='Save')
     if width >= 1024:
-        raise Failure('the box is %d pixels wide, wider than the screen' % width)
+        raise Failure('the question is %d pixels wide, wider than the screen' % width)
+    expect('kept', s.read('a-text-in-windows-latin.txt'), before)
+    if not s.running():
+        raise Failure('Exit went on, and the text not saved was lost')
+    s.key('ctrl+s')
+    s.answer_prompt('y', caption='Save')
+    s.wait('the save', lambda: s.read('a-text-in-windows-latin.txt') != before)
     expect('saved', s.read('a-text-in-windows-latin.txt'),
            'caf\u00e9 \u20ac\r\nna\u00efve\u0142'.encode())
+    s.no_window('^Save$')
 
 
 def undo_starts_afresh(s):
