@@ -118,6 +118,17 @@ bool Editor::save_to(std::string name, bool chosen) {
       host_.ask_yes_no(kSaveCaption, name + " exists. Replace it?") != Answer::kYes) {
     return false;
   }
+  // Another program wrote the file meanwhile: its text would go without a word.
+  if (editing && !disk_state_.empty()) {
+    std::string now = host_.file_state(name);
+    if (!now.empty() && now != disk_state_ &&
+        host_.ask_yes_no(kSaveCaption, name +
+                                           "\nhas changed on the disk since it was opened or "
+                                           "saved here.\nReplace it with this text?") !=
+            Answer::kYes) {
+      return false;
+    }
+  }
   // The edit text has line feeds only; a carriage return that got in still ends its line.
   std::string text;
   unify_line_ends(host_.edit_text(), text);
@@ -147,6 +158,7 @@ bool Editor::save_to(std::string name, bool chosen) {
   }
   file_name_ = name;
   encoding_ = encoding;
+  disk_state_ = host_.file_state(name);
   modified_ = false;
   update_title();
   return true;
@@ -156,6 +168,7 @@ void Editor::new_file() {
   if (!save_prompt(kNewPrompt)) return;
   file_name_ = kUntitled;
   encoding_ = Encoding::kUtf8;
+  disk_state_.clear();
   update_title();
   host_.set_edit_text("");
   modified_ = false;
@@ -166,7 +179,9 @@ void Editor::open_file() {
   std::string name;
   if (!host_.choose_open_file(name)) return;
 
-  // Nothing changes until the whole file is read.
+  // Nothing changes until the whole file is read. Its state is taken first: a change while it
+  // is read is one the text may lack.
+  std::string state = host_.file_state(name);
   std::string bytes, error;
   if (!host_.read_file(name, bytes, error)) {
     host_.show_message("Open", "Cannot open " + name + ":\n" + error, MessageIcon::kError);
@@ -187,6 +202,7 @@ void Editor::open_file() {
 
   file_name_ = name;
   encoding_ = encoding;
+  disk_state_ = state;
   update_title();
   host_.set_edit_text(text);
   modified_ = false;

@@ -76,6 +76,9 @@ class Host {
   virtual bool file_exists(const std::string& name) = 0;
   // True when both names, links followed, are one and the same file.
   virtual bool same_file(const std::string& a, const std::string& b) = 0;
+  // Tells one state of the named file from another (it changes when the file is written or
+  // replaced); empty when there is no such file.
+  virtual std::string file_state(const std::string& name) = 0;
 
   // The edit control's text: UTF-8 with line feeds.
   virtual std::string edit_text() = 0;
@@ -105,7 +108,8 @@ class Editor {
   // ".txt" (in any case) gets it; when that names another file already there, the user is asked
   // before it is replaced. A text read as Windows Latin that it can no longer hold is saved as
   // UTF-8 only when the user says so. True when the file was written; false when cancelled, not
-  // replaced or failed (the failure shown, the text still marked modified).
+  // replaced or failed (the failure shown, the text still marked modified). A file changed on
+  // the disk since it was read or saved is replaced only when the user says so.
   bool save_file();
   // Asks for a name and saves under it; the file name changes only when the save succeeds. A
   // name of a file already there, other than the one being edited, is replaced only when the
@@ -138,6 +142,8 @@ class Editor {
   std::string file_name_ = kUntitled;
   bool modified_ = false;
   Encoding encoding_ = Encoding::kUtf8;
+  // The state of the file as it was read or last saved; empty for a new text.
+  std::string disk_state_;
 };
 
 // Copies every character except carriage returns.

@@ -74,6 +74,14 @@ bool same_file(const std::string& a, const std::string& b) {
          sa.st_ino == sb.st_ino;
 }
 
+std::string file_state(const std::string& name) {
+  struct stat st;
+  if (::stat(name.c_str(), &st) != 0) return "";
+  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" +
+         std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) + "." +
+         std::to_string(st.st_mtim.tv_nsec);
+}
+
 bool start_program(const std::string& program, const std::string& argument, std::string& error) {
   // The child starts with default signal handling and nothing blocked, whatever we changed.
   posix_spawnattr_t attr;

@@ -21,6 +21,10 @@ bool file_exists(const std::string& name);
 // True when both names, links followed, are one and the same file.
 bool same_file(const std::string& a, const std::string& b);
 
+// What tells one state of the file from another, links followed: the file, its size and the time
+// of its last change. Empty when there is no such file.
+std::string file_state(const std::string& name);
+
 // Starts the program found on PATH with argv { program, argument }: no shell, so any name
 // arrives whole as one argument. Does not wait. False with the reason when it cannot start
 // (not found, not executable).

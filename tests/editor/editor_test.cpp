@@ -215,6 +215,45 @@ TEST_F(EditorTest, ATextWindowsLatinCannotHoldIsSavedAsUtf8OnlyWhenTheUserSaysSo
   EXPECT_FALSE(editor.modified());
 }
 
+// Another program's text, written after Open or Save, is not overwritten without a word; a file
+// deleted meanwhile is simply written again.
+TEST_F(EditorTest, AFileChangedOnTheDiskIsReplacedOnlyWhenTheUserSaysSo) {
+  for (Answer answer : {Answer::kNo, Answer::kClosed}) {
+    dir.write("c.txt", "mine\r\n");
+    open("c.txt");
+    type("more");
+    dir.write("c.txt", "theirs, longer\r\n");
+    host.questions.clear();
+    host.answers.push_back(answer);
+    editor.editor_command(kCmdSave);
+    ASSERT_EQ(host.questions.size(), 1u);
+    EXPECT_NE(host.questions[0].find("has changed on the disk"), std::string::npos);
+    EXPECT_EQ(ScratchFolder::read(dir.path("c.txt")), "theirs, longer\r\n");
+    EXPECT_TRUE(editor.modified());
+    host.answers.insert(host.answers.end(), {Answer::kYes, answer});  // Exit stops too
+    editor.editor_command(kCmdExit);
+    EXPECT_FALSE(host.closed);
+    EXPECT_EQ(ScratchFolder::read(dir.path("c.txt")), "theirs, longer\r\n");
+    host.answers.push_back(Answer::kNo);  // the question of Open: the text is dropped
+  }
+  dir.write("c.txt", "mine\r\n");
+  open("c.txt");
+  dir.write("c.txt", "theirs, longer\r\n");
+  type("more");
+  host.answers.push_back(Answer::kYes);
+  editor.editor_command(kCmdSave);
+  EXPECT_EQ(ScratchFolder::read(dir.path("c.txt")), "mine\r\nmore");
+  // Saved here: the next save asks nothing; nor does one after the file was deleted.
+  host.questions.clear();
+  type("!");
+  editor.editor_command(kCmdSave);
+  std::filesystem::remove(dir.path("c.txt"));
+  type("?");
+  editor.editor_command(kCmdSave);
+  EXPECT_EQ(ScratchFolder::read(dir.path("c.txt")), "mine\r\nmore!?");
+  EXPECT_TRUE(host.questions.empty());
+}
+
 TEST_F(EditorTest, AFileThatCannotBeOpenedLeavesTextAndNameAlone) {
   dir.write("shown.txt", "shown");
   open("shown.txt");

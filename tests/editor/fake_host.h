@@ -63,6 +63,7 @@ class FakeHost : public Host {
   bool same_file(const std::string& a, const std::string& b) override {
     return tessaly::same_file(a, b);
   }
+  std::string file_state(const std::string& name) override { return tessaly::file_state(name); }
   std::string edit_text() override { return text; }
   void set_edit_text(const std::string& t) override { text = t; }
   void set_title(const std::string& t) override { title = t; }

@@ -431,6 +431,8 @@ bool MainWindow::same_file(const std::string& a, const std::string& b) {
   return tessaly::same_file(a, b);
 }
 
+std::string MainWindow::file_state(const std::string& name) { return tessaly::file_state(name); }
+
 std::string MainWindow::edit_text() {
   char* text = buffer_->text();
   std::string copy = text != nullptr ? text : "";

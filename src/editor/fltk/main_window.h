@@ -53,6 +53,7 @@ class MainWindow : public Host {
   bool write_file(const std::string& name, const std::string& text, std::string& error) override;
   bool file_exists(const std::string& name) override;
   bool same_file(const std::string& a, const std::string& b) override;
+  std::string file_state(const std::string& name) override;
   std::string edit_text() override;
   void set_edit_text(const std::string& text) override;
   void set_title(const std::string& title) override;

@@ -341,6 +341,27 @@ def windows_latin(s):
     s.no_window('^Save$')
 
 
+def changed_on_disk(s):
+    s.write('shared.txt', b'mine\r\n')
+    s.start()
+    open_file(s, 'shared.txt')
+    s.key('ctrl+End')
+    s.type('more')
+    s.write('shared.txt', b'theirs\r\n')  # another program writes the file meanwhile
+    s.key('ctrl+s')
+    s.answer_prompt('n', shot='-question', caption='Save')
+    expect('their text', s.read('shared.txt'), b'theirs\r\n')
+    s.key('ctrl+s')
+    s.answer_prompt('y', caption='Save')
+    s.wait('the save', lambda: s.read('shared.txt') == b'mine\r\nmore')
+    os.unlink(s.path('shared.txt'))  # deleted meanwhile: written again, without a question
+    s.type('!')
+    s.key('ctrl+s')
+    s.wait('the save', lambda: os.path.exists(s.path('shared.txt')))
+    s.no_window('^Save$')
+    expect('saved again', s.read('shared.txt'), b'mine\r\nmore!')
+
+
 def undo_starts_afresh(s):
     s.write('lines.txt', b'line1\r\nline2\r\n')
     s.write('other.txt', b'other\r\n')
@@ -589,9 +610,9 @@ def about(s):
 
 SCENARIOS = [new_open_save, lf_file_saved_as_crlf, txt_rule, cancel_paths, save_prompts,
              frame_close, exit_paths, full_disk, failed_writes_keep_running, write_protected_file,
-             read_only_folder, unreadable_file, build, windows_latin, undo_starts_afresh,
-             typed_paths, save_as_existing, typed_dollar_and_tilde, long_line, long_line_cursor,
-             pasted_text, at_sign_names, dash_name, about]
+             read_only_folder, unreadable_file, build, windows_latin, changed_on_disk,
+             undo_starts_afresh, typed_paths, save_as_existing, typed_dollar_and_tilde, long_line,
+             long_line_cursor, pasted_text, at_sign_names, dash_name, about]
 
 
 def main(argv):
