@@ -122,9 +122,8 @@ bool Editor::save_to(std::string name, bool chosen) {
   if (editing && !disk_state_.empty()) {
     std::string now = host_.file_state(name);
     if (!now.empty() && now != disk_state_ &&
-        host_.ask_yes_no(kSaveCaption, name +
-                                           "\nhas changed on the disk since it was opened or "
-                                           "saved here.\nReplace it with this text?") !=
+        host_.ask_yes_no(kSaveCaption, name + "\nhas changed on the disk since it was opened or "
+                                              "saved here.\nReplace it with this text?") !=
             Answer::kYes) {
       return false;
     }
