@@ -77,7 +77,7 @@ class Host {
   // True when both names, links followed, are one and the same file.
   virtual bool same_file(const std::string& a, const std::string& b) = 0;
   // Tells one state of the named file from another (it changes when the file is written or
-  // replaced); empty when there is no such file.
+  // replaced); empty when there is no such regular file.
   virtual std::string file_state(const std::string& name) = 0;
 
   // The edit control's text: UTF-8 with line feeds.

@@ -76,7 +76,7 @@ bool same_file(const std::string& a, const std::string& b) {
 
 std::string file_state(const std::string& name) {
   struct stat st;
-  if (::stat(name.c_str(), &st) != 0) return "";
+  if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
   return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" +
          std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) + "." +
          std::to_string(st.st_mtim.tv_nsec);

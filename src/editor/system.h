@@ -22,7 +22,8 @@ bool file_exists(const std::string& name);
 bool same_file(const std::string& a, const std::string& b);
 
 // What tells one state of the file from another, links followed: the file, its size and the time
-// of its last change. Empty when there is no such file.
+// of its last change. Empty when there is no such regular file: a pipe or a device keeps no text
+// that a save could overwrite, and a terminal's time changes with every write to it.
 std::string file_state(const std::string& name);
 
 // Starts the program found on PATH with argv { program, argument }: no shell, so any name

@@ -111,6 +111,22 @@ TEST(System, WriteRefusesATextItCannotWriteWhole) {
   EXPECT_EQ(ScratchFolder::read(dir.path("t.txt")), "a\r\nb");
 }
 
+// Only a regular file has a state to compare: the time of a pipe or a terminal changes with the
+// writes of others, and the question whether to replace it would come at every save.
+TEST(System, TheStateOfAFileChangesWithAWriteAndOnlyARegularFileHasOne) {
+  ScratchFolder dir;
+  std::string name = dir.write("s.txt", "one");
+  std::string first = file_state(name);
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(file_state(name), first);
+  dir.write("s.txt", "other");
+  EXPECT_NE(file_state(name), first);
+  ASSERT_EQ(::mkfifo(dir.path("pipe").c_str(), 0600), 0);
+  for (std::string none : {dir.path("missing.txt"), dir.path("pipe"), dir.folder()}) {
+    EXPECT_EQ(file_state(none), "") << none;
+  }
+}
+
 TEST(System, AWriteOverTheSizeLimitSaysSo) {
   ScratchFolder dir;
   std::string error;
