@@ -152,6 +152,8 @@ bool Editor::save_to(std::string name, bool chosen) {
 
   std::string error;
   if (!host_.write_file(name, bytes, error)) {
+    // A failed write leaves the old file whole, but one written in place has been touched.
+    if (editing && !disk_state_.empty()) disk_state_ = host_.file_state(name);
     host_.show_message(kSaveCaption, "Cannot save " + name + ":\n" + error, MessageIcon::kError);
     return false;
   }

@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "editor/bound_user.h"
 #include "editor/fake_host.h"
+#include "editor/size_limit.h"
 #include "support/scratch_folder.h"
 
 namespace tessaly {
@@ -252,6 +255,23 @@ TEST_F(EditorTest, AFileChangedOnTheDiskIsReplacedOnlyWhenTheUserSaysSo) {
   editor.editor_command(kCmdSave);
   EXPECT_EQ(ScratchFolder::read(dir.path("c.txt")), "mine\r\nmore!?");
   EXPECT_TRUE(host.questions.empty());
+}
+
+// A save in place that fails puts the old bytes back, which touches the file: that is no change
+// by another program to ask about at the next save.
+TEST_F(EditorTest, AFailedSaveInPlaceIsNoChangeOnTheDisk) {
+  std::string name = dir.write("h1.txt", "old\r\n");
+  ASSERT_EQ(::link(name.c_str(), dir.path("h2.txt").c_str()), 0);  // so written in place
+  open("h1.txt");
+  type(std::string(200, 'x'));
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // past the clock's tick
+  int error = 0;
+  testing::under_size_limit(
+      64, [&] { return editor.save_file(); }, error);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(ScratchFolder::read(name), "old\r\n");
+  editor.editor_command(kCmdSave);  // no question: the fake host fails on one
+  EXPECT_EQ(ScratchFolder::read(dir.path("h2.txt")), "old\r\n" + std::string(200, 'x'));
 }
 
 TEST_F(EditorTest, AFileThatCannotBeOpenedLeavesTextAndNameAlone) {
