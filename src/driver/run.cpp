@@ -133,6 +133,11 @@ std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* outp
                                 "A data file of the run is not loaded; nothing was written\n");
     return 1;
   }
+  // A standard output closed at start stands on /dev/null, where the translation would be lost.
+  if (m_bOutputToFile == 0 && sl::platform::closed_at_start(1)) {
+    ReportFileError("writing", "standard output", EBADF);
+    return -1;
+  }
   // The input is opened first, so that a name that cannot be read leaves the output untouched.
   if (m_bInputFromFile != 0 && OpenInput(input_name) == -1) return -1;
   if (GetUseLogs() != 0) OpenLogFiles();
