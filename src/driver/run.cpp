@@ -138,8 +138,13 @@ std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* outp
     ReportFileError("writing", "standard output", EBADF);
     return -1;
   }
-  // The input is opened first, so that a name that cannot be read leaves the output untouched.
+  // The input is opened first, so that a name that cannot be read leaves the output untouched;
+  // a folder on standard input is refused alike, as a folder named as the input is.
   if (m_bInputFromFile != 0 && OpenInput(input_name) == -1) return -1;
+  if (m_bInputFromFile == 0 && sl::platform::is_folder(stdin)) {
+    ReportFileError("reading", "standard input", EISDIR);
+    return -1;
+  }
   if (GetUseLogs() != 0) OpenLogFiles();
   if (m_bOutputToFile != 0 && OpenOutput(output_name) == -1) {
     // Nothing was translated; what was opened is closed again.
