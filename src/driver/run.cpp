@@ -145,8 +145,9 @@ std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* outp
     ReportFileError("reading", "standard input", EISDIR);
     return -1;
   }
-  if (GetUseLogs() != 0) OpenLogFiles();
-  if (m_bOutputToFile != 0 && OpenOutput(output_name) == -1) {
+  // A run log asked for that cannot be made stops the run as an output that cannot be opened does.
+  const bool logs_failed = GetUseLogs() != 0 && OpenLogFiles() != 0;
+  if (logs_failed || (m_bOutputToFile != 0 && OpenOutput(output_name) == -1)) {
     // Nothing was translated; what was opened is closed again.
     CloseLogFiles();
     if (m_pInputFile != nullptr) std::fclose(m_pInputFile);
