@@ -5,6 +5,7 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -175,7 +176,20 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
   if (sl::g_help_flag != 0) {
     Nop();
     std::string help = std::string(GetProgramDir()) + kProgramHelpFile;
+    // The help is what was asked for: a help file that cannot be shown, or an error stream that
+    // does not take it (closed at start, a full disk), fails the run.
+    const std::string why = sl::platform::unreadable_reason(help.c_str());
+    if (!why.empty()) {
+      sl::platform::console_printf(stderr, "Help file %s not shown: %s\n", help.c_str(),
+                                   why.c_str());
+      m_bWriteFailed = 1;
+      return 1;
+    }
+    std::clearerr(stderr);
     ShowHelpFile(help.c_str());
+    if (std::fflush(stderr) != 0 || std::ferror(stderr) != 0 ||
+        sl::platform::closed_at_start(2))
+      m_bWriteFailed = 1;
     return 1;
   }
   if (GetHostKind() == 1 && GetQuiet() == 0) Nop();

@@ -372,7 +372,7 @@ class CEngine : public WordHost {
   std::FILE* m_pLogFile1{};
   std::FILE* m_pLogFile2{};
   std::string m_LogNames[2];      // names the two logs were opened under
-  std::int16_t m_bWriteFailed{};  // a write or close of the output or a log failed in this run
+  std::int16_t m_bWriteFailed{};  // a write or close of the output, a log or the help failed
   std::int16_t m_bInputAtEnd{};
   std::int16_t m_bOutputIsTerminal{};
   std::int16_t m_bInputFromFile{};

@@ -53,8 +53,14 @@ std::int16_t CEngine::OpenLogFiles() {
   CloseLogFiles();
   m_LogNames[0] = GetLog1Name();
   m_LogNames[1] = GetLog2Name();
-  m_pLogFile1 = sl_misc_file_fopen(m_LogNames[0].c_str(), "a+t");
-  m_pLogFile2 = sl_misc_file_fopen(m_LogNames[1].c_str(), "a+t");
+  // A log that cannot be opened is named with the reason; its writer then does nothing.
+  auto open_log = [this](const std::string& name) {
+    std::FILE* log = sl_misc_file_fopen(name.c_str(), "a+t");
+    if (log == nullptr) ReportFileError("opening", name.c_str(), errno);
+    return log;
+  };
+  m_pLogFile1 = open_log(m_LogNames[0]);
+  m_pLogFile2 = open_log(m_LogNames[1]);
   return (m_pLogFile1 != nullptr && m_pLogFile2 != nullptr) ? 0 : -1;
 }
 

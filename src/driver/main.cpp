@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
   std::int16_t status = 0;
   if (sl::g_help_flag == 0)
     status = engine->Run(0, engine->GetInputName(), engine->GetOutputName());
+  else if (engine->m_bWriteFailed != 0)
+    status = -1;  // the help asked for was not shown
   engine->Close();
   delete engine;
   sl_data_free();

@@ -133,10 +133,21 @@ std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* outp
                                 "A data file of the run is not loaded; nothing was written\n");
     return 1;
   }
-  // The input is opened first, so that a name that cannot be read leaves the output untouched.
+  // A standard output closed at start stands on /dev/null, where the translation would be lost.
+  if (m_bOutputToFile == 0 && sl::platform::closed_at_start(1)) {
+    ReportFileError("writing", "standard output", EBADF);
+    return -1;
+  }
+  // The input is opened first, so that a name that cannot be read leaves the output untouched;
+  // a folder on standard input is refused alike, as a folder named as the input is.
   if (m_bInputFromFile != 0 && OpenInput(input_name) == -1) return -1;
-  if (GetUseLogs() != 0) OpenLogFiles();
-  if (m_bOutputToFile != 0 && OpenOutput(output_name) == -1) {
+  if (m_bInputFromFile == 0 && sl::platform::is_folder(stdin)) {
+    ReportFileError("reading", "standard input", EISDIR);
+    return -1;
+  }
+  // A run log asked for that cannot be made stops the run as an output that cannot be opened does.
+  const bool logs_failed = GetUseLogs() != 0 && OpenLogFiles() != 0;
+  if (logs_failed || (m_bOutputToFile != 0 && OpenOutput(output_name) == -1)) {
     // Nothing was translated; what was opened is closed again.
     CloseLogFiles();
     if (m_pInputFile != nullptr) std::fclose(m_pInputFile);

@@ -188,16 +188,32 @@ bool exists(const char* path) {
   return stat_path(path, &st);
 }
 
+namespace {
+
+bool g_closed_at_start[3] = {false, false, false};
+
+}  // namespace
+
 bool open_closed_standard_descriptors() {
   // Taken in order, a closed descriptor is the lowest free one, so open() returns it.
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
     if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    g_closed_at_start[fd] = true;
     const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
     if (opened == fd) continue;
     if (opened >= 0) ::close(opened);
     return false;
   }
   return true;
+}
+
+bool closed_at_start(int fd) {
+  return fd >= STDIN_FILENO && fd <= STDERR_FILENO && g_closed_at_start[fd];
+}
+
+bool is_folder(std::FILE* stream) {
+  struct stat st;
+  return stream != nullptr && ::fstat(::fileno(stream), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 }  // namespace sl::platform

@@ -65,6 +65,13 @@ bool exists(const char* path);
 // output file). False when one could not be opened.
 bool open_closed_standard_descriptors();
 
+// True when the standard descriptor fd was closed at start and stands on /dev/null since: a
+// translation written there would be lost without a word.
+bool closed_at_start(int fd);
+
+// True when the stream reads a folder, which holds no text.
+bool is_folder(std::FILE* stream);
+
 // ---- UTF-8 ----------------------------------------------------------------------------------
 
 // Stands for a malformed, overlong or cut UTF-8 sequence.

@@ -18,6 +18,12 @@ add_test(NAME brantel_long_help_switch_pages_the_switch_help_without_waiting
 add_test(NAME brantel_help_into_a_file_does_not_wait_for_a_key_at_a_terminal
          COMMAND ${_check} ${_clean} --terminal stdin,stdout --timeout 10 --status 0
                  --err "Usage: brantel" --no-err "Press any key" -- ${_brantel} --help)
+# The help is what --help asks for: a help file that cannot be read is named and the run fails.
+add_test(NAME brantel_missing_help_file_is_named_and_fails
+         COMMAND ${_check} ${_clean} --set SLBIN={tmp} --set SLLIB=$<TARGET_FILE_DIR:brantel>
+                 --status 255
+                 --err "Help file {tmp}/zorvipro.hlp not shown: No such file or directory\\n"
+                 -- ${_brantel} --help)
 add_test(NAME brantel_bad_switch_shows_help_and_fails
          COMMAND ${_check} ${_clean} --status 1 --err "Usage: brantel"
                  --err "Bad argument: -R:20 (bad value)\\n" --no-err "No memory" -- ${_brantel} -R:20)
@@ -66,7 +72,9 @@ add_test(NAME brantel_slbin_names_the_program_folder
                  -- ${_brantel} -H)
 add_test(NAME brantel_pipe_in_place_of_the_help_file_is_passed_over
          COMMAND ${_check} ${_clean} --set SLBIN={tmp} --set SLLIB=$<TARGET_FILE_DIR:brantel>
-                 --fifo zorvipro.hlp --status 0 -- ${_brantel} -H)
+                 --fifo zorvipro.hlp --timeout 10 --status 255
+                 --err "Help file {tmp}/zorvipro.hlp not shown: not a regular file\\n"
+                 -- ${_brantel} -H)
 add_test(NAME brantel_slbin_without_prefix_list_fails
          COMMAND ${_check} ${_clean} --set SLBIN={tmp} --status 1
                  --err "Prefix list {tmp}/prefde.pre not loaded" -- ${_brantel} -H)

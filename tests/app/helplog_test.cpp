@@ -101,7 +101,12 @@ TEST(RunLogs, AnUnwritableFolderGivesMinusOneAndSilentWriters) {
   CEngine e(0, nullptr);
   e.SetLog1Name(dir.path("no/such/folder/one.unw").c_str());
   e.SetLog2Name(dir.path("two.ung").c_str());
-  EXPECT_EQ(e.OpenLogFiles(), -1);
+  {
+    StreamCapture err(stderr);
+    EXPECT_EQ(e.OpenLogFiles(), -1);
+    EXPECT_EQ(err.text(), "Error 2 opening file " + dir.path("no/such/folder/one.unw") +
+                              ": No such file or directory\n");
+  }
   EXPECT_EQ(e.WriteLog1("word"), 0);
   EXPECT_EQ(e.WriteLog2("word", 'x'), 0);
   e.CloseLogFiles();
