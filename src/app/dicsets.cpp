@@ -29,7 +29,10 @@ constexpr char kNotLoadedRu[] =
 constexpr char kBaseDictionary[] = "basedeen.dic";
 constexpr char kBaseGrammar[] = "baseen.dig";
 
-bool has_separator(const char* path) { return std::strpbrk(path, "/\\") != nullptr; }
+// Where a dictionary of a list is: a name without a folder is one of the dictionary folder.
+std::string dictionary_path(const char* name, const char* folder) {
+  return std::strpbrk(name, "/\\") != nullptr ? std::string(name) : std::string(folder) + name;
+}
 
 // A queue of the dictionary system by number: 1 class, 2 Russian, 3 other, 4 and 5 the spare
 // queues of the user dictionaries. Null for any other number.
@@ -140,8 +143,7 @@ std::int16_t CEngine::LoadDicList(DicListEntry* list, std::int16_t report) {
   if (list == nullptr) list = sl::g_dic_list_cursor;
   std::int16_t result = 0;
   for (int i = 0; list != nullptr && i < sl::kDicListUsed && list[i].path != nullptr; ++i) {
-    std::string full = has_separator(list[i].path) ? std::string(list[i].path)
-                                                   : std::string(GetDictionaryDir()) + list[i].path;
+    std::string full = dictionary_path(list[i].path, GetDictionaryDir());
     // A pipe or a device in a dictionary's place would keep start-up waiting for ever.
     std::string reason = sl::platform::unreadable_reason(full.c_str());
     if (reason.empty()) {
@@ -175,8 +177,7 @@ std::vector<std::string> CEngine::DictionaryFiles() {
   const DicListEntry* list = sl::g_dic_list_cursor;
   for (int i = 0; list != nullptr && i < sl::kDicListUsed; ++i) {
     if (list[i].path == nullptr) continue;
-    files.push_back(has_separator(list[i].path) ? std::string(list[i].path)
-                                                : std::string(GetDictionaryDir()) + list[i].path);
+    files.push_back(dictionary_path(list[i].path, GetDictionaryDir()));
   }
   if (m_pDicSystem != nullptr) {
     for (auto* h = static_cast<DicHandle*>(m_pDicSystem->all_queue.head); h != nullptr;
