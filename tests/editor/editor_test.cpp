@@ -42,6 +42,25 @@ class EditorTest : public ::testing::Test {
     editor.editor_command(kCmdOpen);
   }
 
+  // Saves and gives the save's one question (holding ask) the answer No or closes it: the file
+  // keeps the bytes kept, the text stays modified, and Exit, which saves first, stops the same
+  // way. The question of the next Open is answered No: the text is dropped.
+  void decline_save(Answer answer, const char* ask, const std::string& file,
+                    const std::string& kept) {
+    host.questions.clear();
+    host.answers.push_back(answer);
+    editor.editor_command(kCmdSave);
+    ASSERT_EQ(host.questions.size(), 1u);
+    EXPECT_NE(host.questions[0].find(ask), std::string::npos);
+    EXPECT_EQ(ScratchFolder::read(dir.path(file)), kept);
+    EXPECT_TRUE(editor.modified());
+    host.answers.insert(host.answers.end(), {Answer::kYes, answer});
+    editor.editor_command(kCmdExit);
+    EXPECT_FALSE(host.closed);
+    EXPECT_EQ(ScratchFolder::read(dir.path(file)), kept);
+    host.answers.push_back(Answer::kNo);
+  }
+
   ScratchFolder dir;
   FakeHost host;
   Editor editor;
@@ -190,22 +209,10 @@ TEST_F(EditorTest, ATextWindowsLatinCannotHoldIsSavedAsUtf8OnlyWhenTheUserSaysSo
   for (Answer answer : {Answer::kNo, Answer::kClosed}) {
     dir.write("w.txt", "caf\xE9\r\n");
     open("w.txt");
-    host.questions.clear();
     type("\xD0\x96\n");  // Cyrillic Zhe
-    host.answers.push_back(answer);
-    editor.editor_command(kCmdSave);
-    ASSERT_EQ(host.questions.size(), 1u);
-    EXPECT_NE(host.questions[0].find("as UTF-8?"), std::string::npos);
-    EXPECT_EQ(ScratchFolder::read(dir.path("w.txt")), "caf\xE9\r\n");
+    ASSERT_NO_FATAL_FAILURE(decline_save(answer, "as UTF-8?", "w.txt", "caf\xE9\r\n"));
     EXPECT_EQ(host.text, "caf\xC3\xA9\n\xD0\x96\n");
     EXPECT_EQ(editor.encoding(), Encoding::kWindowsLatin);
-    EXPECT_TRUE(editor.modified());
-    // Exit stops too, so the text is not lost.
-    host.answers.insert(host.answers.end(), {Answer::kYes, answer});
-    editor.editor_command(kCmdExit);
-    EXPECT_FALSE(host.closed);
-    EXPECT_EQ(ScratchFolder::read(dir.path("w.txt")), "caf\xE9\r\n");
-    host.answers.push_back(Answer::kNo);  // the question of Open: the text is dropped
   }
   dir.write("w.txt", "caf\xE9\r\n");
   open("w.txt");
@@ -226,18 +233,8 @@ TEST_F(EditorTest, AFileChangedOnTheDiskIsReplacedOnlyWhenTheUserSaysSo) {
     open("c.txt");
     type("more");
     dir.write("c.txt", "theirs, longer\r\n");
-    host.questions.clear();
-    host.answers.push_back(answer);
-    editor.editor_command(kCmdSave);
-    ASSERT_EQ(host.questions.size(), 1u);
-    EXPECT_NE(host.questions[0].find("has changed on the disk"), std::string::npos);
-    EXPECT_EQ(ScratchFolder::read(dir.path("c.txt")), "theirs, longer\r\n");
-    EXPECT_TRUE(editor.modified());
-    host.answers.insert(host.answers.end(), {Answer::kYes, answer});  // Exit stops too
-    editor.editor_command(kCmdExit);
-    EXPECT_FALSE(host.closed);
-    EXPECT_EQ(ScratchFolder::read(dir.path("c.txt")), "theirs, longer\r\n");
-    host.answers.push_back(Answer::kNo);  // the question of Open: the text is dropped
+    ASSERT_NO_FATAL_FAILURE(
+        decline_save(answer, "has changed on the disk", "c.txt", "theirs, longer\r\n"));
   }
   dir.write("c.txt", "mine\r\n");
   open("c.txt");
