@@ -133,6 +133,14 @@ ptrdiff_t phrase_opener(const Records& s, ptrdiff_t i) {
   return p;
 }
 
+// An article, a determiner or a possessive, which opens a noun phrase; "her" may be an object
+// ("let her go").
+bool determiner_word(const in_word* p) {
+  unsigned char c = entry_class(p);
+  if (c == 'T' || listed(kDeterminers, p->text)) return true;
+  return c == 'O' && stroemicmp(p->text, "her") != 0;
+}
+
 // A verb form that stands where English reads a noun or an adjective.
 bool read_as_noun(const Records& s, ptrdiff_t i) {
   const in_word* w = s.at(i);
@@ -142,9 +150,8 @@ bool read_as_noun(const Records& s, ptrdiff_t i) {
     const in_word* next = s.at(i + 1);
     return participle_form(w) && is_word(next) && holds("NnZA", entry_class(next));
   }
+  if (determiner_word(p)) return true;
   unsigned char c = entry_class(p);
-  if (c == 'T' || listed(kDeterminers, p->text)) return true;
-  if (c == 'O') return stroemicmp(p->text, "her") != 0;  // "let her go"
   // A preposition takes a noun, or a verb only in "ing" ("for purchase", "by buying").
   if (c == 'P' || c == 'p') return stroemicmp(p->text, "to") != 0 && entry_class(w) != 'G';
   return false;
@@ -160,15 +167,15 @@ bool fits_as_adverb(const Records& s, ptrdiff_t i) {
   return !is_word(s.at(i - 1)) && holds("TORSNnIZ", entry_class(next));
 }
 
-// "it is necessary to look" is no "it is needed to look": a participle that replaces an
-// adjective takes no "to" or "that" after an impersonal "it" and a form of "be".
-bool extraposed(const Records& s, ptrdiff_t i) {
-  const char* t = s.at(i)->transl;
+// A replacement that is a participle in "ed" ("needed").
+bool participle_text(const char* t) {
   size_t n = std::strlen(t);
-  if (n < 2 || std::strcmp(t + n - 2, "ed") != 0) return false;
-  const in_word* next = s.at(i + 1);
-  if (!is_word(next) || (stroemicmp(next->text, "to") != 0 && stroemicmp(next->text, "that") != 0))
-    return false;
+  return n >= 2 && std::strcmp(t + n - 2, "ed") == 0;
+}
+
+// Whether an impersonal "it" and a form of "be" stand before the word at i, with modals,
+// "not" and adverbs between ("it is not always").
+bool after_impersonal_it(const Records& s, ptrdiff_t i) {
   bool be = false;
   for (ptrdiff_t p = i - 1; is_word(s.at(p)); --p) {
     unsigned char c = entry_class(s.at(p));
@@ -181,14 +188,21 @@ bool extraposed(const Records& s, ptrdiff_t i) {
   return false;
 }
 
+// "it is necessary to look" is no "it is needed to look": a participle that replaces an
+// adjective takes no "to" or "that" after an impersonal "it" and a form of "be".
+bool extraposed(const Records& s, ptrdiff_t i) {
+  if (!participle_text(s.at(i)->transl)) return false;
+  const in_word* next = s.at(i + 1);
+  if (!is_word(next) || (stroemicmp(next->text, "to") != 0 && stroemicmp(next->text, "that") != 0))
+    return false;
+  return after_impersonal_it(s, i);
+}
+
 // The word at i stands inside a noun phrase, after its article, determiner or possessive:
 // "the currently supported version".
 bool after_determiner(const Records& s, ptrdiff_t i) {
   const in_word* p = s.at(phrase_opener(s, i));
-  if (!is_word(p)) return false;
-  unsigned char c = entry_class(p);
-  if (c == 'T' || listed(kDeterminers, p->text)) return true;
-  return c == 'O' && stroemicmp(p->text, "her") != 0;
+  return is_word(p) && determiner_word(p);
 }
 
 // A past form is a finite verb only after its subject: elsewhere it is a participle ("is being
@@ -280,28 +294,11 @@ bool need_before_ing(const Records& s, ptrdiff_t i) {
          !source_ends_with(next, "string");
 }
 
-// Whether an impersonal "it" and a form of "be" stand before the word at i, with modals,
-// "not" and adverbs between ("it is not always").
-bool after_impersonal_it(const Records& s, ptrdiff_t i) {
-  bool be = false;
-  for (ptrdiff_t p = i - 1; is_word(s.at(p)); --p) {
-    unsigned char c = entry_class(s.at(p));
-    if (c == 'X') {
-      be = true;
-    } else if (!holds("UKDd", c)) {
-      return be && stroemicmp(s.at(p)->text, "it") == 0;
-    }
-  }
-  return false;
-}
-
 // "necessary" is "needed" only where the participle needs nothing after it: "as necessary to
 // you as" is no "needed to you", and "it is necessary for the welfare of society that" no
 // "needed ... that". A "to" before a verb stays open to it ("the tools needed to build").
 bool participle_with_complement(const Records& s, ptrdiff_t i) {
-  const char* t = s.at(i)->transl;
-  size_t n = std::strlen(t);
-  if (n < 2 || std::strcmp(t + n - 2, "ed") != 0) return false;
+  if (!participle_text(s.at(i)->transl)) return false;
   ptrdiff_t j = i + 1;
   while (is_word(s.at(j)) && holds("DdK", entry_class(s.at(j)))) ++j;
   const in_word* next = s.at(j);
