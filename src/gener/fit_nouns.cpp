@@ -110,15 +110,6 @@ bool quoted_alone(const Records& s, ptrdiff_t i) {
   return is_single_quote(s.at(i - 1)) && is_single_quote(s.at(i + 1));
 }
 
-// A word of the sentence proper: a bullet letter ("o") that opens a list item is none.
-bool sentence_word(const in_word* r) { return is_word(r) && r->wclass != ';'; }
-
-// A word of the sentence's text: an option or a mark in front of the text ("--verify",
-// "1.") is none.
-bool text_word(const in_word* r) {
-  return sentence_word(r) && isoemalpha(static_cast<unsigned char>(r->text[0]));
-}
-
 // A delimiter that is one of the marks in set.
 bool mark_of(const in_word* r, const char* set) {
   return r != nullptr && r->kind == 'D' && r->text[0] != '\0' &&
@@ -188,15 +179,7 @@ bool in_capitals(const in_word* w) {
 // STARTUP PROCEDURE Initially, ..."); in a sentence written in capitals it is plain text
 // ("THE PROGRAM WAS MODIFIED."), whose replacement is written in capitals too.
 bool capitals_label(const Records& s, ptrdiff_t i) {
-  if (!in_capitals(s.at(i))) return false;
-  for (size_t k = 0; k < s.size(); ++k) {
-    const in_word* w = s.at(static_cast<ptrdiff_t>(k));
-    if (!text_word(w)) continue;
-    for (const char* p = w->text; *p != '\0'; ++p) {
-      if (isoemlower(static_cast<unsigned char>(*p))) return true;
-    }
-  }
-  return false;
+  return in_capitals(s.at(i)) && s.small_letters();
 }
 
 // A preposition takes a noun phrase after it; without one ("Trouble lies within.", "These

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gener/choice_text.h"
+#include "text/chrclass.h"
 #include "text/oemcmp.h"
 #include "words/in_word.h"
 
@@ -59,20 +60,42 @@ inline bool participle_form(const in_word* w) {
   return c == 'E' || c == 'G' || w->T == 1 || source_ends_with(w, "ed");
 }
 
+// A word of the sentence proper: a bullet letter ("o") that opens a list item is none.
+inline bool sentence_word(const in_word* r) { return is_word(r) && r->wclass != ';'; }
+
+// A word of the sentence's text: an option or a mark in front of the text ("--verify",
+// "1.") is none.
+inline bool text_word(const in_word* r) {
+  return sentence_word(r) && isoemalpha(static_cast<unsigned char>(r->text[0]));
+}
+
+inline bool has_small_letter(const in_word* w) {
+  for (const char* p = w->text; *p != '\0'; ++p) {
+    if (isoemlower(static_cast<unsigned char>(*p))) return true;
+  }
+  return false;
+}
+
 // The records of a sentence in order, so that a check can look back from a word.
 class Records {
  public:
   explicit Records(QUE* sentence) {
-    for (in_word* r = first_word(sentence); r != nullptr; r = next_word(r)) all_.push_back(r);
+    for (in_word* r = first_word(sentence); r != nullptr; r = next_word(r)) {
+      all_.push_back(r);
+      small_letters_ = small_letters_ || (text_word(r) && has_small_letter(r));
+    }
   }
   size_t size() const { return all_.size(); }
   // The record at i, or null outside the sentence.
   in_word* at(ptrdiff_t i) const {
     return i >= 0 && static_cast<size_t>(i) < all_.size() ? all_[static_cast<size_t>(i)] : nullptr;
   }
+  // A word of the sentence's text has a small letter: the sentence is not written in capitals.
+  bool small_letters() const { return small_letters_; }
 
  private:
   std::vector<in_word*> all_;
+  bool small_letters_ = false;
 };
 
 inline bool is_delimiter(const in_word* r, char c) {
