@@ -31,6 +31,11 @@ def open_file(s, name):
     s.wait_title(titled(s, name))
 
 
+def menu_save_as(s):
+    """Picks File, Save As.. from the menu (Ctrl+S asks for a name only for a new text)."""
+    s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')
+
+
 def save_opened(s, name):
     """Saves the opened file with Ctrl+S and waits until the save has replaced it."""
     before = os.stat(s.path(name)).st_ino
@@ -56,7 +61,7 @@ def new_open_save(s):
     s.no_window(r'^Save As$')
     s.wait('the save', lambda: s.read('first.txt') == b'hello\r\nworld!')
 
-    s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')  # File, Save As..
+    menu_save_as(s)
     s.choose('Save As', 'second.txt')
     s.wait_title(titled(s, 'second.txt'))
     expect('saved as', s.read('second.txt'), b'hello\r\nworld!')
@@ -83,7 +88,7 @@ def txt_rule(s):
 
     s.write('notes.txt', b'old notes')  # "notes" would become another file: asked first
     for answer, kept in (('n', True), ('y', False)):
-        s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')  # File, Save As..
+        menu_save_as(s)
         s.choose('Save As', 'notes')
         s.answer_prompt(answer, shot='-replace' if kept else None, caption='Save')
         if kept:
@@ -212,7 +217,7 @@ def failed_writes_keep_running(s):
         s.type('new')
         reader = subprocess.Popen(['head', '-c', '10', s.path('pipe.txt')],
                                   stdout=subprocess.PIPE)
-        s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')  # File, Save As..
+        menu_save_as(s)
         s.choose('Save As', 'pipe.txt')
         s.answer_prompt('y', caption='Save')  # pipe.txt is there: replace it
         expect('read from the pipe', reader.communicate(timeout=15)[0], b'old line\r\n')
@@ -220,7 +225,7 @@ def failed_writes_keep_running(s):
         expect('title', s.title(), titled(s, 'big.txt'))
         # The whole text is still there: a reader that stays gets all of it.
         reader = subprocess.Popen(['cat', s.path('pipe.txt')], stdout=subprocess.PIPE)
-        s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')
+        menu_save_as(s)
         s.choose('Save As', 'pipe.txt')
         s.answer_prompt('y', caption='Save')
         expect('text', reader.communicate(timeout=15)[0], old + b'new')
@@ -260,7 +265,7 @@ def read_only_folder(s):
         s.key('ctrl+s')  # no temporary file can be made there: the file is written in place
         s.wait('the save', lambda: s.read('locked/t.txt') == b'old\r\nnew')
         s.no_window('^Save$')
-        s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')  # File, Save As..
+        menu_save_as(s)
         s.choose('Save As', 'other')  # but no new file
         s.dismiss('Save', shot='-message')
         expect('title', s.title(), titled(s, 'locked/t.txt'))
@@ -318,7 +323,7 @@ def windows_latin(s):
     # A character Windows Latin lacks: saved as UTF-8 only when the user says so, before the
     # file changes, and the question fits on the screen (1024 pixels), with the reason below the
     # name, even for a longer name.
-    s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')  # File, Save As..
+    menu_save_as(s)
     s.choose('Save As', 'a-text-in-windows-latin.txt')
     s.wait_title(titled(s, 'a-text-in-windows-latin.txt'))
     before = s.read('a-text-in-windows-latin.txt')
@@ -410,12 +415,12 @@ def typed_paths(s):
     s.key('ctrl+o')
     s.choose('Open', os.path.join(elsewhere, 'in.txt'), clear=True)
     s.wait_title('MERVADON ' + os.path.join(elsewhere, 'in.txt'))
-    s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')  # File, Save As..
+    menu_save_as(s)
     s.choose('Save As', os.path.join(elsewhere, 'out'), clear=True)
     s.wait_title('MERVADON ' + os.path.join(elsewhere, 'out.txt'))
     # A plain name is one of the folder the dialog shows, there now, typed either way.
     for name, clear in (('kept', False), ('typed', True)):
-        s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')
+        menu_save_as(s)
         s.choose('Save As', name, clear=clear)
         s.wait_title('MERVADON ' + os.path.join(elsewhere, name + '.txt'))
     expect('files', sorted(os.listdir(elsewhere)),
@@ -444,7 +449,7 @@ def save_as_existing(s):
     expect('replaced', s.read('precious.txt'), b'draft')
     s.key('ctrl+End')
     s.type('!')
-    s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')  # Save As onto itself: no question
+    menu_save_as(s)  # Save As onto itself: no question
     s.choose('Save As', 'precious.txt')
     s.wait('the save', lambda: s.read('precious.txt') == b'draft!')
     s.no_window('^Save$')
@@ -457,7 +462,7 @@ def typed_dollar_and_tilde(s):
     s.type('priced')
     # The dialog once expanded "$" and "~" and took the keys after them for a new name.
     for name in ('price$list.txt', 'a~b.txt', 'notes~.txt', '~draft.txt'):
-        s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')  # File, Save As..
+        menu_save_as(s)
         s.choose('Save As', name)
         s.wait_title(titled(s, name))
         expect('saved as ' + name, s.read(name), b'priced')
@@ -581,7 +586,7 @@ def at_sign_names(s):
         box = s.wait_window('^Open$')
         widths['open', name[2]] = s.size(box)[0]
         s.dismiss('Open', shot='-open' if '@' in name else None)
-        s.key('alt+f', 'Down', 'Down', 'Down', 'Down', 'Return')  # File, Save As..
+        menu_save_as(s)
         s.choose('Save As', name)
         box = s.wait_window('^Save$')
         widths['replace', name[2]] = s.size(box)[0]
