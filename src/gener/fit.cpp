@@ -113,11 +113,14 @@ constexpr const char* kPastAuxiliaries[] = {
 
 // clang-format on
 
-// A word whose translation is another word than its own.
-bool replaced(const in_word* w) {
+// A word the dictionary gave a translation that is to be written.
+bool translated(const in_word* w) {
   return is_word(w) && w->state >= 2 && w->source_form == 0 && w->transl != nullptr &&
-         w->transl[0] != '\0' && stroemicmp(w->transl, w->text) != 0;
+         w->transl[0] != '\0';
 }
+
+// A word whose translation is another word than its own.
+bool replaced(const in_word* w) { return translated(w) && stroemicmp(w->transl, w->text) != 0; }
 
 bool verb_entry(const in_word* w) { return holds("VhEG", entry_class(w)); }
 
@@ -420,8 +423,7 @@ bool fits(const Records& s, ptrdiff_t i) {
 // A word whose translation is its own, other than an article, whose form follows the next
 // word.
 bool own_word(const in_word* w) {
-  return is_word(w) && w->state >= 2 && w->source_form == 0 && w->transl != nullptr &&
-         w->transl[0] != '\0' && stroemicmp(w->transl, w->text) == 0 && w->wclass != 'T' &&
+  return translated(w) && stroemicmp(w->transl, w->text) == 0 && w->wclass != 'T' &&
          entry_class(w) != 'T';
 }
 
