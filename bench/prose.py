@@ -20,8 +20,13 @@ def wordnet_glosses():
                 yield line.split('|', 1)[1]
 
 
-def info_nodes(path):
-    """The nodes of an info file, plain or compressed, with the separators taken out."""
+def read_text(path):
+    """The text of a file, plain or compressed."""
     opener = gzip.open if path.endswith('.gz') else open
     with opener(path, 'rb') as f:
-        return f.read().decode('utf-8', errors='replace').split('\x1f')
+        return f.read().decode('utf-8', errors='replace')
+
+
+def info_nodes(path):
+    """The nodes of an info file, plain or compressed, with the separators taken out."""
+    return read_text(path).split('\x1f')

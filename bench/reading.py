@@ -35,7 +35,6 @@ counted too (--build).
 import argparse
 import collections
 import glob
-import gzip
 import os
 import random
 import re
@@ -131,10 +130,7 @@ def readme_sentences():
     for path in sorted(glob.glob(os.path.join(DOC_DIR, '*', 'README*'))):
         if not os.path.isfile(path) or path.endswith(('.html', '.htm', '.pdf')):
             continue
-        opener = gzip.open if path.endswith('.gz') else open
-        with opener(path, 'rb') as f:
-            text = f.read().decode('utf-8', errors='replace')
-        found += paragraph_sentences(text, (0, 1, 2, 3))
+        found += paragraph_sentences(prose.read_text(path), (0, 1, 2, 3))
     return found
 
 
