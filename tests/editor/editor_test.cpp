@@ -203,8 +203,8 @@ TEST_F(EditorTest, WindowsLatinIsShownAsUtf8AndSavedBack) {
   EXPECT_TRUE(host.messages.empty());
 }
 
-// Saved as UTF-8, every accented letter of the file gets other bytes: asked before, not told
-// after.
+// Saved as UTF-8, every accented letter of the file gets other bytes: the user is asked before
+// the file changes.
 TEST_F(EditorTest, ATextWindowsLatinCannotHoldIsSavedAsUtf8OnlyWhenTheUserSaysSo) {
   for (Answer answer : {Answer::kNo, Answer::kClosed}) {
     dir.write("w.txt", "caf\xE9\r\n");

@@ -46,9 +46,9 @@ int shortcut_of(int id) {
 }
 
 // Measures and draws text in pieces. X measures a string's width in a 16-bit number, so a line
-// wider than 32,767 pixels got a wrong width (the text display then scrolled and clipped it
-// wrongly), and the request that draws one string has a size limit, which a line of a million
-// characters passes (the server refused it and the program aborted). Pieces outside the clip
+// wider than 32,767 pixels would get a wrong width (the text display would then scroll and clip
+// it wrongly), and the request that draws one string has a size limit, which a line of a million
+// characters passes (the server would refuse it and the program abort). Pieces outside the clip
 // region are not sent at all.
 class PieceDriver : public Fl_Xlib_Graphics_Driver {
  public:
@@ -106,10 +106,10 @@ class PieceDriver : public Fl_Xlib_Graphics_Driver {
 
   // The text display finds the character at a place by measuring ever longer beginnings of the
   // line, from its first character on, one more each time: measured from the start each time,
-  // a click or Up and Down on a line of a million characters took hours. Such a run goes on from
-  // the width of the last step. Another text in the same place must not pass for its next step:
-  // it must be one character longer, with the same first and last bytes as those measured, and
-  // every event, every drawing and every change of the text end the run.
+  // a click or Up and Down on a line of a million characters would take hours. Such a run goes on
+  // from the width of the last step. Another text in the same place must not pass for its next
+  // step: it must be one character longer, with the same first and last bytes as those measured,
+  // and every event, every drawing and every change of the text end the run.
   struct Run {
     static constexpr int kEdge = 8;
     const char* str = nullptr;
@@ -236,7 +236,7 @@ struct NameField {
       field->position(field->size());
     }
     // The chooser expands "~" and "$" in the field and then selects all of it, so the next key
-    // replaced the name and another file was written: a name holding them is taken as typed.
+    // would replace the name and write another file: a name holding them is taken as typed.
     if (std::strpbrk(field->value(), "~$") != nullptr) {
       if (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter) hook->accept(field);
       return;

@@ -184,8 +184,8 @@ def full_disk(s):
 
 def failed_writes_keep_running(s):
     """A save past the limit on file sizes, written anew or in place, and a save into a pipe
-    whose reader goes away once ended the editor with the text unsaved. Now each is a message,
-    the old file is whole and the text can still be saved elsewhere."""
+    whose reader goes away raise signals that would end the editor with the text unsaved: each
+    is a message, the old file is whole and the text can still be saved elsewhere."""
     s.as_bound_user()
     old = b'old line\r\n' * 10000  # 100,000 bytes: more than the editor may write
     locked = s.path('locked')
@@ -460,7 +460,7 @@ def typed_dollar_and_tilde(s):
     s.write('b.txt', b'b')
     s.start()
     s.type('priced')
-    # The dialog once expanded "$" and "~" and took the keys after them for a new name.
+    # The dialog expands "$" and "~": the keys after them must not make a new name.
     for name in ('price$list.txt', 'a~b.txt', 'notes~.txt', '~draft.txt'):
         menu_save_as(s)
         s.choose('Save As', name)
@@ -477,8 +477,8 @@ def typed_dollar_and_tilde(s):
 
 
 def long_line(s):
-    """Lines wider than X's 16-bit numbers: 50,000 characters were measured wrongly and not
-    drawn at all; a million aborted the editor."""
+    """Lines wider than X's 16-bit numbers: 50,000 characters measured at once would get a
+    wrong width and not be drawn at all; a million drawn at once would abort the editor."""
     first_line = (10, 30, 600, 15)  # the top of the text, below the menu bar
     s.start()
     for count in (5000, 100000):
@@ -502,8 +502,8 @@ def long_line(s):
 
 def long_line_cursor(s):
     """Up, Down, a click and a selection with the mouse on lines of a million characters: the
-    character under the cursor was found by measuring ever longer beginnings of the line, which
-    took hours."""
+    character under the cursor is found by measuring ever longer beginnings of the line, which
+    must not take hours."""
     first = b'0123456789' * 100000
     second = b'abcdefghij' * 100000
     s.write('lines.txt', first + b'\r\n' + second)
@@ -571,8 +571,9 @@ def pasted_text(s):
 
 
 def at_sign_names(s):
-    """A "@" in a name once cut the message there. Now a box for such a name is at least as wide
-    as one for the same name with "_" in its place, and not much wider ("@" is the wider sign)."""
+    """A "@" in a name, read as the start of a symbol, would cut the message there: a box for
+    such a name is at least as wide as one for the same name with "_" in its place, and not much
+    wider ("@" is the wider sign)."""
     tail = 'home' * 6
     names = ('me_' + tail, 'me@' + tail)
     for name in names:
