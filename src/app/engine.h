@@ -148,8 +148,9 @@ class CEngine : public WordHost {
   std::int16_t SetOptions(const char* line);
   virtual std::int16_t SetOption(const char* text);
   // Reads an option file, one switch or group of names a line. 0, or the result of a line that
-  // is refused (noted with the file's name and line number), or 195 (reported) when the file
-  // cannot be read. A file already read under the same first option file is passed over.
+  // is refused (noted with the file's name and line number), or 2 (reported) for a line too long
+  // or files nested too deeply, or 195 (reported) when the file cannot be read. A file already
+  // read under the same first option file is passed over.
   std::int16_t ReadOptionFile(const char* name);
   // A group of plain words, split at blanks and tabs: see the list form below.
   std::int16_t SetWords(const char* text);
