@@ -76,13 +76,11 @@ bool read_as_text(const char* name, Sink sink) {
   return ok;
 }
 
-// Writes all bytes, at the descriptor's offset or, when at_start, at offset 0 of the regular
-// file; false with errno set when any write fails.
-bool write_bytes(int fd, const char* data, std::size_t size, bool at_start) {
+// Writes all bytes to the descriptor; false with errno set when any write fails.
+bool write_all(int fd, const std::string& bytes) {
   std::size_t done = 0;
-  while (done < size) {
-    ssize_t n = at_start ? ::pwrite(fd, data + done, size - done, static_cast<off_t>(done))
-                         : ::write(fd, data + done, size - done);
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n == 0) errno = EIO;
@@ -93,10 +91,6 @@ bool write_bytes(int fd, const char* data, std::size_t size, bool at_start) {
   return true;
 }
 
-bool write_all(int fd, const std::string& bytes) {
-  return write_bytes(fd, bytes.data(), bytes.size(), false);
-}
-
 // Closes the descriptor keeping the errno of an earlier failure; false when close fails.
 bool close_keeping_errno(int fd, bool ok) {
   int saved = errno;
@@ -105,8 +99,9 @@ bool close_keeping_errno(int fd, bool ok) {
   return ok && closed;
 }
 
-bool pwrite_all(int fd, const char* data, std::size_t size) {
-  return write_bytes(fd, data, size, true);
+// Writes all bytes from the start of the regular file; false with errno set when any write fails.
+bool write_from_start(int fd, const std::string& bytes) {
+  return ::lseek(fd, 0, SEEK_SET) == 0 && write_all(fd, bytes);
 }
 
 // Reads the bytes of the regular file st describes, through a descriptor of its own (the writing
@@ -139,9 +134,7 @@ bool read_old_bytes(const char* name, const struct stat& st, std::string& bytes)
 bool overwrite_regular(int fd, const char* name, const struct stat& st, const std::string& bytes) {
   std::size_t old_size = static_cast<std::size_t>(st.st_size);
   std::string old;
-  int saved = errno;
   bool kept = read_old_bytes(name, st, old);
-  errno = saved;
   if (bytes.size() > old_size) {
     // Only the extension: the old bytes have their space (and a file system without the call
     // has it emulated by reading there, which a descriptor open for writing cannot).
@@ -152,12 +145,12 @@ bool overwrite_regular(int fd, const char* name, const struct stat& st, const st
       return false;
     }
   }
-  bool ok = pwrite_all(fd, bytes.data(), bytes.size());
+  bool ok = write_from_start(fd, bytes);
   if (ok && bytes.size() < old_size) ok = ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
   if (ok) ok = ::fsync(fd) == 0;
   if (!ok && kept) {
-    saved = errno;
-    if (pwrite_all(fd, old.data(), old.size())) (void)::ftruncate(fd, st.st_size);
+    int saved = errno;
+    if (write_from_start(fd, old)) (void)::ftruncate(fd, st.st_size);
     (void)::fsync(fd);
     errno = saved;
   }
