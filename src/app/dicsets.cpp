@@ -142,7 +142,8 @@ std::int16_t CEngine::LoadBaseDictionaries(DicListEntry* list) {
 std::int16_t CEngine::LoadDicList(DicListEntry* list, std::int16_t report) {
   if (list == nullptr) list = sl::g_dic_list_cursor;
   std::int16_t result = 0;
-  for (int i = 0; list != nullptr && i < sl::kDicListUsed && list[i].path != nullptr; ++i) {
+  int i = 0;
+  for (; list != nullptr && i < sl::kDicListUsed && list[i].path != nullptr; ++i) {
     std::string full = dictionary_path(list[i].path, GetDictionaryDir());
     // A pipe or a device in a dictionary's place would keep start-up waiting for ever.
     std::string reason = sl::platform::unreadable_reason(full.c_str());
@@ -157,15 +158,12 @@ std::int16_t CEngine::LoadDicList(DicListEntry* list, std::int16_t report) {
   }
   // A place of the list left empty ends it: the dictionaries named after it are not loaded
   // either, and the user learns why.
-  for (int i = 0; report != 0 && list != nullptr && i < sl::kDicListUsed; ++i) {
-    if (list[i].path != nullptr) continue;
-    for (int j = i + 1; j < sl::kDicListUsed && list[j].path != nullptr; ++j) {
-      ReportDictionaryNotLoaded(
-          list[j].path,
-          ("no dictionary at place " + std::to_string(i) + " of the list before it").c_str());
-      result = 1;
-    }
-    break;
+  for (int j = i + 1;
+       report != 0 && list != nullptr && j < sl::kDicListUsed && list[j].path != nullptr; ++j) {
+    ReportDictionaryNotLoaded(
+        list[j].path,
+        ("no dictionary at place " + std::to_string(i) + " of the list before it").c_str());
+    result = 1;
   }
   m_nDicListSet = 0;
   m_nDicListCount = 0;
