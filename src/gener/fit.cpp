@@ -103,6 +103,27 @@ constexpr const char* kOpeningClauseOnly[] = {
     "still",
 };
 
+// Replacements of adverbs that take no word of degree before them ("very sometimes" for "very
+// occasionally").
+constexpr const char* kUngraded[] = {
+    "sometimes",
+    "now",
+    "also",
+    "still",
+    "only",
+    "then",
+};
+
+// Words of degree that grade the adverb after them.
+constexpr const char* kDegreeWords[] = {
+    "very",
+    "too",
+    "quite",
+    "rather",
+    "fairly",
+    "extremely",
+};
+
 // Past forms of the auxiliaries, which the parser does not mark as past.
 constexpr const char* kPastAuxiliaries[] = {
     "was",
@@ -269,6 +290,8 @@ bool adverb_in_place(const Records& s, ptrdiff_t i) {
   const in_word* next = s.at(i + 1);
   if (listed(kConjunctionWithThat, t) && is_word(next) && stroemicmp(next->text, "that") == 0)
     return false;
+  const in_word* before = s.at(i - 1);
+  if (listed(kUngraded, t) && is_word(before) && listed(kDegreeWords, before->text)) return false;
   return !(listed(kPresentTime, t) && in_past_clause(s, i));
 }
 
