@@ -87,7 +87,8 @@ short init_header(char* line, const char* path1, const char* path2);
 // ---- Files: each returns what the underlying call returns (-1 and errno on failure). ----
 
 // Opens with the given open(2) flags, or read-only when they are 0. A created file gets the
-// permissions of an ordinary file (0666 less the umask).
+// permissions of an ordinary file (0666 less the umask). A file opened read-only is noted as one
+// the program reads (sl::platform::note_read_file).
 int sl_misc_file_open(const char* path, int flags);
 // Opens read-write, created or truncated.
 int sl_misc_file_create(const char* path);
