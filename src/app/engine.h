@@ -320,8 +320,16 @@ class CEngine : public WordHost {
   // files read and a loaded project), each with how a message calls it. A list that is looked
   // for in the current folder and then in the dictionary folder is given with both places.
   std::vector<std::pair<std::string, std::string>> RunDataFiles();
-  // True when standard error is the input or one of those files.
-  bool ErrorStreamIsRunFile();
+  // The file the run reads that the stream writes into, as a message calls it ("the input file
+  // in.txt"), or empty. By name (the input, or standard input when it is the input, the files of
+  // RunDataFiles, and a help file about to be paged) and by what is open: every file opened for
+  // reading since start-up, whatever name reached it.
+  std::string ReadFileWrittenBy(std::FILE* stream, const char* help = nullptr);
+  // Ends the holding of the messages of start-up: they are shown when standard error is no file
+  // the run reads (`reads`, from ReadFileWrittenBy, is empty), else dropped with every later one.
+  // Where a refusal is said: standard error; else standard output when it is a terminal; else
+  // nowhere (null), and only the exit status tells it.
+  std::FILE* SettleMessages(const std::string& reads);
 
   // ---- Kernel (completed by the translation driver) --------------------------------------------
   virtual std::int16_t OpenKernel();

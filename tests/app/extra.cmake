@@ -98,3 +98,5 @@ foreach(_data basedeen.dic baseen.dig words.not changes.cha)
            COMMAND ${_check} ${_clean} --set SLLIB={tmp}/lib --mkdir lib --file "lib/prefde.pre=zu\\n"
                    --fifo lib/${_data} --status 1 --err ${_says} -- ${_brantel})
 endforeach()
+add_test(NAME brantel_everyday_streams_are_not_refused
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/everyday_streams.sh ${_brantel})
