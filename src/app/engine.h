@@ -158,7 +158,8 @@ class CEngine : public WordHost {
   // stands; of the others the first is the input name (or a word list, a prefix list), the
   // second the output name.
   std::int16_t SetWords(const std::vector<std::string>& words);
-  // Loads a project named as the input; reports a failed load. The load's code.
+  // Loads a project named as the input; reports a failed load. The load's code. An output named
+  // before it stays the output.
   std::int16_t OpenInputProject(const char* name);
   std::int16_t name_too_long(const char* name);       // reports the name; 2
   std::int16_t too_many_names(const char* name);      // reports the name; 2

@@ -360,7 +360,10 @@ std::int16_t CEngine::SetWords(const std::vector<std::string>& words) {
 }
 
 std::int16_t CEngine::OpenInputProject(const char* name) {
+  // An output named on the command line wins over the project's, on either side of it.
+  const std::string output = m_bOutputToFile != 0 ? GetOutputName() : "";
   std::int16_t code = OpenProject(name);
+  if (m_bOutputToFile != 0) SetOutName(output.c_str());
   m_nOptionResult = code;
   if (code != 0) {
     std::string message =
