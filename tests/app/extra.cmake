@@ -27,6 +27,21 @@ add_test(NAME brantel_missing_help_file_is_named_and_fails
 add_test(NAME brantel_bad_switch_shows_help_and_fails
          COMMAND ${_check} ${_clean} --status 1 --err "Usage: brantel"
                  --err "Bad argument: -R:20 (bad value)\\n" --no-err "No memory" -- ${_brantel} -R:20)
+# A number followed by other characters is refused as a number out of range is, on the command
+# line and in an option file (named with its line): name=switch.
+set(_half_numbers
+    "line_to_begin_with=-LB:3x" "byte_offset=-P:1O" "letters_alone=-LB:abc" "last_line=-LE:2x"
+    "line_width=-R:7x" "last_character=-CE:3x" "blank_run=-ES:4x" "hexadecimal=-CB:$1Fg")
+foreach(_case ${_half_numbers})
+  string(REGEX MATCH "^([^=]*)=(.*)$" _ "${_case}")
+  add_test(NAME brantel_number_followed_by_other_characters_is_refused_${CMAKE_MATCH_1}
+           COMMAND ${_check} ${_clean} --status 1 --stdout ""
+                   --err "Bad argument: ${CMAKE_MATCH_2} (bad value)\n" --no-err "Error: Invalid"
+                   -- ${_brantel} -SE- ${CMAKE_MATCH_2})
+endforeach()
+add_test(NAME brantel_number_followed_by_other_characters_in_an_option_file_is_refused
+         COMMAND ${_check} ${_clean} --file "n.opt=-SE-\n-LB:3x\n" --status 1 --stdout ""
+                 --err "Bad argument: -LB:3x (bad value) in n.opt line 2\n" -- ${_brantel} @n.opt)
 add_test(NAME brantel_missing_prefix_list_is_named
          COMMAND ${_check} ${_clean} --set SLLIB={tmp}/lib --mkdir lib --status 1
                  --err "Prefix list {tmp}/lib/prefde.pre not loaded: No such file or directory\\n"
