@@ -146,6 +146,7 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
   m_nProjectError = 0;
   m_bFailureShown = 0;
   m_bDataFileNotLoaded = 0;
+  m_bLastLineGiven = 0;
   sl::platform::forget_read_files();
   m_LoadedProject.clear();
   m_OptionFiles.clear();

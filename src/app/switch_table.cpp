@@ -360,9 +360,12 @@ std::int16_t CEngine::SetOption(const char* text) {
         s.SetTranslitEntries(0);
       else if (sub == '+' || rest < 2)
         s.SetTranslitEntries(1);
-      else if (const NumberRow* row = find_number('L', sub); row != nullptr && row->sub != '*')
-        return number_form(*row);
-      else if (is_blank(sub) && (after[2] == 'E' || after[2] == 'R') && after[3] != 0) {
+      else if (const NumberRow* row = find_number('L', sub); row != nullptr && row->sub != '*') {
+        const std::int16_t result = number_form(*row);
+        // -LE:1 stores 0, which also means "no last line".
+        if (result == 0 && sub == 'E') m_bLastLineGiven = 1;
+        return result;
+      } else if (is_blank(sub) && (after[2] == 'E' || after[2] == 'R') && after[3] != 0) {
         char* pair = s.GetLanguagePair();
         pair[0] = after[2];
         pair[1] = after[3];

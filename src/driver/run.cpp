@@ -384,6 +384,8 @@ std::int16_t CKernel::TranslateFile(std::int16_t mode) {
   const std::int32_t end_offset = m_pSettings->GetEndOffset();
   const std::int32_t last_line = m_pSettings->GetLastLine();
   const std::int32_t last_char = m_pSettings->GetLastChar();
+  // The last line holds whenever one is given, from the first line on as after skipped lines.
+  const bool line_limit = last_line != 0 || m_bLastLineGiven != 0;
   while (ReadingGoesOn()) {
     const std::uint32_t line_start =
         m_nFilePosition - static_cast<std::uint32_t>(m_LineCarry.size());
@@ -398,7 +400,7 @@ std::int16_t CKernel::TranslateFile(std::int16_t mode) {
         const std::uint32_t end = static_cast<std::uint32_t>(end_offset);
         m_LongToken.resize(end > start ? end - start : 0);
         m_bInputAtEnd = 1;
-      } else if (m_bLongTokenStartsLine && skip_lines != 0 && last_line != 0 &&
+      } else if (m_bLongTokenStartsLine && line_limit &&
                  GetLineCount() > static_cast<std::uint32_t>(last_line)) {
         if (last_char > 0 && static_cast<std::size_t>(last_char) < m_LongToken.size())
           m_LongToken.resize(static_cast<std::size_t>(last_char));
@@ -421,8 +423,7 @@ std::int16_t CKernel::TranslateFile(std::int16_t mode) {
       if (keep < content) content = keep;
       m_bInputAtEnd = 1;
       if (content == 0) break;
-    } else if (skip_lines != 0 && last_line != 0 &&
-               GetLineCount() > static_cast<std::uint32_t>(last_line)) {
+    } else if (line_limit && GetLineCount() > static_cast<std::uint32_t>(last_line)) {
       if (last_char > 0 && static_cast<std::size_t>(last_char) < content)
         content = static_cast<std::size_t>(last_char);
       m_bInputAtEnd = 1;
