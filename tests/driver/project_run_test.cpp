@@ -30,4 +30,30 @@ TEST(ProjectRun, AnOutputNamedBesideTheProjectIsTheOutput) {
   }
 }
 
+// The project's settings replace the switches before it and yield to those after it; a last line
+// given before it is no exception.
+TEST(ProjectRun, ALastLineBeforeTheProjectGivesWayToIt) {
+  ScratchFolder projects;
+  OpenedKernel saver({"-SE-", "-N"});
+  ASSERT_TRUE(saver.opened()) << saver.messages;
+  ASSERT_TRUE(saver->SetInName("in.txt"));
+  ASSERT_TRUE(saver->SetOutName("outp.txt"));
+  ASSERT_TRUE(sl::testing::save_runnable_project(saver, projects.path("p1.pro")));
+  projects.write("in.txt", "He came.\nShe went.\nThey ran.\n");
+  const struct {
+    const char* args;
+    const char* written;
+  } cases[] = {
+      {"p1.pro", "He came.\nShe went.\nThey ran.\n"},
+      {"-LE:2 p1.pro", "He came.\nShe went.\nThey ran.\n"},
+      {"-LB:2 p1.pro", "He came.\nShe went.\nThey ran.\n"},
+      {"p1.pro -LE:2", "He came.\nShe went.\n"},
+  };
+  for (const auto& c : cases) {
+    sl::testing::run_brantel(projects, c.args);
+    EXPECT_EQ(ScratchFolder::read(projects.path("outp.txt")), c.written) << c.args;
+    std::remove(projects.path("outp.txt").c_str());
+  }
+}
+
 }  // namespace
