@@ -53,9 +53,6 @@ unsigned char hex_to_byte(const char* text);
 // none. The 16-bit form keeps the low 16 bits, the 32-bit form the low 32.
 short convert_number(const char* text);
 int32_t convert_lnumber(const char* text);
-// The same reading with the whole value kept (twelve characters always fit), for callers that
-// check a range before they narrow.
-int64_t convert_wide_number(const char* text);
 
 // ---- Paths and file names. '/' and '\' both separate; a drive prefix "X:" is recognised. ----
 
