@@ -156,10 +156,10 @@ std::int16_t CEngine::LoadDicList(DicListEntry* list, std::int16_t report) {
     if (report != 0) ReportDictionaryNotLoaded(full.c_str(), reason.c_str());
     result = 1;
   }
-  // A place of the list left empty ends it: the dictionaries named after it are not loaded
-  // either, and the user learns why.
-  for (int j = i + 1;
-       report != 0 && list != nullptr && j < sl::kDicListUsed && list[j].path != nullptr; ++j) {
+  // A place of the list left empty ends it: the dictionaries named after it, after any number of
+  // empty places, are not loaded either, and the user learns why.
+  for (int j = i + 1; report != 0 && list != nullptr && j < sl::kDicListUsed; ++j) {
+    if (list[j].path == nullptr) continue;
     ReportDictionaryNotLoaded(
         list[j].path,
         ("no dictionary at place " + std::to_string(i) + " of the list before it").c_str());

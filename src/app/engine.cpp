@@ -10,6 +10,8 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/handles.h"
 #include "text/unicode_tables.h"
@@ -75,12 +77,15 @@ std::int16_t CEngine::Open(std::int16_t a1, std::int16_t a2, std::int16_t a3, st
     SetLanguageNumbers(a5, a6);
     SetLanguagePair("");
   }
+  // A failed start-up has said why, unless standard error is a file the run reads.
   if (Init(m_pszProgramPath, m_nStartArg2) == 0) {
+    SettleMessages(ReadFileWrittenBy(stderr));
     Done();
     return -1;
   }
   m_hEngine = SetSLEngine(this, static_cast<std::uint8_t>(a2));
   if (m_hEngine == -1) {
+    SettleMessages(ReadFileWrittenBy(stderr));
     Done();
     return -1;
   }
@@ -99,11 +104,29 @@ std::int16_t CEngine::Open(std::int16_t a1, std::int16_t a2, std::int16_t a3, st
   return m_hEngine;
 }
 
-bool CEngine::ErrorStreamIsRunFile() {
-  if (m_bInputFromFile != 0 && sl::platform::same_file(stderr, GetInputName())) return true;
-  for (const auto& [label, path] : RunDataFiles())
-    if (sl::platform::same_file(stderr, path.c_str())) return true;
-  return false;
+std::string CEngine::ReadFileWrittenBy(std::FILE* stream, const char* help) {
+  // Names first: the message then says what kind of file it is.
+  if (m_bInputFromFile != 0 && sl::platform::same_file(stream, GetInputName()))
+    return std::string("the input file ") + GetInputName();
+  if (m_bInputFromFile == 0 && sl::platform::same_file(stream, stdin)) return "the standard input";
+  const std::vector<std::pair<std::string, std::string>> data = RunDataFiles();
+  for (const auto& [label, path] : data)
+    if (sl::platform::same_file(stream, path.c_str())) return label;
+  if (help != nullptr && sl::platform::same_file(stream, help))
+    return std::string("the help file ") + help;
+  // What is open: a file read at start-up from a folder changed since, or one a name reaches
+  // only once it is open (/proc/self/fd/5).
+  const std::string read = sl::platform::read_file_on(::fileno(stream));
+  if (read.empty()) return {};
+  for (const auto& [label, path] : data)
+    if (path == read) return label;
+  return "the file " + read + " that the run reads";
+}
+
+std::FILE* CEngine::SettleMessages(const std::string& reads) {
+  sl::platform::settle_error_stream(reads.empty());
+  if (reads.empty()) return stderr;
+  return sl::platform::is_terminal(stdout) ? stdout : nullptr;
 }
 
 std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
@@ -123,6 +146,8 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
   m_nProjectError = 0;
   m_bFailureShown = 0;
   m_bDataFileNotLoaded = 0;
+  m_bLastLineGiven = 0;
+  sl::platform::forget_read_files();
   m_LoadedProject.clear();
   m_OptionFiles.clear();
   m_DictionariesReported.clear();
@@ -156,14 +181,13 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
   if (m_nOptionResult != 0) {
     // The project loader or the option file reader has said what went wrong.
     if (m_nProjectError != 0 || m_bFailureShown != 0) return 0;
-    // An error stream appended to a file the command line names (the input, an option file)
-    // would get the help in it: the refusal goes to a terminal on standard output then, or else
-    // only the exit status tells it.
-    std::FILE* says = stderr;
-    if (ErrorStreamIsRunFile()) says = sl::platform::is_terminal(stdout) ? stdout : nullptr;
+    // An error stream appended to a file the run reads (the input, an option file, the help
+    // itself) would get the help in it: the refusal goes to a terminal on standard output then,
+    // or else only the exit status tells it.
+    const std::string help = std::string(GetProgramDir()) + kProgramHelpFile;
+    std::FILE* says = SettleMessages(ReadFileWrittenBy(stderr, help.c_str()));
     if (says == stderr) {
       Nop();
-      std::string help = std::string(GetProgramDir()) + kProgramHelpFile;
       ShowHelpFile(help.c_str());
     }
     if (says == nullptr) return 0;
@@ -176,6 +200,16 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
   if (sl::g_help_flag != 0) {
     Nop();
     std::string help = std::string(GetProgramDir()) + kProgramHelpFile;
+    // The help paged into a file the run reads would change it; into the help file itself, it
+    // would grow without end.
+    const std::string reads = ReadFileWrittenBy(stderr, help.c_str());
+    if (std::FILE* says = SettleMessages(reads); says != stderr) {
+      if (says != nullptr)
+        sl::platform::console_printf(says, "Standard error is %s; nothing was written\n",
+                                     reads.c_str());
+      m_bFailureShown = 1;
+      return 0;
+    }
     // The help is what was asked for: a help file that cannot be shown, or an error stream that
     // does not take it (closed at start, a full disk), fails the run.
     const std::string why = sl::platform::unreadable_reason(help.c_str());

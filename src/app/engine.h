@@ -158,7 +158,8 @@ class CEngine : public WordHost {
   // stands; of the others the first is the input name (or a word list, a prefix list), the
   // second the output name.
   std::int16_t SetWords(const std::vector<std::string>& words);
-  // Loads a project named as the input; reports a failed load. The load's code.
+  // Loads a project named as the input; reports a failed load. The load's code. An output named
+  // before it stays the output.
   std::int16_t OpenInputProject(const char* name);
   std::int16_t name_too_long(const char* name);       // reports the name; 2
   std::int16_t too_many_names(const char* name);      // reports the name; 2
@@ -320,8 +321,16 @@ class CEngine : public WordHost {
   // files read and a loaded project), each with how a message calls it. A list that is looked
   // for in the current folder and then in the dictionary folder is given with both places.
   std::vector<std::pair<std::string, std::string>> RunDataFiles();
-  // True when standard error is the input or one of those files.
-  bool ErrorStreamIsRunFile();
+  // The file the run reads that the stream writes into, as a message calls it ("the input file
+  // in.txt"), or empty. By name (the input, or standard input when it is the input, the files of
+  // RunDataFiles, and a help file about to be paged) and by what is open: every file opened for
+  // reading since start-up, whatever name reached it.
+  std::string ReadFileWrittenBy(std::FILE* stream, const char* help = nullptr);
+  // Ends the holding of the messages of start-up: they are shown when standard error is no file
+  // the run reads (`reads`, from ReadFileWrittenBy, is empty), else dropped with every later one.
+  // Where a refusal is said: standard error; else standard output when it is a terminal; else
+  // nowhere (null), and only the exit status tells it.
+  std::FILE* SettleMessages(const std::string& reads);
 
   // ---- Kernel (completed by the translation driver) --------------------------------------------
   virtual std::int16_t OpenKernel();
@@ -392,6 +401,7 @@ class CEngine : public WordHost {
   std::int16_t m_nProjectError{};
   std::int16_t m_bFailureShown{};       // a failed start-up has said why (ShowFailure)
   std::int16_t m_bDataFileNotLoaded{};  // a dictionary or list of the run was reported not loaded
+  std::int16_t m_bLastLineGiven{};      // a last line was given (-LE:1 stores 0, as "none" is)
   std::string m_LoadedProject;          // the project file loaded at start-up, if any
   // Option files read, by identity; a file met again while the same first option file is read
   // (a file naming itself, or named twice below it) is passed over with one message.

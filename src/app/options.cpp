@@ -187,6 +187,11 @@ std::size_t sl::switch_extent(const char* token) {
     case 'C': {
       bool list_sub = sub == 'E' || sub == 'R' || sub == 'D' || sub == 'F' ||
                       (sub >= '0' && sub <= '9') || is_blank(static_cast<unsigned char>(sub));
+      // A number joined to CE or CB is that form's value, as the switch handler reads it: the
+      // names after it are the input and output, not a dictionary list.
+      const char* value = token[2] != 0 ? token + 3 : token + 2;
+      if (*value == ':' || *value == '=') ++value;
+      if ((sub == 'E' || sub == 'B') && sl::starts_number(value)) break;
       if (token[2] != 0 && token[3] != 0 && list_sub && std::strchr(token + 2, '.') != nullptr)
         return before_option_file(token);
       break;
@@ -360,7 +365,10 @@ std::int16_t CEngine::SetWords(const std::vector<std::string>& words) {
 }
 
 std::int16_t CEngine::OpenInputProject(const char* name) {
+  // An output named on the command line wins over the project's, on either side of it.
+  const std::string output = m_bOutputToFile != 0 ? GetOutputName() : "";
   std::int16_t code = OpenProject(name);
+  if (m_bOutputToFile != 0) SetOutName(output.c_str());
   m_nOptionResult = code;
   if (code != 0) {
     std::string message =

@@ -13,7 +13,6 @@
 
 #include "app/options.h"
 #include "app/project.h"
-#include "text/sl_misc.h"
 
 namespace {
 
@@ -32,10 +31,26 @@ const char* value_at(const char* p) {
   return p;
 }
 
-// A number read whole, so that a value beyond the field's range is refused instead of wrapped.
-// False when it lies outside [min, max].
+// A number read whole: decimal digits, with a '-' before them or not, or '$' and hexadecimal
+// digits, then nothing but white space; no digits at all count 0. False for anything else (a
+// value read half, as 3 of "3x", would start at a line the user did not ask for) and for a value
+// outside [min, max], which is refused instead of wrapped.
 bool read_number(const char* text, std::int64_t min, std::int64_t max, std::int64_t* value) {
-  *value = convert_wide_number(text);
+  const bool hex = text[0] == '$';
+  const bool negative = text[0] == '-';
+  const char* p = hex || negative ? text + 1 : text;
+  std::int64_t n = 0;
+  for (;; ++p) {
+    const char c = upper(*p);
+    const int digit =
+        c >= '0' && c <= '9' ? c - '0' : (hex && c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1);
+    if (digit < 0) break;
+    // Past every field's range, the number needs no more digits to be refused.
+    if (n <= (std::int64_t{1} << 40)) n = n * (hex ? 16 : 10) + digit;
+  }
+  while (is_blank(*p)) ++p;
+  if (*p != 0) return false;
+  *value = negative ? -n : n;
   return *value >= min && *value <= max;
 }
 
@@ -345,9 +360,12 @@ std::int16_t CEngine::SetOption(const char* text) {
         s.SetTranslitEntries(0);
       else if (sub == '+' || rest < 2)
         s.SetTranslitEntries(1);
-      else if (const NumberRow* row = find_number('L', sub); row != nullptr && row->sub != '*')
-        return number_form(*row);
-      else if (is_blank(sub) && (after[2] == 'E' || after[2] == 'R') && after[3] != 0) {
+      else if (const NumberRow* row = find_number('L', sub); row != nullptr && row->sub != '*') {
+        const std::int16_t result = number_form(*row);
+        // -LE:1 stores 0, which also means "no last line".
+        if (result == 0 && sub == 'E') m_bLastLineGiven = 1;
+        return result;
+      } else if (is_blank(sub) && (after[2] == 'E' || after[2] == 'R') && after[3] != 0) {
         char* pair = s.GetLanguagePair();
         pair[0] = after[2];
         pair[1] = after[3];

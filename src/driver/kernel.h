@@ -185,10 +185,13 @@ class CKernel : public CEngine {
   // Whether a line-table entry holds a piece of a line cut for length (see m_nEntryCut).
   void SetEntryCut(int entry, bool cut);
   bool EntryCut(int entry) const;
-  // True, after a message, when the output, a standard stream the run writes or a run log would be
-  // a file the run reads (its input, a dictionary, a list, an option file, the project), or the
-  // output a run log: the run would read back what it writes, or empty a file before reading it.
-  bool WritesOverReadFile(const char* input_name, const char* output_name);
+  // True, after a message where `says` points, when the output or a run log would be a file the
+  // run reads (its input, a dictionary, a list, an option file, the project), or the output a run
+  // log: the run would read back what it writes, or empty a file before reading it. By name,
+  // before they are opened.
+  bool WritesOverReadFile(const char* input_name, const char* output_name, std::FILE* says);
+  // The same for the output and run logs once open, by what is open (ReadFileWrittenBy).
+  bool WritesIntoReadFile(std::FILE* says);
   // A write to the output failed: reported once, nothing more is written and the input loops stop.
   void OutputFailed();
   // The loops go on while input is left and the output takes what they write.

@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
                                 "A standard stream is closed and /dev/null cannot be opened\n");
     return 1;
   }
+  // Until standard error is known to be no file the run reads, messages wait (CEngine::
+  // SettleMessages).
+  sl::platform::hold_error_stream();
   sl_data_init(2);
   CEngine* engine = new (std::nothrow) CKernel(argc, argv);
   if (engine == nullptr) {

@@ -19,8 +19,8 @@ bool is_white(unsigned char c) {
 }  // namespace
 
 std::int16_t CKernel::OpenOutput(const char* name) {
-  const char* mode = GetOutputMode() == 'N' ? "wt" : "at";
-  std::FILE* file = sl::platform::open_stream(name, mode);
+  // Not emptied yet: a new output is emptied once it is known to be no file the run reads.
+  std::FILE* file = sl::platform::open_for_writing(name, GetOutputMode() != 'N');
   if (file == nullptr) {
     ReportFileError("opening", name, errno);
     return -1;
@@ -42,7 +42,7 @@ std::int16_t CKernel::OpenInput(const char* name, std::int16_t) {
 
 namespace {
 
-// A file of the run by name (a named file) or by stream (a standard stream), and how a message
+// A file of the run by name (a named file) or by stream (standard input), and how a message
 // calls it.
 struct RunFile {
   const char* name;
@@ -58,9 +58,17 @@ bool same_run_file(const RunFile& a, const RunFile& b) {
   return sl::platform::same_file(a.stream, b.stream);
 }
 
+// Says that a write is refused where `says` points (nowhere when null); true.
+bool refuse(std::FILE* says, const std::string& write, const std::string& read) {
+  if (says != nullptr)
+    sl::platform::console_printf(says, "%s is %s; nothing was written\n", write.c_str(),
+                                 read.c_str());
+  return true;
+}
+
 }  // namespace
 
-bool CKernel::WritesOverReadFile(const char* input_name, const char* output_name) {
+bool CKernel::WritesOverReadFile(const char* input_name, const char* output_name, std::FILE* says) {
   // Every file the run reads: the input, and the dictionaries, lists, option files and project
   // it was started with. Writing one would empty it or feed the run its own output.
   std::vector<RunFile> reads;
@@ -71,41 +79,44 @@ bool CKernel::WritesOverReadFile(const char* input_name, const char* output_name
   const std::vector<std::pair<std::string, std::string>> data = RunDataFiles();
   for (const auto& [label, path] : data) reads.push_back({path.c_str(), nullptr, label});
 
+  // The files the run writes by name, before they are opened: a name may lead to a file not made
+  // yet (through a link), or to one that the next run reads.
   std::vector<RunFile> writes;
   if (m_bOutputToFile != 0)
     writes.push_back({output_name, nullptr, std::string("Output file ") + output_name});
-  else
-    writes.push_back({nullptr, stdout, "Standard output"});
-  // Echoed text and messages go to the error stream; an echo into the input never ends.
-  writes.push_back({nullptr, stderr, "Standard error"});
   std::vector<RunFile> logs;
   if (GetUseLogs() != 0) {
     for (const char* log : {GetLog1Name(), GetLog2Name()})
       logs.push_back({log, nullptr, std::string("Run log ") + log});
   }
   writes.insert(writes.end(), logs.begin(), logs.end());
-  // A refusal written to an error stream that is a file of the run would change that file: it
-  // goes to a terminal on standard output then, or else only the exit status tells it.
-  std::FILE* says = stderr;
-  for (const RunFile& read : reads) {
-    if (same_run_file(read, writes[1])) says = sl::platform::is_terminal(stdout) ? stdout : nullptr;
-  }
-  auto refuse = [says](const std::string& write, const std::string& read) {
-    if (says != nullptr)
-      sl::platform::console_printf(says, "%s is %s; nothing was written\n", write.c_str(),
-                                   read.c_str());
-    return true;
-  };
   for (const RunFile& write : writes) {
     for (const RunFile& read : reads) {
-      if (same_run_file(read, write)) return refuse(write.label, read.label);
+      if (same_run_file(read, write)) return refuse(says, write.label, read.label);
     }
   }
   // The output and a log written at once would mix their lines (and a new output empties the
   // log).
   for (const RunFile& log : logs) {
     if (m_bOutputToFile == 0 || !same_run_file(writes[0], log)) continue;
-    return refuse(writes[0].label, "the run log " + std::string(log.name));
+    return refuse(says, writes[0].label, "the run log " + std::string(log.name));
+  }
+  return false;
+}
+
+bool CKernel::WritesIntoReadFile(std::FILE* says) {
+  std::vector<std::pair<std::FILE*, std::string>> writes;
+  if (m_pLogFile1 != nullptr) writes.emplace_back(m_pLogFile1, "Run log " + m_LogNames[0]);
+  if (m_pLogFile2 != nullptr) writes.emplace_back(m_pLogFile2, "Run log " + m_LogNames[1]);
+  if (m_bOutputToFile != 0)
+    writes.emplace_back(m_pOutputFile, std::string("Output file ") + GetOutputName());
+  for (const auto& [stream, label] : writes) {
+    const std::string read = ReadFileWrittenBy(stream);
+    if (!read.empty()) return refuse(says, label, read);
+  }
+  for (std::size_t log = 0; m_bOutputToFile != 0 && log + 1 < writes.size(); ++log) {
+    if (sl::platform::same_file(writes.back().first, writes[log].first))
+      return refuse(says, writes.back().second, "the run log " + m_LogNames[log]);
   }
   return false;
 }
@@ -125,10 +136,22 @@ std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* outp
   m_nUnconvertedChars = 0;
   m_bWriteFailed = m_bOutputFailed = 0;
   m_nReadError = 0;
-  if (WritesOverReadFile(input_name, output_name)) return 1;
+  // Every file the run reads is open, or known by name, before a message of start-up is shown
+  // or a file written: the prefix list of the run loads first.
+  const bool lists_loaded = LoadRunPrefixList() && m_bDataFileNotLoaded == 0;
+  // Echoed text and messages go to the error stream; an echo into the input never ends.
+  const std::string error_reads = ReadFileWrittenBy(stderr);
+  std::FILE* says = SettleMessages(error_reads);
+  const std::string output_reads = m_bOutputToFile == 0 ? ReadFileWrittenBy(stdout) : "";
+  if (!error_reads.empty() || !output_reads.empty()) {
+    refuse(says, error_reads.empty() ? "Standard output" : "Standard error",
+           error_reads.empty() ? output_reads : error_reads);
+    return 1;
+  }
+  if (WritesOverReadFile(input_name, output_name, says)) return 1;
   // A run without all of its dictionaries and lists would write a poor or untranslated copy
   // (and a new output would replace a good one): it stops before anything is written.
-  if (!LoadRunPrefixList() || m_bDataFileNotLoaded != 0) {
+  if (!lists_loaded) {
     sl::platform::console_write(stderr,
                                 "A data file of the run is not loaded; nothing was written\n");
     return 1;
@@ -145,13 +168,29 @@ std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* outp
     ReportFileError("reading", "standard input", EISDIR);
     return -1;
   }
+  auto close_files = [this] {
+    CloseLogFiles();
+    if (m_pInputFile != nullptr) std::fclose(m_pInputFile);
+    m_pInputFile = nullptr;
+    if (m_pOutputFile != nullptr && m_pOutputFile != stdout) std::fclose(m_pOutputFile);
+    m_pOutputFile = nullptr;
+  };
   // A run log asked for that cannot be made stops the run as an output that cannot be opened does.
   const bool logs_failed = GetUseLogs() != 0 && OpenLogFiles() != 0;
   if (logs_failed || (m_bOutputToFile != 0 && OpenOutput(output_name) == -1)) {
     // Nothing was translated; what was opened is closed again.
-    CloseLogFiles();
-    if (m_pInputFile != nullptr) std::fclose(m_pInputFile);
-    m_pInputFile = nullptr;
+    close_files();
+    return -1;
+  }
+  // Compared again by what is now open: a name can reach a read file only once that is open
+  // (/proc/self/fd/5 of the input).
+  if (WritesIntoReadFile(says)) {
+    close_files();
+    return 1;
+  }
+  if (m_bOutputToFile != 0 && GetOutputMode() == 'N' && !sl::platform::empty_file(m_pOutputFile)) {
+    ReportFileError("opening", output_name, errno);
+    close_files();
     return -1;
   }
   PrintBanner(input_name, output_name);
@@ -345,6 +384,8 @@ std::int16_t CKernel::TranslateFile(std::int16_t mode) {
   const std::int32_t end_offset = m_pSettings->GetEndOffset();
   const std::int32_t last_line = m_pSettings->GetLastLine();
   const std::int32_t last_char = m_pSettings->GetLastChar();
+  // The last line holds whenever one is given, from the first line on as after skipped lines.
+  const bool line_limit = last_line != 0 || m_bLastLineGiven != 0;
   while (ReadingGoesOn()) {
     const std::uint32_t line_start =
         m_nFilePosition - static_cast<std::uint32_t>(m_LineCarry.size());
@@ -359,7 +400,7 @@ std::int16_t CKernel::TranslateFile(std::int16_t mode) {
         const std::uint32_t end = static_cast<std::uint32_t>(end_offset);
         m_LongToken.resize(end > start ? end - start : 0);
         m_bInputAtEnd = 1;
-      } else if (m_bLongTokenStartsLine && skip_lines != 0 && last_line != 0 &&
+      } else if (m_bLongTokenStartsLine && line_limit &&
                  GetLineCount() > static_cast<std::uint32_t>(last_line)) {
         if (last_char > 0 && static_cast<std::size_t>(last_char) < m_LongToken.size())
           m_LongToken.resize(static_cast<std::size_t>(last_char));
@@ -382,8 +423,7 @@ std::int16_t CKernel::TranslateFile(std::int16_t mode) {
       if (keep < content) content = keep;
       m_bInputAtEnd = 1;
       if (content == 0) break;
-    } else if (skip_lines != 0 && last_line != 0 &&
-               GetLineCount() > static_cast<std::uint32_t>(last_line)) {
+    } else if (line_limit && GetLineCount() > static_cast<std::uint32_t>(last_line)) {
       if (last_char > 0 && static_cast<std::size_t>(last_char) < content)
         content = static_cast<std::size_t>(last_char);
       m_bInputAtEnd = 1;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -79,7 +80,26 @@ std::FILE* open_stream(const char* path, const char* mode) {
     errno = EISDIR;
     return nullptr;
   }
+  if (file != nullptr && mode[0] == 'r') note_read_file(::fileno(file), path);
   return file;
+}
+
+std::FILE* open_for_writing(const char* path, bool append) {
+  if (path == nullptr) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  const int fd = ::open(path, O_WRONLY | O_CREAT | (append ? O_APPEND : 0), 0666);
+  if (fd < 0) return nullptr;
+  std::FILE* file = ::fdopen(fd, append ? "a" : "w");
+  if (file == nullptr) ::close(fd);
+  return file;
+}
+
+bool empty_file(std::FILE* stream) {
+  struct stat st;
+  if (stream == nullptr || ::fstat(::fileno(stream), &st) != 0) return false;
+  return !S_ISREG(st.st_mode) || ::ftruncate(::fileno(stream), 0) == 0;
 }
 
 namespace {
@@ -210,6 +230,38 @@ bool open_closed_standard_descriptors() {
 bool closed_at_start(int fd) {
   return fd >= STDIN_FILENO && fd <= STDERR_FILENO && g_closed_at_start[fd];
 }
+
+namespace {
+
+struct ReadFile {
+  dev_t device;
+  ino_t inode;
+  std::string name;
+};
+std::vector<ReadFile> g_read_files;
+
+// The identity of what is open on fd, when it is a file that cannot be read and written at once.
+bool stat_read_file(int fd, struct stat* st) {
+  return fd >= 0 && ::fstat(fd, st) == 0 && !S_ISCHR(st->st_mode) && !S_ISSOCK(st->st_mode);
+}
+
+}  // namespace
+
+void note_read_file(int fd, const char* name) {
+  struct stat st;
+  if (!stat_read_file(fd, &st) || !read_file_on(fd).empty()) return;
+  g_read_files.push_back({st.st_dev, st.st_ino, name != nullptr ? name : "?"});
+}
+
+std::string read_file_on(int fd) {
+  struct stat st;
+  if (!stat_read_file(fd, &st)) return {};
+  for (const ReadFile& file : g_read_files)
+    if (file.device == st.st_dev && file.inode == st.st_ino) return file.name;
+  return {};
+}
+
+void forget_read_files() { g_read_files.clear(); }
 
 bool is_folder(std::FILE* stream) {
   struct stat st;

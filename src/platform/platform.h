@@ -31,8 +31,17 @@ std::string program_folder(const char* argv0);
 
 // Opens a stream. The mode may carry the text-mode letter 't': files are always opened in binary
 // mode, so text reads keep their CR bytes and readers cut line ends themselves. Same result as
-// fopen, except that a folder is never opened (EISDIR); null with errno set on failure.
+// fopen, except that a folder is never opened (EISDIR); null with errno set on failure. A file
+// opened for reading is noted as one the program reads (note_read_file).
 std::FILE* open_stream(const char* path, const char* mode);
+
+// Opens a file for writing, appending or from its start, without emptying it (see empty_file):
+// made when it is not there; a folder is never opened (EISDIR). Null with errno set on failure.
+std::FILE* open_for_writing(const char* path, bool append);
+
+// Empties a file open for writing, as opening it anew would; a pipe or a device is left as it is.
+// False with errno set on failure.
+bool empty_file(std::FILE* stream);
 
 // True when both name one existing file (same device and inode) that is neither a character
 // device nor a socket: a terminal, /dev/null or a socket may well be read and written at once.
@@ -71,6 +80,20 @@ bool closed_at_start(int fd);
 
 // True when the stream reads a folder, which holds no text.
 bool is_folder(std::FILE* stream);
+
+// ---- Files the program reads ----------------------------------------------------------------
+
+// Notes the file open on fd as one the program reads, with the name it was opened by. A file
+// about to be written is compared with these by what is open, whatever name reached it (a link,
+// /proc/self/fd/5 of a file opened later). open_stream notes what it opens for reading; character
+// devices and sockets are not noted, as they may be read and written at once.
+void note_read_file(int fd, const char* name);
+
+// The name a noted file was opened by when it is the file open on fd, else empty.
+std::string read_file_on(int fd);
+
+// Forgets the noted files (a new start-up).
+void forget_read_files();
 
 // ---- UTF-8 ----------------------------------------------------------------------------------
 
@@ -111,6 +134,15 @@ int console_write(std::FILE* stream, const char* text);
 // printf-style console_write.
 int console_printf(std::FILE* stream, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
+
+// Holds back what console_write writes to standard error from now on, until settle_error_stream:
+// standard error may turn out to be a file the program reads (2>>input.txt).
+void hold_error_stream();
+
+// Ends the holding. With show, what was held is written and later text goes straight through;
+// without, it is dropped and so is everything written to standard error later (also after an
+// earlier show). Without a hold before, nothing changes.
+void settle_error_stream(bool show);
 
 // Reads one character from standard input as getc does (echoed, line-buffered by the terminal);
 // from a terminal a UTF-8 character is read whole and returned as its internal byte: '?' for a

@@ -2,8 +2,10 @@
 #include <unistd.h>
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -161,15 +163,52 @@ std::size_t utf8_to_oem(const char* text, char* out, std::size_t out_size) {
   return n;
 }
 
-int console_write(std::FILE* stream, const char* text) {
-  if (stream == nullptr || text == nullptr) return EOF;
-  if (g_high_half == nullptr || !is_terminal(stream)) return std::fputs(text, stream) < 0 ? EOF : 0;
+namespace {
+
+// Standard error: written to directly, held back, shown after a hold, or dropped for good.
+enum class ErrorStream : std::uint8_t { kDirect, kHeld, kShown, kDropped };
+ErrorStream g_error_stream = ErrorStream::kDirect;
+std::string g_held;  // the bytes held back, as they would have been written
+
+// The bytes of internal text for a terminal under the current table.
+std::string terminal_bytes(const char* text) {
+  std::string bytes;
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
     unsigned char seq[4];
-    std::size_t len = byte_to_utf8(*p, seq);
-    if (std::fwrite(seq, 1, len, stream) != len) return EOF;
+    const std::size_t len = byte_to_utf8(*p, seq);
+    bytes.append(reinterpret_cast<const char*>(seq), len);
   }
-  return 0;
+  return bytes;
+}
+
+}  // namespace
+
+void hold_error_stream() {
+  if (g_error_stream == ErrorStream::kDirect) g_error_stream = ErrorStream::kHeld;
+}
+
+void settle_error_stream(bool show) {
+  if (g_error_stream == ErrorStream::kDirect || g_error_stream == ErrorStream::kDropped) return;
+  if (!show) {
+    g_error_stream = ErrorStream::kDropped;
+  } else if (g_error_stream == ErrorStream::kHeld) {
+    g_error_stream = ErrorStream::kShown;
+    std::fwrite(g_held.data(), 1, g_held.size(), stderr);
+  }
+  g_held.clear();
+}
+
+int console_write(std::FILE* stream, const char* text) {
+  if (stream == nullptr || text == nullptr) return EOF;
+  const bool convert = g_high_half != nullptr && is_terminal(stream);
+  if (stream == stderr &&
+      (g_error_stream == ErrorStream::kHeld || g_error_stream == ErrorStream::kDropped)) {
+    if (g_error_stream == ErrorStream::kHeld) g_held += convert ? terminal_bytes(text) : text;
+    return 0;
+  }
+  if (!convert) return std::fputs(text, stream) < 0 ? EOF : 0;
+  const std::string bytes = terminal_bytes(text);
+  return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() ? 0 : EOF;
 }
 
 int console_printf(std::FILE* stream, const char* format, ...) {

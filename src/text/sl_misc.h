@@ -53,9 +53,6 @@ unsigned char hex_to_byte(const char* text);
 // none. The 16-bit form keeps the low 16 bits, the 32-bit form the low 32.
 short convert_number(const char* text);
 int32_t convert_lnumber(const char* text);
-// The same reading with the whole value kept (twelve characters always fit), for callers that
-// check a range before they narrow.
-int64_t convert_wide_number(const char* text);
 
 // ---- Paths and file names. '/' and '\' both separate; a drive prefix "X:" is recognised. ----
 
@@ -87,7 +84,8 @@ short init_header(char* line, const char* path1, const char* path2);
 // ---- Files: each returns what the underlying call returns (-1 and errno on failure). ----
 
 // Opens with the given open(2) flags, or read-only when they are 0. A created file gets the
-// permissions of an ordinary file (0666 less the umask).
+// permissions of an ordinary file (0666 less the umask). A file opened read-only is noted as one
+// the program reads (sl::platform::note_read_file).
 int sl_misc_file_open(const char* path, int flags);
 // Opens read-write, created or truncated.
 int sl_misc_file_create(const char* path);

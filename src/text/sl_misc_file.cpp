@@ -35,7 +35,9 @@ extern "C" {
 
 int sl_misc_file_open(const char* path, int flags) {
   if (flags == 0) flags = O_RDONLY;
-  return ::open(path, flags, kCreateMode);
+  const int fd = ::open(path, flags, kCreateMode);
+  if ((flags & O_ACCMODE) == O_RDONLY) sl::platform::note_read_file(fd, path);
+  return fd;
 }
 
 int sl_misc_file_create(const char* path) {

@@ -66,6 +66,4 @@ int32_t convert_lnumber(const char* text) {
   return static_cast<int32_t>(static_cast<uint32_t>(parse_number(text)));
 }
 
-int64_t convert_wide_number(const char* text) { return parse_number(text); }
-
 }  // extern "C"

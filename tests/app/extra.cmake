@@ -27,6 +27,21 @@ add_test(NAME brantel_missing_help_file_is_named_and_fails
 add_test(NAME brantel_bad_switch_shows_help_and_fails
          COMMAND ${_check} ${_clean} --status 1 --err "Usage: brantel"
                  --err "Bad argument: -R:20 (bad value)\\n" --no-err "No memory" -- ${_brantel} -R:20)
+# A number followed by other characters is refused as a number out of range is, on the command
+# line and in an option file (named with its line): name=switch.
+set(_half_numbers
+    "line_to_begin_with=-LB:3x" "byte_offset=-P:1O" "letters_alone=-LB:abc" "last_line=-LE:2x"
+    "line_width=-R:7x" "last_character=-CE:3x" "blank_run=-ES:4x" "hexadecimal=-CB:$1Fg")
+foreach(_case ${_half_numbers})
+  string(REGEX MATCH "^([^=]*)=(.*)$" _ "${_case}")
+  add_test(NAME brantel_number_followed_by_other_characters_is_refused_${CMAKE_MATCH_1}
+           COMMAND ${_check} ${_clean} --status 1 --stdout ""
+                   --err "Bad argument: ${CMAKE_MATCH_2} (bad value)\n" --no-err "Error: Invalid"
+                   -- ${_brantel} -SE- ${CMAKE_MATCH_2})
+endforeach()
+add_test(NAME brantel_number_followed_by_other_characters_in_an_option_file_is_refused
+         COMMAND ${_check} ${_clean} --file "n.opt=-SE-\n-LB:3x\n" --status 1 --stdout ""
+                 --err "Bad argument: -LB:3x (bad value) in n.opt line 2\n" -- ${_brantel} @n.opt)
 add_test(NAME brantel_missing_prefix_list_is_named
          COMMAND ${_check} ${_clean} --set SLLIB={tmp}/lib --mkdir lib --status 1
                  --err "Prefix list {tmp}/lib/prefde.pre not loaded: No such file or directory\\n"
@@ -48,7 +63,8 @@ set(_dictionary_failures
     "folder_in_place_of_baseen_dig=|dir:baseen.dig|{tmp}/baseen.dig Not Loaded: Is a directory"
     "dictionary_folder_that_is_a_device=-D:/dev/null||/dev/null/basedeen.dic Not Loaded: Not a directory"
     "list_naming_missing_dictionaries=-CDEEN gone.dic|basedeen.dic=|{tmp}/gone.dic Not Loaded: No such file or directory"
-    "list_with_an_empty_place=-C1EEN other.dic||other.dic Not Loaded: no dictionary at place 0 of the list before it")
+    "list_with_an_empty_place=-C1EEN other.dic||other.dic Not Loaded: no dictionary at place 0 of the list before it"
+    "list_with_two_empty_places=-C3EEN other.dic:1||other.dic Not Loaded: no dictionary at place 0 of the list before it")
 foreach(_case ${_dictionary_failures})
   string(REGEX MATCH "^([^=]*)=([^|]*)\\|([^|]*)\\|(.*)$" _ "${_case}")
   set(_name ${CMAKE_MATCH_1})
@@ -98,3 +114,5 @@ foreach(_data basedeen.dic baseen.dig words.not changes.cha)
            COMMAND ${_check} ${_clean} --set SLLIB={tmp}/lib --mkdir lib --file "lib/prefde.pre=zu\\n"
                    --fifo lib/${_data} --status 1 --err ${_says} -- ${_brantel})
 endforeach()
+add_test(NAME brantel_everyday_streams_are_not_refused
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/everyday_streams.sh ${_brantel})

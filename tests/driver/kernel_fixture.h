@@ -121,4 +121,30 @@ class OpenedKernel {
   }
 };
 
+// The program run as a user runs it, in the given folder, with standard input empty; its
+// standard output.
+inline std::string run_brantel(const ScratchFolder& folder, const std::string& args) {
+  const std::string command = "cd '" + folder.folder() + "' && env -u SLBIN -u SLLIB -u SLTMP '" +
+                              SL_BIN_DIR + "/brantel' " + args + " </dev/null 2>/dev/null";
+  std::FILE* p = popen(command.c_str(), "r");
+  if (p == nullptr) return "popen failed";
+  std::string out;
+  char buf[256];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+  pclose(p);
+  return out;
+}
+
+// Saves the kernel's settings as a project at path. The project names the kernel's folder as its
+// dictionary folder; the data a run needs is copied there from beside the program.
+inline ::testing::AssertionResult save_runnable_project(OpenedKernel& saver,
+                                                        const std::string& path) {
+  if (!saver.opened()) return ::testing::AssertionFailure() << saver.messages;
+  if (saver->SaveProject(0, 0, path.c_str()) != 0)
+    return ::testing::AssertionFailure() << "project " << path << " not saved";
+  for (const char* data : {"basedeen.dic", "baseen.dig", "prefdeen.pre"})
+    saver.folder().write(data, ScratchFolder::read(std::string(SL_BIN_DIR) + "/" + data));
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace sl::testing

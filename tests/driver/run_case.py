@@ -4,7 +4,8 @@ usage: run_case.py CASES.json NAME BRANTEL MKDIC SOURCE_DIR
 
 A case is an object of the JSON list in CASES.json:
   name      the case's name
-  args      command-line arguments; {tmp} stands for the case's folder, {src} for the source tree
+  args      command-line arguments; {tmp} stands for the case's folder, {src} for the source tree,
+            {bin} for the program's folder
   stdin     bytes fed to standard input (default: none, the input is empty)
   stdin_from  a path (in the case's folder unless absolute, "." the folder itself) opened as
             standard input in place of stdin
@@ -14,7 +15,8 @@ A case is an object of the JSON list in CASES.json:
   closed    standard streams ("stdin", "stdout", "stderr") closed when the program starts
   stdin_terminal  true: standard input is a pseudo-terminal made by the test, into which stdin is
             typed, followed by the end of input (Ctrl-D at the start of a line)
-  files     {name: bytes} written into the case's folder before the run
+  files     {name: bytes} written into the case's folder before the run (folders in the name
+            are made)
   file_parts  {name: [[text, count], ...]}: files built from repeated texts
   links     {name: target}: symbolic links made in the case's folder (the target need not exist)
   dict      entry lines of a base dictionary built with mkdic into the case's folder, which then
@@ -36,6 +38,8 @@ A case is an object of the JSON list in CASES.json:
   utf8      true: stdin and stdout are UTF-8 text, converted to and from the internal code page
             (850) with the system's iconv, as a user pipes a UTF-8 text through brantel
   bytes     "utf-8": the texts of stdin, stdout, files and stderr are UTF-8 text
+  env       {name: value} environment variables set for the run, after those of dict; {tmp}
+            stands for the case's folder
 Texts are JSON strings whose characters stand for the bytes 0-255 (internal code page), or
 UTF-8 text where the case says so.
 The run gets a fresh folder as its current folder; SLBIN, SLLIB and SLTMP are unset unless the case
@@ -92,6 +96,7 @@ def main(argv):
         for var in ('SLBIN', 'SLLIB', 'SLTMP'):
             env.pop(var, None)
         for file_name, text in case.get('files', {}).items():
+            os.makedirs(os.path.dirname(os.path.join(tmp, file_name)), exist_ok=True)
             with open(os.path.join(tmp, file_name), 'wb') as f:
                 f.write(as_bytes(text))
         for file_name, parts in case.get('file_parts', {}).items():
@@ -99,6 +104,7 @@ def main(argv):
                 f.write(b''.join(as_bytes(text) * count for text, count in parts))
         for link_name, target in case.get('links', {}).items():
             os.symlink(target, os.path.join(tmp, link_name))
+        bin_dir = os.path.dirname(os.path.abspath(brantel))
         if 'dict' in case:
             source = os.path.join(tmp, 'basedeen.txt')
             with open(source, 'wb') as f:
@@ -106,12 +112,14 @@ def main(argv):
             flags = case.get('mkdic', ['-l', 'DEEN', '-k', 'C'])
             subprocess.run([mkdic] + flags + [source, os.path.join(tmp, 'basedeen.dic')],
                            check=True)
-            bin_dir = os.path.dirname(os.path.abspath(brantel))
             for listed in ('prefde.pre', 'prefdeen.pre', 'baseen.dig'):
                 shutil.copy(os.path.join(bin_dir, listed), tmp)
             env['SLLIB'] = tmp
+        for var, value in case.get('env', {}).items():
+            env[var] = value.replace('{tmp}', tmp)
         before = {n: open(os.path.join(tmp, n), 'rb').read() for n in case.get('unchanged', [])}
-        args = [a.replace('{tmp}', tmp).replace('{src}', source) for a in case.get('args', [])]
+        args = [a.replace('{tmp}', tmp).replace('{src}', source).replace('{bin}', bin_dir)
+                for a in case.get('args', [])]
         utf8 = case.get('utf8', False)
         if utf8:
             stdin = iconv(case.get('stdin', '').encode('utf-8'), 'UTF-8', 'CP850')

@@ -83,30 +83,11 @@ TEST(Statistics, BannerAndStatisticsGoToTheOutput) {
   EXPECT_EQ(kernel.output(), "");
 }
 
-// The program run as a user runs it, in the given folder, with standard input empty; its
-// standard output.
-std::string run_brantel(const sl::testing::ScratchFolder& folder, const std::string& args) {
-  const std::string command = "cd '" + folder.folder() + "' && env -u SLBIN -u SLLIB -u SLTMP '" +
-                              SL_BIN_DIR + "/brantel' " + args + " </dev/null 2>/dev/null";
-  std::FILE* p = popen(command.c_str(), "r");
-  if (p == nullptr) return "popen failed";
-  std::string out;
-  char buf[256];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  pclose(p);
-  return out;
-}
-
 TEST(Statistics, TheBannerTextOfALoadedProjectReplacesTheBannerLine) {
   sl::testing::ScratchFolder projects;
   const std::string path = projects.path("banner.pro");
-  // The project names the saver's folder as its dictionary folder: the run finds its data there.
   sl::testing::OpenedKernel saver;
-  ASSERT_TRUE(saver.opened()) << saver.messages;
-  ASSERT_EQ(saver->SaveProject(0, 0, path.c_str()), 0);
-  for (const char* data : {"basedeen.dic", "baseen.dig", "prefdeen.pre"})
-    saver.folder().write(data,
-                         sl::testing::ScratchFolder::read(std::string(SL_BIN_DIR) + "/" + data));
+  ASSERT_TRUE(sl::testing::save_runnable_project(saver, path));
   std::string bytes = sl::testing::ScratchFolder::read(path);
   ASSERT_GT(bytes.size(), sl::kProjectBannerOffset + sl::kProjectBannerField);
   // Stored with the same indent as the program's own banner line.
@@ -116,10 +97,11 @@ TEST(Statistics, TheBannerTextOfALoadedProjectReplacesTheBannerLine) {
       std::string(banner) + std::string(sl::kProjectBannerField - std::strlen(banner), '\0'));
   projects.write("banner.pro", bytes);
 
-  const std::string out = run_brantel(projects, "banner.pro");
+  const std::string out = sl::testing::run_brantel(projects, "banner.pro");
   EXPECT_NE(out.find("\nGlossary of the wood trade\nType a sentence\n"), std::string::npos) << out;
   EXPECT_EQ(out.find("MERVADON"), std::string::npos) << out;
-  EXPECT_NE(run_brantel(projects, "").find("MERVADON \nType/paste"), std::string::npos);
+  EXPECT_NE(sl::testing::run_brantel(projects, "").find("MERVADON \nType/paste"),
+            std::string::npos);
 }
 
 }  // namespace

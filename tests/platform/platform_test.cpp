@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -132,6 +133,89 @@ TEST(PlatformFiles, SamePlaceFindsAFileNotMadeYetUnderOtherNames) {
   // Once the file is there, names are compared by what they lead to.
   std::string made = dir.write("words.not", "x");
   EXPECT_TRUE(platform::same_place(made.c_str(), dir.path("sub/chain").c_str()));
+}
+
+// A file read is found again by what is open, whatever name the writer used: a descriptor name
+// that only leads to it once it is open, a hard link. Files only written, and devices, are not
+// files read.
+TEST(PlatformFiles, AFileReadIsFoundByWhatIsOpenUnderAnyName) {
+  ScratchFolder dir;
+  platform::forget_read_files();
+  const std::string read = dir.write("in.txt", "keep");
+  std::filesystem::create_hard_link(read, dir.path("hard.txt"));
+  std::FILE* in = platform::open_stream(read.c_str(), "rb");
+  ASSERT_NE(in, nullptr);
+  std::FILE* log = platform::open_stream(dir.path("log.txt").c_str(), "a+t");
+  std::FILE* null = platform::open_stream("/dev/null", "rb");
+  const std::string descriptor = "/proc/self/fd/" + std::to_string(::fileno(in));
+  for (const std::string& name : {descriptor, dir.path("hard.txt")}) {
+    std::FILE* out = platform::open_for_writing(name.c_str(), true);
+    ASSERT_NE(out, nullptr) << name;
+    EXPECT_EQ(platform::read_file_on(::fileno(out)), read) << name;
+    std::fclose(out);
+  }
+  EXPECT_EQ(platform::read_file_on(::fileno(log)), "");
+  EXPECT_EQ(platform::read_file_on(::fileno(null)), "");
+  platform::forget_read_files();
+  EXPECT_EQ(platform::read_file_on(::fileno(in)), "");
+  for (std::FILE* f : {in, log, null}) std::fclose(f);
+  EXPECT_EQ(ScratchFolder::read(read), "keep");
+}
+
+// A file opened for writing keeps its bytes until it is emptied on purpose.
+TEST(PlatformFiles, OpeningForWritingEmptiesNothing) {
+  ScratchFolder dir;
+  const std::string path = dir.write("out.txt", "old");
+  std::FILE* out = platform::open_for_writing(path.c_str(), false);
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(ScratchFolder::read(path), "old");
+  EXPECT_TRUE(platform::empty_file(out));
+  std::fputs("new", out);
+  std::fclose(out);
+  EXPECT_EQ(ScratchFolder::read(path), "new");
+  out = platform::open_for_writing(path.c_str(), true);
+  ASSERT_NE(out, nullptr);
+  std::fputs("er", out);
+  std::fclose(out);
+  EXPECT_EQ(ScratchFolder::read(path), "newer");
+  out = platform::open_for_writing(dir.path("made.txt").c_str(), false);
+  ASSERT_NE(out, nullptr);
+  std::fclose(out);
+  EXPECT_TRUE(platform::exists(dir.path("made.txt").c_str()));
+  errno = 0;
+  EXPECT_EQ(platform::open_for_writing(dir.folder().c_str(), true), nullptr);
+  EXPECT_EQ(errno, EISDIR);
+  // A device is not emptied, and that is no failure.
+  std::FILE* null = platform::open_for_writing("/dev/null", false);
+  ASSERT_NE(null, nullptr);
+  EXPECT_TRUE(platform::empty_file(null));
+  std::fclose(null);
+}
+
+// Held text waits for the decision: written in its place when shown, never when dropped, and
+// nothing written later goes through either.
+TEST(PlatformConsoleDeathTest, HeldErrorStreamIsShownOrDroppedWhole) {
+  EXPECT_EXIT(
+      {
+        platform::hold_error_stream();
+        platform::console_write(stderr, "held ");
+        std::fputs("direct ", stderr);
+        platform::settle_error_stream(true);
+        platform::console_write(stderr, "after");
+        std::fflush(stderr);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "^direct held after$");
+  EXPECT_EXIT(
+      {
+        platform::hold_error_stream();
+        platform::console_write(stderr, "held");
+        platform::settle_error_stream(false);
+        platform::console_write(stderr, "after");
+        std::fflush(stderr);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "^$");
 }
 
 TEST(PlatformConsole, KeyReadWithoutTerminalAnswersEndAtOnceAndConsumesNothing) {
