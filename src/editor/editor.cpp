@@ -108,8 +108,10 @@ bool Editor::save_file_as() {
 }
 
 bool Editor::save_to(std::string name, bool chosen) {
-  // "NOTES.TXT" is a text file as "notes.txt" is.
-  bool renamed = !txt_contains_nocase(name.c_str(), ".txt");
+  // "NOTES.TXT" is a text file as "notes.txt" is; a folder's name ("old.txt.d/") says nothing.
+  std::size_t folder_end = name.find_last_of("/\\");
+  std::size_t base = folder_end == std::string::npos ? 0 : folder_end + 1;
+  bool renamed = !txt_contains_nocase(name.c_str() + base, ".txt");
   if (renamed) name += ".txt";
   // Another file than the one being edited, by the rule's name or chosen: replace it only when
   // asked to. A new text has no file: its name would find one in the current folder.

@@ -104,12 +104,12 @@ class Editor {
 
   // The window's title becomes "MERVADON " and the file name.
   void update_title();
-  // Saves under the file name, through save_file_as while it is "Untitled.txt". A name without
-  // ".txt" (in any case) gets it; when that names another file already there, the user is asked
-  // before it is replaced. A text read as Windows Latin that it can no longer hold is saved as
-  // UTF-8 only when the user says so. True when the file was written; false when cancelled, not
-  // replaced or failed (the failure shown, the text still marked modified). A file changed on
-  // the disk since it was read or saved is replaced only when the user says so.
+  // Saves under the file name, through save_file_as while it is "Untitled.txt". A file name
+  // without ".txt" (in any case; its folders aside) gets it; when that names another file already
+  // there, the user is asked before it is replaced. A text read as Windows Latin that it can no
+  // longer hold is saved as UTF-8 only when the user says so. True when the file was written; false
+  // when cancelled, not replaced or failed (the failure shown, the text still marked modified). A
+  // file changed on the disk since it was read or saved is replaced only when the user says so.
   bool save_file();
   // Asks for a name and saves under it; the file name changes only when the save succeeds. A
   // name of a file already there, other than the one being edited, is replaced only when the

@@ -304,8 +304,10 @@ TEST_F(EditorTest, SaveAppendsTxtOnlyWhenTheNameHoldsNoTxtInAnyCase) {
       {"a.txt.bak",     "a.txt.bak"},       // ".txt" anywhere keeps the name
       {"notes.TXT",     "notes.TXT"},       // in any case
       {"plain.txt",     "plain.txt"},
+      {"old.txt.d/report", "old.txt.d/report.txt"},  // the file's name, not its folder's
   };
   // clang-format on
+  ASSERT_EQ(::mkdir(dir.path("old.txt.d").c_str(), 0755), 0);
   for (const Case& c : cases) {
     type("x");
     host.save_choices = {dir.path(c.chosen)};
