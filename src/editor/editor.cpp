@@ -120,16 +120,6 @@ bool Editor::save_to(std::string name, bool chosen) {
       host_.ask_yes_no(kSaveCaption, name + " exists. Replace it?") != Answer::kYes) {
     return false;
   }
-  // Another program wrote the file meanwhile: its text would go without a word.
-  if (editing && !disk_state_.empty()) {
-    std::string now = host_.file_state(name);
-    if (!now.empty() && now != disk_state_ &&
-        host_.ask_yes_no(kSaveCaption, name + "\nhas changed on the disk since it was opened or "
-                                              "saved here.\nReplace it with this text?") !=
-            Answer::kYes) {
-      return false;
-    }
-  }
   // The edit text has line feeds only; a carriage return that got in still ends its line.
   std::string text;
   unify_line_ends(host_.edit_text(), text);
@@ -150,7 +140,23 @@ bool Editor::save_to(std::string name, bool chosen) {
     }
     encoding = Encoding::kUtf8;
   }
-  if (encoding == Encoding::kUtf8) bytes = text;
+  if (encoding == Encoding::kUtf8) bytes = std::move(text);
+
+  // Another program wrote the file meanwhile: its text would go without a word. Asked after
+  // every other question and again after this one, as long as the file changes while it is
+  // shown: a change made while a question waits is a change too.
+  if (editing && !disk_state_.empty()) {
+    for (std::string seen = disk_state_;;) {
+      std::string now = host_.file_state(name);
+      if (now.empty() || now == seen) break;
+      if (host_.ask_yes_no(kSaveCaption, name + "\nhas changed on the disk since it was opened or "
+                                                "saved here.\nReplace it with this text?") !=
+          Answer::kYes) {
+        return false;
+      }
+      seen = now;
+    }
+  }
 
   std::string error;
   if (!host_.write_file(name, bytes, error)) {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -252,6 +253,38 @@ TEST_F(EditorTest, AFileChangedOnTheDiskIsReplacedOnlyWhenTheUserSaysSo) {
   editor.editor_command(kCmdSave);
   EXPECT_EQ(ScratchFolder::read(dir.path("c.txt")), "mine\r\nmore!?");
   EXPECT_TRUE(host.questions.empty());
+}
+
+// The check for another program's change comes after every question of the save, just before
+// the write: a change made while a question is shown is asked about too, the question of a
+// change included.
+TEST_F(EditorTest, AChangeOnTheDiskWhileAQuestionIsShownIsAskedAbout) {
+  auto append = [this](const std::string& line) {
+    std::ofstream(dir.path("w.txt"), std::ios::binary | std::ios::app) << line;
+  };
+  for (Answer last : {Answer::kNo, Answer::kYes}) {
+    dir.write("w.txt", "caf\xE9\r\n");
+    if (editor.modified()) host.answers.push_back(Answer::kNo);  // the text declined before
+    open("w.txt");
+    type("\xD0\x96");  // no Windows Latin: asked whether to save as UTF-8
+    host.questions.clear();
+    host.while_asked = [&](const std::string& question) {
+      if (question.find("as UTF-8?") != std::string::npos) append("theirs\r\n");
+      if (question.find("has changed") != std::string::npos && host.questions.size() == 2) {
+        append("more of theirs\r\n");
+      }
+    };
+    host.answers = {Answer::kYes, Answer::kYes, last};
+    editor.editor_command(kCmdSave);
+    host.while_asked = nullptr;
+    ASSERT_EQ(host.questions.size(), 3u);
+    EXPECT_NE(host.questions[1].find("has changed on the disk"), std::string::npos);
+    EXPECT_NE(host.questions[2].find("has changed on the disk"), std::string::npos);
+    EXPECT_EQ(ScratchFolder::read(dir.path("w.txt")),
+              last == Answer::kYes ? "caf\xC3\xA9\r\n\xD0\x96"
+                                   : "caf\xE9\r\ntheirs\r\nmore of theirs\r\n");
+    EXPECT_EQ(editor.modified(), last != Answer::kYes);
+  }
 }
 
 // A save in place that fails puts the old bytes back, which touches the file: that is no change

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ class FakeHost : public Host {
   std::deque<std::optional<std::string>> open_choices;  // nullopt: the dialog is cancelled
   std::deque<std::optional<std::string>> save_choices;
   std::string start_error;  // when set, starting a program fails with it
+  // Runs while a question is shown, before it is answered: what another program does meanwhile.
+  std::function<void(const std::string& question)> while_asked;
 
   std::vector<std::string> questions;  // "caption: text"
   std::vector<std::string> messages;   // "caption: text"
@@ -31,6 +34,7 @@ class FakeHost : public Host {
 
   Answer ask_yes_no(const std::string& caption, const std::string& question) override {
     questions.push_back(caption + ": " + question);
+    if (while_asked) while_asked(question);
     if (answers.empty()) {
       ADD_FAILURE() << "unexpected question " << question;
       return Answer::kClosed;

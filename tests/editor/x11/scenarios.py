@@ -365,6 +365,18 @@ def changed_on_disk(s):
     s.wait('the save', lambda: os.path.exists(s.path('shared.txt')))
     s.no_window('^Save$')
     expect('saved again', s.read('shared.txt'), b'mine\r\nmore!')
+    # A change made while another question of the save is shown is asked about too.
+    s.write('latin.txt', b'caf\xe9\r\n')
+    open_file(s, 'latin.txt')
+    s.key('ctrl+End')
+    s.type('\u0142')  # Windows Latin lacks it: asked whether to save as UTF-8
+    s.key('ctrl+s')
+    s.wait_window('^Save$')
+    with open(s.path('latin.txt'), 'ab') as f:
+        f.write(b'theirs\r\n')
+    s.answer_prompt('y', caption='Save')
+    s.answer_prompt('n', shot='-while-asked', caption='Save')
+    expect('their line', s.read('latin.txt'), b'caf\xe9\r\ntheirs\r\n')
 
 
 def undo_starts_afresh(s):
