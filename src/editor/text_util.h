@@ -146,8 +146,11 @@ bool txt_equal(const char* a, const char* b);
 // device or pipe; a file with more than one name; a file with extended attributes (an access
 // list, say); a file whose owner or group the temporary file cannot be given; a file whose
 // folder forbids the temporary file or the rename. A regular file written in place gets the
-// space for the new bytes before any old byte is overwritten, so a full disk leaves it whole.
-// True only when every byte was written; on failure errno tells why.
+// space for the new bytes before any old byte is overwritten, so a full disk leaves it whole; a
+// text past the limit on file sizes is refused (EFBIG) before the first byte; the old bytes that
+// would be overwritten are kept in memory to be put back, and where the file cannot be read the
+// space for the whole new length is reserved instead. True only when every byte was written; on
+// failure errno tells why (ENOMEM: the text and the kept bytes do not fit in memory).
 bool write_text_file(const char* name, const char* text);
 
 // Number of characters the file yields read as text (CR LF counts as one line feed); -1 when

@@ -257,6 +257,60 @@ TEST(TextFile, AFailedWriteInPlaceLeavesTheOldFileWhole) {
   });
 }
 
+// A file the user may write but not read has no old bytes to put back: a write that would fail
+// halfway is refused before the first byte, and one that fits is made.
+TEST(TextFile, AnUnreadableFileIsWrittenInPlaceWholeOrNotAtAll) {
+  const std::string old_bytes(40000, 'o');
+  // clang-format off
+  struct Case { const char* what; std::size_t length; bool fits; } const cases[] = {
+      {"shorter text past the limit", 30000, false},
+      {"longer text past the limit",  60000, false},
+      {"text within the limit",       1000,  true},
+  };
+  // clang-format on
+  ScratchFolder dir;
+  testing::give_to_bound_user(dir.folder());
+  testing::as_bound_user([&] {
+    std::string folder = dir.path("locked");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    std::string name = dir.write("locked/t.txt", "");
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);  // no temporary file: written in place
+    for (const Case& c : cases) {
+      ASSERT_EQ(::chmod(name.c_str(), 0600), 0);
+      { std::ofstream(name, std::ios::binary) << old_bytes; }
+      ASSERT_EQ(::chmod(name.c_str(), 0200), 0);
+      int error = 0;
+      bool ok = testing::under_size_limit(
+          16384, [&] { return write_text_file(name.c_str(), std::string(c.length, 'n').c_str()); },
+          error);
+      ASSERT_EQ(::chmod(name.c_str(), 0600), 0);
+      EXPECT_EQ(ok, c.fits) << c.what;
+      if (!c.fits) {
+        EXPECT_EQ(error, EFBIG) << c.what;
+      }
+      std::string now = ScratchFolder::read(name);
+      EXPECT_TRUE(now == (c.fits ? std::string(c.length, 'n') : old_bytes))
+          << c.what << ": " << now.size() << " bytes, starting " << now.substr(0, 8);
+    }
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  });
+}
+
+// Only the old bytes a write in place overwrites are kept to be put back: a huge file (sparse
+// here) with another name takes a short text without being read into memory.
+TEST(TextFile, AHugeFileWrittenInPlaceIsNotReadWhole) {
+  ScratchFolder dir;
+  std::string name = dir.path("huge.txt");
+  std::string link = dir.path("huge.link");
+  { std::ofstream(name, std::ios::binary) << "head"; }
+  if (::truncate(name.c_str(), off_t{100} << 30) != 0) {
+    GTEST_SKIP() << "the file system takes no file of 100 GiB: " << std::strerror(errno);
+  }
+  ASSERT_EQ(::link(name.c_str(), link.c_str()), 0);  // so written in place
+  EXPECT_TRUE(write_text_file(name.c_str(), "new\n")) << std::strerror(errno);
+  EXPECT_EQ(ScratchFolder::read(link), "new\r\n");
+}
+
 // The same on a real full disk: a small file system of its own, mounted where only this test
 // sees it, filled up. Both ways of saving fail with the old file whole and nothing left over.
 TEST(TextFile, AFullDiskLeavesTheOldFileWhole) {
