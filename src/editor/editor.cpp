@@ -1,6 +1,8 @@
 // The menu commands and the save prompt.
 #include "editor/editor.h"
 
+#include <new>
+
 #include "editor/text_util.h"
 
 namespace tessaly {
@@ -49,6 +51,18 @@ void unify_line_ends(std::string_view source, std::string& destination) {
 }
 
 void Editor::editor_command(int id) {
+  // A command that runs out of memory stops before the text or a file changes: the memory is
+  // taken while the text is copied or converted, before the edit text is replaced or the first
+  // byte written.
+  try {
+    run_command(id);
+  } catch (const std::bad_alloc&) {
+    host_.show_message("Memory", "Not enough memory to finish the command.\nThe text is kept.",
+                       MessageIcon::kError);
+  }
+}
+
+void Editor::run_command(int id) {
   switch (id) {
     case kCmdNew:
       new_file();

@@ -96,7 +96,8 @@ class Editor {
   // Sets the first title; called once the window is shown.
   void start() { update_title(); }
 
-  // Runs one menu command; ids outside the menu do nothing. The window's close box runs Exit.
+  // Runs one menu command; ids outside the menu do nothing. The window's close box runs Exit. A
+  // command that runs out of memory stops with a message, the text kept.
   void editor_command(int id);
 
   // Called for every change of the edit text.
@@ -130,6 +131,7 @@ class Editor {
   // When modified, asks whether to save first. True when the command may go on: answered No,
   // or Yes and the save succeeded.
   bool save_prompt(const char* text);
+  void run_command(int id);
   // chosen: the name comes from the save dialog, so it may name another file already there.
   bool save_to(std::string name, bool chosen);
   void new_file();

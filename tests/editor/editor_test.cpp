@@ -287,6 +287,24 @@ TEST_F(EditorTest, AChangeOnTheDiskWhileAQuestionIsShownIsAskedAbout) {
   }
 }
 
+// Memory for the copies of a large text runs out before anything is written: the save stops
+// with a message, and the editor and its text stay.
+TEST_F(EditorTest, ASaveWithoutMemoryForTheTextStopsWithAMessage) {
+  std::string name = dir.write("m.txt", "old\r\n");
+  open("m.txt");
+  type("new");
+  host.out_of_memory = true;
+  editor.editor_command(kCmdSave);
+  host.out_of_memory = false;
+  EXPECT_EQ(host.messages,
+            std::vector<std::string>{
+                "Memory: Not enough memory to finish the command.\nThe text is kept."});
+  EXPECT_EQ(ScratchFolder::read(name), "old\r\n");
+  EXPECT_TRUE(editor.modified());
+  editor.editor_command(kCmdSave);
+  EXPECT_EQ(ScratchFolder::read(name), "old\r\nnew");
+}
+
 // A save in place that fails puts the old bytes back, which touches the file: that is no change
 // by another program to ask about at the next save.
 TEST_F(EditorTest, AFailedSaveInPlaceIsNoChangeOnTheDisk) {

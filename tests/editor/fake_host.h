@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ class FakeHost : public Host {
   std::string start_error;  // when set, starting a program fails with it
   // Runs while a question is shown, before it is answered: what another program does meanwhile.
   std::function<void(const std::string& question)> while_asked;
+  bool out_of_memory = false;  // when set, the copy of the edit text fails as memory runs out
 
   std::vector<std::string> questions;  // "caption: text"
   std::vector<std::string> messages;   // "caption: text"
@@ -68,7 +70,10 @@ class FakeHost : public Host {
     return tessaly::same_file(a, b);
   }
   std::string file_state(const std::string& name) override { return tessaly::file_state(name); }
-  std::string edit_text() override { return text; }
+  std::string edit_text() override {
+    if (out_of_memory) throw std::bad_alloc();
+    return text;
+  }
   void set_edit_text(const std::string& t) override { text = t; }
   void set_title(const std::string& t) override { title = t; }
   void close_window() override { closed = true; }
