@@ -57,7 +57,11 @@ bool write_text(const std::string& name, const std::string& text, std::string& e
   }
   if (!write_text_file(name.c_str(), text.c_str())) {
     // Not reason(): on writing, EFBIG is a file larger than the system allows.
-    error = std::strerror(errno);
+    if (errno == ETIMEDOUT) {
+      error = "it took no text for " + std::to_string(kWriteStallSeconds) + " seconds";
+    } else {
+      error = std::strerror(errno);
+    }
     return false;
   }
   return true;

@@ -1,6 +1,7 @@
 // Text files read and written as text (CR LF on the disk, a line feed in memory), and 4-byte
 // values in binary files.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -79,12 +80,21 @@ bool read_as_text(const char* name, Sink sink) {
   return ok;
 }
 
-// Writes all bytes to the descriptor; false with errno set when any write fails.
+// Writes all bytes to the descriptor; false with errno set when any write fails. A descriptor
+// that does not block (a pipe or device) is waited for while it takes something within
+// kWriteStallSeconds; after that the write fails with ETIMEDOUT.
 bool write_all(int fd, const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd ready{fd, POLLOUT, 0};
+      int polled = ::poll(&ready, 1, kWriteStallSeconds * 1000);
+      if (polled == 0) errno = ETIMEDOUT;
+      if (polled > 0 || (polled < 0 && errno == EINTR)) continue;
+      return false;
+    }
     if (n <= 0) {
       if (n == 0) errno = EIO;
       return false;
@@ -194,15 +204,14 @@ bool overwrite_regular(int fd, const char* name, const struct stat& st, const st
 // Writes the bytes into the file itself: for devices and pipes, which renaming cannot replace,
 // for files that a new file renamed over them would take from their owner, split from their
 // other names or strip of their attributes, and for files whose folder refuses the temporary
-// file or the rename. A pipe without a reader fails at once (ENXIO) instead of waiting for one;
-// a regular file keeps its old bytes whole when the new ones do not fit.
+// file or the rename. A pipe without a reader fails at once (ENXIO) instead of waiting for one,
+// and one whose reader stops reading fails after a while; a regular file keeps its old bytes
+// whole when the new ones do not fit.
 bool write_in_place(const char* name, const std::string& bytes) {
   int fd = ::open(name, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
-  int flags = ::fcntl(fd, F_GETFL);
-  bool ok = flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
   struct stat st;
-  if (ok) ok = ::fstat(fd, &st) == 0;
+  bool ok = ::fstat(fd, &st) == 0;
   if (ok) ok = S_ISREG(st.st_mode) ? overwrite_regular(fd, name, st, bytes) : write_all(fd, bytes);
   return close_keeping_errno(fd, ok);
 }

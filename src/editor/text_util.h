@@ -152,6 +152,8 @@ bool txt_equal(const char* a, const char* b);
 // space for the whole new length is reserved instead. True only when every byte was written; on
 // failure errno tells why (ENOMEM: the text and the kept bytes do not fit in memory).
 bool write_text_file(const char* name, const char* text);
+// A pipe or device that takes nothing of the text for so long ends the write (ETIMEDOUT).
+inline constexpr int kWriteStallSeconds = 5;
 
 // Number of characters the file yields read as text (CR LF counts as one line feed); -1 when
 // it cannot be opened or a read fails (errno tells why). Only regular files are read: anything

@@ -1,6 +1,7 @@
 // Text files and program start as the window uses them.
 #include "editor/system.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,10 +9,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <future>
 #include <string>
 #include <thread>
 
 #include "editor/size_limit.h"
+#include "editor/text_util.h"
 #include "support/scratch_folder.h"
 
 namespace tessaly {
@@ -124,6 +127,33 @@ TEST(System, TheStateOfAFileChangesWithAWriteAndOnlyARegularFileHasOne) {
   for (std::string none : {dir.path("missing.txt"), dir.path("pipe"), dir.folder()}) {
     EXPECT_EQ(file_state(none), "") << none;
   }
+}
+
+// A reader that holds the pipe open and never reads would keep the window waiting for good: the
+// save ends once the pipe has taken nothing for a few seconds.
+TEST(System, AWriteIntoAPipeNobodyReadsEndsWithAReason) {
+  ScratchFolder dir;
+  std::string fifo = dir.path("pipe.txt");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  // Should the write wait for good, the reader goes after a while, which ends it.
+  std::promise<void> written;
+  std::thread closer([reader, done = written.get_future()] {
+    done.wait_for(std::chrono::seconds(20));
+    ::close(reader);
+  });
+  auto old_pipe = std::signal(SIGPIPE, SIG_IGN);  // as the editor has it
+  auto start = std::chrono::steady_clock::now();
+  std::string error;
+  EXPECT_FALSE(write_text(fifo, std::string(1 << 20, 'x'), error));
+  auto waited = std::chrono::steady_clock::now() - start;
+  written.set_value();
+  closer.join();
+  std::signal(SIGPIPE, old_pipe);
+  EXPECT_EQ(error, "it took no text for " + std::to_string(kWriteStallSeconds) + " seconds");
+  EXPECT_GE(waited, std::chrono::seconds(kWriteStallSeconds));
+  EXPECT_LT(waited, std::chrono::seconds(kWriteStallSeconds + 5));
 }
 
 TEST(System, AWriteOverTheSizeLimitSaysSo) {

@@ -223,6 +223,15 @@ def failed_writes_keep_running(s):
         expect('read from the pipe', reader.communicate(timeout=15)[0], b'old line\r\n')
         s.dismiss('Save', shot='-pipe')
         expect('title', s.title(), titled(s, 'big.txt'))
+        # A reader that holds the pipe open and never reads: the save ends after a few seconds.
+        idle = subprocess.Popen(['sh', '-c', 'exec 3<"$1"; exec sleep 60', '-', s.path('pipe.txt')])
+        menu_save_as(s)
+        s.choose('Save As', 'pipe.txt')
+        s.answer_prompt('y', caption='Save')
+        s.dismiss('Save', shot='-idle-pipe')
+        idle.kill()
+        idle.wait()
+        expect('title', s.title(), titled(s, 'big.txt'))
         # The whole text is still there: a reader that stays gets all of it.
         reader = subprocess.Popen(['cat', s.path('pipe.txt')], stdout=subprocess.PIPE)
         menu_save_as(s)
