@@ -37,15 +37,19 @@ bool read_text(const std::string& name, std::string& text, std::string& error) {
     error = "not enough memory for the text";
     return false;
   }
-  if (read_text_file(name.c_str(), buffer.data(), buffer.size()) == 0) {
+  std::size_t stored = 0;
+  if (read_text_file(name.c_str(), buffer.data(), buffer.size(), &stored) == 0) {
     error = reason(errno);
     return false;
   }
-  // The text ends at the terminator, unless a NUL byte of the file comes first: then the text
-  // is as long as measured, NUL included, so the caller sees it.
-  std::size_t end = std::strlen(buffer.c_str());
-  if (end < static_cast<std::size_t>(length)) end = static_cast<std::size_t>(length);
-  buffer.resize(end);
+  // Another program cut the file short or made it longer between the two passes: the text read
+  // is not the file's.
+  if (stored != static_cast<std::size_t>(length)) {
+    error = reason(EFBIG);
+    return false;
+  }
+  // NUL bytes of the file stay in the text, so the caller sees them.
+  buffer.resize(stored);
   text = std::move(buffer);
   return true;
 }

@@ -7,7 +7,8 @@
 namespace tessaly {
 
 // Reads the whole file as text (CR LF becomes a line feed). False with the reason when it
-// cannot be opened or read. The text may hold NUL bytes when the file does.
+// cannot be opened or read, or changes its length while it is read. The text may hold NUL bytes
+// when the file does.
 bool read_text(const std::string& name, std::string& text, std::string& error);
 
 // Replaces the file by the text written as text (a line feed becomes CR LF), never leaving half

@@ -378,7 +378,8 @@ long text_file_length(const char* name) {
   return ok ? count : -1;
 }
 
-int read_text_file(const char* name, char* buffer, std::size_t size) {
+int read_text_file(const char* name, char* buffer, std::size_t size, std::size_t* stored) {
+  if (stored != nullptr) *stored = 0;
   if (size == 0) return 0;
   std::size_t used = 0;
   bool full = false;
@@ -392,6 +393,7 @@ int read_text_file(const char* name, char* buffer, std::size_t size) {
   });
   if (full) errno = EFBIG;
   buffer[ok ? used : 0] = '\0';
+  if (ok && stored != nullptr) *stored = used;
   return ok ? 1 : 0;
 }
 

@@ -163,8 +163,9 @@ long text_file_length(const char* name);
 // Reads the whole file as text (CR LF becomes a line feed, a lone CR stays) into the buffer of
 // size bytes and terminates it. 1 on success; 0 when the file cannot be opened or read as
 // text_file_length, or holds more than size - 1 characters (errno EFBIG); the buffer then holds
-// an empty text. size 0 gives 0 and leaves the buffer alone.
-int read_text_file(const char* name, char* buffer, std::size_t size);
+// an empty text. size 0 gives 0 and leaves the buffer alone. stored, when given, gets the number
+// of characters read (0 on failure), which tells a text holding NUL bytes from a shorter one.
+int read_text_file(const char* name, char* buffer, std::size_t size, std::size_t* stored = nullptr);
 
 // ---- Searching ------------------------------------------------------------------------------
 

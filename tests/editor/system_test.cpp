@@ -3,12 +3,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/fanotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 #include <string>
 #include <thread>
@@ -102,6 +104,35 @@ TEST(System, ReadKeepsNulBytesVisibleAndReportsFailures) {
   EXPECT_EQ(error, "No such file or directory");
   EXPECT_FALSE(read_text(dir.folder(), text, error));
   EXPECT_EQ(error, "Is a directory");
+}
+
+// Another program cuts the file short while it is opened: between the pass that measures the
+// text and the one that reads it. A watch on the file's opens holds the second open until the
+// file is cut, so the cut always comes in between.
+TEST(System, AFileCutShortWhileItIsReadIsSaidToHaveChanged) {
+  ScratchFolder dir;
+  std::string name = dir.write("cut.txt", "first line\r\nsecond line\r\n");
+  int watch = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY);
+  if (watch < 0) GTEST_SKIP() << "no watch on opens: " << std::strerror(errno);
+  ASSERT_EQ(::fanotify_mark(watch, FAN_MARK_ADD, FAN_OPEN_PERM, AT_FDCWD, name.c_str()), 0);
+  std::thread other([&] {
+    for (int opens = 1; opens <= 2; ++opens) {
+      fanotify_event_metadata event{};
+      if (::read(watch, &event, sizeof event) < static_cast<ssize_t>(sizeof event)) return;
+      if (opens == 2) {
+        EXPECT_EQ(::truncate(name.c_str(), 5), 0);
+      }
+      fanotify_response allow{event.fd, FAN_ALLOW};
+      EXPECT_EQ(::write(watch, &allow, sizeof allow), static_cast<ssize_t>(sizeof allow));
+      ::close(event.fd);
+    }
+  });
+  std::string text = "kept", error;
+  bool read = read_text(name, text, error);
+  other.join();
+  ::close(watch);
+  EXPECT_FALSE(read) << "read " << text.size() << " bytes";
+  EXPECT_EQ(error, "the file changed while it was read");
 }
 
 TEST(System, WriteRefusesATextItCannotWriteWhole) {
