@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "editor/system.h"
 #include "editor/text_util.h"
 
 namespace tessaly {
@@ -222,6 +223,11 @@ void Editor::open_file() {
   txt_replace_char(text.data(), '\r', '\n');
   Encoding encoding = detect_encoding(text);
   if (encoding == Encoding::kWindowsLatin) text = windows_latin_to_utf8(text);
+  // Read as Windows Latin, every accented letter takes two or three bytes.
+  if (text.size() > host_.text_limit()) {
+    host_.show_message("Open", "Cannot open " + name + ":\n" + kTooLong, MessageIcon::kError);
+    return;
+  }
 
   file_name_ = name;
   encoding_ = encoding;
@@ -231,7 +237,7 @@ void Editor::open_file() {
   modified_ = false;
 }
 
-bool Editor::text_to_paste(std::string_view bytes, std::string& text) {
+bool Editor::text_to_paste(std::string_view bytes, std::string& text, std::size_t room) {
   // The edit control holds C strings: all after a NUL would go without a word.
   if (bytes.find('\0') != std::string_view::npos) {
     host_.show_message("Paste", "Nothing is pasted: the text holds NUL bytes, so it is no text.",
@@ -239,6 +245,12 @@ bool Editor::text_to_paste(std::string_view bytes, std::string& text) {
     return false;
   }
   unify_line_ends(utf8_or_windows_latin(bytes), text);
+  if (text.size() > room) {
+    host_.show_message("Paste",
+                       "Nothing is pasted: the text would be longer than the editor can hold.",
+                       MessageIcon::kError);
+    return false;
+  }
   return true;
 }
 

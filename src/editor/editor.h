@@ -4,6 +4,8 @@
 // command; the unit tests implement it with a script.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -67,7 +69,8 @@ class Host {
   // it; false with the reason when it cannot be started.
   virtual bool start_program(const std::string& program, const std::string& argument,
                              std::string& error) = 0;
-  // Reads the whole file as text (CR LF becomes a line feed); false with the reason.
+  // Reads the whole file as text (CR LF becomes a line feed); false with the reason. A file
+  // whose text is longer than text_limit() is refused before it is read into memory.
   virtual bool read_file(const std::string& name, std::string& text, std::string& error) = 0;
   // Replaces the file by the text, written as text (a line feed becomes CR LF); false with the
   // reason, the old file then unchanged.
@@ -80,6 +83,8 @@ class Host {
   // replaced); empty when there is no such regular file.
   virtual std::string file_state(const std::string& name) = 0;
 
+  // The longest text, in bytes of UTF-8, the edit control holds.
+  virtual std::size_t text_limit() = 0;
   // The edit control's text: UTF-8 with line feeds.
   virtual std::string edit_text() = 0;
   // Replaces the edit text; the new text starts with nothing to undo.
@@ -120,8 +125,9 @@ class Editor {
   // Makes text that comes from the clipboard or a drop fit the edit control: valid UTF-8 with
   // line feeds. Bytes that are no UTF-8 are read as Windows Latin (which holds Latin-1), the
   // form text comes in from programs that offer no UTF-8. False, with a message shown, for text
-  // holding a NUL byte: nothing of it is pasted.
-  bool text_to_paste(std::string_view bytes, std::string& text);
+  // holding a NUL byte or longer than room, the bytes the edit text can still take: nothing of it
+  // is pasted.
+  bool text_to_paste(std::string_view bytes, std::string& text, std::size_t room = SIZE_MAX);
 
   const std::string& file_name() const { return file_name_; }
   bool modified() const { return modified_; }

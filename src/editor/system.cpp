@@ -24,10 +24,14 @@ std::string reason(int error) {
 
 }  // namespace
 
-bool read_text(const std::string& name, std::string& text, std::string& error) {
+bool read_text(const std::string& name, std::string& text, std::string& error, std::size_t limit) {
   long length = text_file_length(name.c_str());
   if (length < 0) {
     error = reason(errno);
+    return false;
+  }
+  if (static_cast<unsigned long>(length) > limit) {
+    error = kTooLong;
     return false;
   }
   std::string buffer;

@@ -339,6 +339,39 @@ TEST_F(EditorTest, AFileThatCannotBeOpenedLeavesTextAndNameAlone) {
   }
 }
 
+// The edit control holds texts up to a length (the window's counts in 32 bits): a longer one
+// is refused with a message, measured before it is read and again as shown, when Windows Latin
+// has become UTF-8.
+TEST_F(EditorTest, ATextLongerThanTheEditControlHoldsIsRefused) {
+  dir.write("shown.txt", "shown");
+  open("shown.txt");
+  host.longest_text = 10;
+  // clang-format off
+  struct Case { const char* bytes; bool opened; } const cases[] = {
+      {"0123456789",           true},
+      {"0123\r\n4567\r\n",     true},   // 10 characters read as text
+      {"0123456789A",          false},
+      {"caf\xE9\xE9\xE9",       true},   // 9 bytes as UTF-8
+      {"caf\xE9\xE9\xE9\xE9",   false},  // 7 bytes, 11 as UTF-8
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    host.messages.clear();
+    dir.write("t.txt", c.bytes);
+    open("t.txt");
+    EXPECT_EQ(editor.file_name(), dir.path(c.opened ? "t.txt" : "shown.txt")) << c.bytes;
+    if (c.opened) {
+      EXPECT_TRUE(host.messages.empty()) << c.bytes;
+      open("shown.txt");
+    } else {
+      EXPECT_EQ(host.text, "shown") << c.bytes;
+      ASSERT_EQ(host.messages.size(), 1u) << c.bytes;
+      EXPECT_NE(host.messages[0].find("longer than the editor can hold"), std::string::npos)
+          << host.messages[0];
+    }
+  }
+}
+
 TEST_F(EditorTest, CancelledOpenChangesNothing) {
   host.text = "shown";
   host.open_choices = {std::nullopt};
@@ -588,6 +621,12 @@ TEST_F(EditorTest, PastedTextBecomesValidUtf8WithLineFeeds) {
   EXPECT_EQ(host.messages,
             std::vector<std::string>{
                 "Paste: Nothing is pasted: the text holds NUL bytes, so it is no text."});
+
+  // The edit control has room for so many more bytes (as UTF-8) only.
+  EXPECT_TRUE(editor.text_to_paste("caf\xE9", text, 5));
+  EXPECT_FALSE(editor.text_to_paste("caf\xE9!", text, 5));
+  EXPECT_EQ(host.messages.back(),
+            "Paste: Nothing is pasted: the text would be longer than the editor can hold.");
 }
 
 TEST_F(EditorTest, AboutAndUnknownIds) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <new>
@@ -25,6 +26,7 @@ class FakeHost : public Host {
   std::string start_error;  // when set, starting a program fails with it
   // Runs while a question is shown, before it is answered: what another program does meanwhile.
   std::function<void(const std::string& question)> while_asked;
+  std::size_t longest_text = SIZE_MAX;  // the longest edit text
   bool out_of_memory = false;  // when set, the copy of the edit text fails as memory runs out
 
   std::vector<std::string> questions;  // "caption: text"
@@ -60,7 +62,7 @@ class FakeHost : public Host {
     return true;
   }
   bool read_file(const std::string& name, std::string& bytes, std::string& error) override {
-    return read_text(name, bytes, error);
+    return read_text(name, bytes, error, longest_text);
   }
   bool write_file(const std::string& name, const std::string& bytes, std::string& error) override {
     return write_text(name, bytes, error);
@@ -70,6 +72,7 @@ class FakeHost : public Host {
     return tessaly::same_file(a, b);
   }
   std::string file_state(const std::string& name) override { return tessaly::file_state(name); }
+  std::size_t text_limit() override { return longest_text; }
   std::string edit_text() override {
     if (out_of_memory) throw std::bad_alloc();
     return text;

@@ -25,6 +25,10 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr int kMenuHeight = 25;
+// The text buffer counts its bytes in an int and grows by a gap: its text stays well below
+// INT_MAX, with room left for typing.
+constexpr std::size_t kLongestText = 2'000'000'000;
+static_assert(kLongestText < INT_MAX - (64 << 20));
 
 // The usual keys of the commands, beside the menus' underlined letters.
 struct ShortcutRow {
@@ -289,8 +293,14 @@ EditorFont create_editor_font() { return EditorFont{FL_COURIER, 15}; }
 int EditControl::handle(int event) {
   if (event != FL_PASTE || Fl::event_text() == nullptr) return Fl_Text_Editor::handle(event);
   // Pasted or dropped text enters as valid UTF-8, whatever form the other program offered.
+  // Pasted text takes the place of the selection.
+  Fl_Text_Buffer* text_buffer = buffer();
+  int start = 0, end = 0;
+  int selected = text_buffer->selection_position(&start, &end) ? end - start : 0;
+  std::size_t length = static_cast<std::size_t>(text_buffer->length() - selected);
+  std::size_t room = length < kLongestText ? kLongestText - length : 0;
   std::string text;
-  if (!editor_.text_to_paste(std::string_view(Fl::event_text(), Fl::event_length()), text)) {
+  if (!editor_.text_to_paste(std::string_view(Fl::event_text(), Fl::event_length()), text, room)) {
     return 1;
   }
   char* offered = Fl::e_text;
@@ -418,7 +428,7 @@ bool MainWindow::start_program(const std::string& program, const std::string& ar
 }
 
 bool MainWindow::read_file(const std::string& name, std::string& text, std::string& error) {
-  return read_text(name, text, error);
+  return read_text(name, text, error, kLongestText);
 }
 
 bool MainWindow::write_file(const std::string& name, const std::string& text, std::string& error) {
@@ -432,6 +442,8 @@ bool MainWindow::same_file(const std::string& a, const std::string& b) {
 }
 
 std::string MainWindow::file_state(const std::string& name) { return tessaly::file_state(name); }
+
+std::size_t MainWindow::text_limit() { return kLongestText; }
 
 std::string MainWindow::edit_text() {
   char* text = buffer_->text();

@@ -54,6 +54,7 @@ class MainWindow : public Host {
   bool file_exists(const std::string& name) override;
   bool same_file(const std::string& a, const std::string& b) override;
   std::string file_state(const std::string& name) override;
+  std::size_t text_limit() override;
   std::string edit_text() override;
   void set_edit_text(const std::string& text) override;
   void set_title(const std::string& title) override;
