@@ -254,6 +254,14 @@ bool Editor::text_to_paste(std::string_view bytes, std::string& text, std::size_
   return true;
 }
 
+void Editor::text_copied(std::size_t bytes, std::size_t largest) {
+  if (bytes <= largest) return;
+  host_.show_message("Copy",
+                     "Text this long cannot be copied to other programs.\nIt can still be pasted "
+                     "here.",
+                     MessageIcon::kError);
+}
+
 void Editor::exit_editor() {
   if (save_prompt(kExitPrompt)) host_.close_window();
 }

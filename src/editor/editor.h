@@ -129,6 +129,10 @@ class Editor {
   // is pasted.
   bool text_to_paste(std::string_view bytes, std::string& text, std::size_t room = SIZE_MAX);
 
+  // Called when bytes of text were copied to the clipboard, which other programs get only up to
+  // largest bytes: a longer copy is said to reach this editor only.
+  void text_copied(std::size_t bytes, std::size_t largest);
+
   const std::string& file_name() const { return file_name_; }
   bool modified() const { return modified_; }
   Encoding encoding() const { return encoding_; }

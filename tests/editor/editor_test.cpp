@@ -629,6 +629,17 @@ TEST_F(EditorTest, PastedTextBecomesValidUtf8WithLineFeeds) {
             "Paste: Nothing is pasted: the text would be longer than the editor can hold.");
 }
 
+// The window system hands a copied text to other programs in one piece of limited size: a
+// longer one reaches only this editor, and the user is told.
+TEST_F(EditorTest, ACopyTooLongForOtherProgramsIsSaid) {
+  editor.text_copied(10, 10);
+  EXPECT_TRUE(host.messages.empty());
+  editor.text_copied(11, 10);
+  EXPECT_EQ(host.messages,
+            std::vector<std::string>{"Copy: Text this long cannot be copied to other programs.\n"
+                                     "It can still be pasted here."});
+}
+
 TEST_F(EditorTest, AboutAndUnknownIds) {
   editor.editor_command(kCmdAbout);
   ASSERT_EQ(host.messages.size(), 1u);

@@ -8,6 +8,7 @@
 #include <FL/filename.H>
 #include <FL/fl_ask.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
 #include <unistd.h>
 
 #include <algorithm>
@@ -289,6 +290,40 @@ bool choose_file(int type, const char* title, std::string& folder, std::string& 
 }  // namespace
 
 EditorFont create_editor_font() { return EditorFont{FL_COURIER, 15}; }
+
+EditControl::EditControl(int x, int y, int w, int h, Editor& editor)
+    : Fl_Text_Editor(x, y, w, h), editor_(editor) {
+  // Every key the control copies or cuts with.
+  for (int key : {int{'c'}, int{'x'}, FL_Insert, FL_Delete}) {
+    for (int state : {FL_CTRL, FL_SHIFT}) {
+      Key_Func bound = bound_key_function(key, state);
+      if (bound == kf_copy) add_key_binding(key, state, copy_told);
+      if (bound == kf_cut) add_key_binding(key, state, cut_told);
+    }
+  }
+}
+
+int EditControl::copy_told(int key, Fl_Text_Editor* control) {
+  return copied(key, control, kf_copy);
+}
+
+int EditControl::cut_told(int key, Fl_Text_Editor* control) { return copied(key, control, kf_cut); }
+
+int EditControl::copied(int key, Fl_Text_Editor* control, Key_Func copy) {
+  int start = 0, end = 0;
+  bool selected = control->buffer()->selection_position(&start, &end) != 0;
+  int used = copy(key, control);
+  if (selected && end > start) {
+    // The toolkit hands the clipboard to another program in one request, whose size the server
+    // limits (in 4-byte units); the request's own fields take 24 bytes.
+    long units = XExtendedMaxRequestSize(fl_display);
+    if (units == 0) units = XMaxRequestSize(fl_display);
+    std::size_t largest = units > 6 ? static_cast<std::size_t>(units) * 4 - 24 : 0;
+    static_cast<EditControl*>(control)->editor_.text_copied(static_cast<std::size_t>(end - start),
+                                                            largest);
+  }
+  return used;
+}
 
 int EditControl::handle(int event) {
   if (event != FL_PASTE || Fl::event_text() == nullptr) return Fl_Text_Editor::handle(event);

@@ -591,6 +591,24 @@ def pasted_text(s):
     s.no_window('^Save$')
 
 
+def long_copy(s):
+    """Other programs get the clipboard in one request of limited size (about 16 MB): a longer
+    copy reaches only this editor, which says so; a short one says nothing."""
+    s.write('long.txt', b'0123456789abcdef' * (17 << 16))  # 17 MiB on one line
+    s.start()
+    open_file(s, 'long.txt')
+    s.key('ctrl+a', 'ctrl+c')
+    s.dismiss('Copy', shot='-message')
+    s.key('ctrl+a', 'ctrl+x')  # a cut copies too
+    s.dismiss('Copy')
+    s.key('ctrl+v')  # and pastes here
+    s.key('ctrl+Home', 'shift+Right', 'shift+Right', 'ctrl+c')
+    s.no_window('^Copy$')
+    s.key('ctrl+s')
+    s.wait('the save', lambda: os.path.getsize(s.path('long.txt')) == 17 << 20)
+    expect('saved', s.read('long.txt'), b'0123456789abcdef' * (17 << 16))
+
+
 def at_sign_names(s):
     """A "@" in a name, read as the start of a symbol, would cut the message there: a box for
     such a name is at least as wide as one for the same name with "_" in its place, and not much
@@ -639,7 +657,7 @@ SCENARIOS = [new_open_save, lf_file_saved_as_crlf, txt_rule, cancel_paths, save_
              frame_close, exit_paths, full_disk, failed_writes_keep_running, write_protected_file,
              read_only_folder, unreadable_file, build, windows_latin, changed_on_disk,
              undo_starts_afresh, typed_paths, save_as_existing, typed_dollar_and_tilde, long_line,
-             long_line_cursor, pasted_text, at_sign_names, dash_name, about]
+             long_line_cursor, pasted_text, long_copy, at_sign_names, dash_name, about]
 
 
 def main(argv):
