@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -327,7 +328,11 @@ bool final_target(const char* name, std::string& target) {
 }
 
 bool write_text_bytes(const char* name, const char* text) {
+  // Sized once: grown step by step, a large text would be copied with the old and the new
+  // buffer in memory at once.
+  std::size_t length = std::strlen(text);
   std::string bytes;
+  bytes.reserve(length + static_cast<std::size_t>(std::count(text, text + length, '\n')));
   for (const char* p = text; *p != '\0'; ++p) {
     if (*p == '\n') bytes += '\r';
     bytes += *p;
