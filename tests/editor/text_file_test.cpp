@@ -220,15 +220,23 @@ TEST(TextFile, AFileOthersMayWriteInAStickyFolderIsWrittenInPlace) {
 }
 
 // A file written in place keeps its old bytes whole when the new ones do not fit: here a limit
-// on the size of files the process may write, which fails as a full disk does.
+// on the size of files the process may write, which fails as a full disk does. A file the user
+// may write but not read has no old bytes to put back: a write that would fail halfway is refused
+// before the first byte.
 TEST(TextFile, AFailedWriteInPlaceLeavesTheOldFileWhole) {
-  std::string old_bytes;
-  for (int i = 0; i < 400; ++i) old_bytes += "old line\r\n";
   // clang-format off
-  struct Case { const char* what; std::size_t lines; bool fits; } const cases[] = {
-      {"longer text past the limit",  20000, false},
-      {"shorter text",                10,    true},
-      {"longer text within the limit", 900,  true},
+  struct Case {
+    const char* what;
+    std::size_t old_lines, new_lines;  // of 10 bytes each on the disk
+    mode_t mode;
+    bool fits;
+  } const cases[] = {
+      {"longer text past the limit",                   400,  20000, 0644, false},
+      {"shorter text",                                 400,  10,    0644, true},
+      {"longer text within the limit",                 400,  900,   0644, true},
+      {"unreadable file, shorter text past the limit", 4000, 3000,  0200, false},
+      {"unreadable file, longer text past the limit",  4000, 6000,  0200, false},
+      {"unreadable file, text within the limit",       4000, 100,   0200, true},
   };
   // clang-format on
   ScratchFolder dir;
@@ -239,57 +247,24 @@ TEST(TextFile, AFailedWriteInPlaceLeavesTheOldFileWhole) {
     std::string name = dir.write("locked/t.txt", "");
     ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);  // no temporary file: written in place
     for (const Case& c : cases) {
+      std::string old_bytes, text, written;
+      for (std::size_t i = 0; i < c.old_lines; ++i) old_bytes += "old line\r\n";
+      for (std::size_t i = 0; i < c.new_lines; ++i) text += "new line\n", written += "new line\r\n";
+      ASSERT_EQ(::chmod(name.c_str(), 0600), 0);
       { std::ofstream(name, std::ios::binary) << old_bytes; }
-      std::string text, written;
-      for (std::size_t i = 0; i < c.lines; ++i) text += "new line\n", written += "new line\r\n";
+      ASSERT_EQ(::chmod(name.c_str(), c.mode), 0);
 
       int error = 0;
       bool ok = testing::under_size_limit(
           16384, [&] { return write_text_file(name.c_str(), text.c_str()); }, error);
 
-      EXPECT_EQ(ok, c.fits) << c.what;
-      if (!c.fits) {
-        EXPECT_EQ(error, EFBIG) << c.what;
-      }
-      EXPECT_EQ(ScratchFolder::read(name), c.fits ? written : old_bytes) << c.what;
-    }
-    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
-  });
-}
-
-// A file the user may write but not read has no old bytes to put back: a write that would fail
-// halfway is refused before the first byte, and one that fits is made.
-TEST(TextFile, AnUnreadableFileIsWrittenInPlaceWholeOrNotAtAll) {
-  const std::string old_bytes(40000, 'o');
-  // clang-format off
-  struct Case { const char* what; std::size_t length; bool fits; } const cases[] = {
-      {"shorter text past the limit", 30000, false},
-      {"longer text past the limit",  60000, false},
-      {"text within the limit",       1000,  true},
-  };
-  // clang-format on
-  ScratchFolder dir;
-  testing::give_to_bound_user(dir.folder());
-  testing::as_bound_user([&] {
-    std::string folder = dir.path("locked");
-    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
-    std::string name = dir.write("locked/t.txt", "");
-    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);  // no temporary file: written in place
-    for (const Case& c : cases) {
-      ASSERT_EQ(::chmod(name.c_str(), 0600), 0);
-      { std::ofstream(name, std::ios::binary) << old_bytes; }
-      ASSERT_EQ(::chmod(name.c_str(), 0200), 0);
-      int error = 0;
-      bool ok = testing::under_size_limit(
-          16384, [&] { return write_text_file(name.c_str(), std::string(c.length, 'n').c_str()); },
-          error);
       ASSERT_EQ(::chmod(name.c_str(), 0600), 0);
       EXPECT_EQ(ok, c.fits) << c.what;
       if (!c.fits) {
         EXPECT_EQ(error, EFBIG) << c.what;
       }
       std::string now = ScratchFolder::read(name);
-      EXPECT_TRUE(now == (c.fits ? std::string(c.length, 'n') : old_bytes))
+      EXPECT_TRUE(now == (c.fits ? written : old_bytes))
           << c.what << ": " << now.size() << " bytes, starting " << now.substr(0, 8);
     }
     ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
