@@ -52,9 +52,8 @@ void unify_line_ends(std::string_view source, std::string& destination) {
 }
 
 void Editor::editor_command(int id) {
-  // A command that runs out of memory stops before the text or a file changes: the memory is
-  // taken while the text is copied or converted, before the edit text is replaced or the first
-  // byte written.
+  // A command that runs out of memory stops with the text kept: the large copies of a text are
+  // made before the edit text is replaced or the first byte of a file written.
   try {
     run_command(id);
   } catch (const std::bad_alloc&) {

@@ -172,6 +172,14 @@ class PieceDriver : public Fl_Xlib_Graphics_Driver {
   }
 };
 
+// Bytes selected in the buffer, 0 when nothing is.
+std::size_t selected_bytes(Fl_Text_Buffer* buffer) {
+  int start = 0, end = 0;
+  return buffer->selection_position(&start, &end) != 0 && end > start
+             ? static_cast<std::size_t>(end - start)
+             : 0;
+}
+
 // The main window, drawn through PieceDriver, which takes over the display's drawing before
 // anything is drawn.
 PieceDriver& piece_driver() {
@@ -310,29 +318,24 @@ int EditControl::copy_told(int key, Fl_Text_Editor* control) {
 int EditControl::cut_told(int key, Fl_Text_Editor* control) { return copied(key, control, kf_cut); }
 
 int EditControl::copied(int key, Fl_Text_Editor* control, Key_Func copy) {
-  int start = 0, end = 0;
-  bool selected = control->buffer()->selection_position(&start, &end) != 0;
+  std::size_t selected = selected_bytes(control->buffer());
   int used = copy(key, control);
-  if (selected && end > start) {
+  if (selected > 0) {
     // The toolkit hands the clipboard to another program in one request, whose size the server
     // limits (in 4-byte units); the request's own fields take 24 bytes.
     long units = XExtendedMaxRequestSize(fl_display);
     if (units == 0) units = XMaxRequestSize(fl_display);
     std::size_t largest = units > 6 ? static_cast<std::size_t>(units) * 4 - 24 : 0;
-    static_cast<EditControl*>(control)->editor_.text_copied(static_cast<std::size_t>(end - start),
-                                                            largest);
+    static_cast<EditControl*>(control)->editor_.text_copied(selected, largest);
   }
   return used;
 }
 
 int EditControl::handle(int event) {
   if (event != FL_PASTE || Fl::event_text() == nullptr) return Fl_Text_Editor::handle(event);
-  // Pasted or dropped text enters as valid UTF-8, whatever form the other program offered.
-  // Pasted text takes the place of the selection.
-  Fl_Text_Buffer* text_buffer = buffer();
-  int start = 0, end = 0;
-  int selected = text_buffer->selection_position(&start, &end) ? end - start : 0;
-  std::size_t length = static_cast<std::size_t>(text_buffer->length() - selected);
+  // Pasted or dropped text enters as valid UTF-8, whatever form the other program offered, in
+  // the place of the selection and within the longest text.
+  std::size_t length = static_cast<std::size_t>(buffer()->length()) - selected_bytes(buffer());
   std::size_t room = length < kLongestText ? kLongestText - length : 0;
   std::string text;
   if (!editor_.text_to_paste(std::string_view(Fl::event_text(), Fl::event_length()), text, room)) {
