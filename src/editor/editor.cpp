@@ -127,13 +127,9 @@ bool Editor::save_to(std::string name, bool chosen) {
   std::size_t base = folder_end == std::string::npos ? 0 : folder_end + 1;
   bool renamed = !txt_contains_nocase(name.c_str() + base, ".txt");
   if (renamed) name += ".txt";
-  // Another file than the one being edited, by the rule's name or chosen: replace it only when
-  // asked to. A new text has no file: its name would find one in the current folder.
+  // The name is the edited file's, under any of its names. A new text has no file: its name
+  // would find one in the current folder.
   bool editing = !txt_equal(file_name_.c_str(), kUntitled) && host_.same_file(name, file_name_);
-  if ((renamed || chosen) && host_.file_exists(name) && !editing &&
-      host_.ask_yes_no(kSaveCaption, name + " exists. Replace it?") != Answer::kYes) {
-    return false;
-  }
   // The edit text has line feeds only; a carriage return that got in still ends its line.
   std::string text;
   unify_line_ends(host_.edit_text(), text);
@@ -156,6 +152,12 @@ bool Editor::save_to(std::string name, bool chosen) {
   }
   if (encoding == Encoding::kUtf8) bytes = std::move(text);
 
+  // Another file than the one being edited, by the rule's name or chosen: replace it only when
+  // asked to. Asked after the question above, as a file may be made while that is shown.
+  if ((renamed || chosen) && host_.file_exists(name) && !editing &&
+      host_.ask_yes_no(kSaveCaption, name + " exists. Replace it?") != Answer::kYes) {
+    return false;
+  }
   // Another program wrote the file meanwhile: its text would go without a word. Asked after
   // every other question and again after this one, as long as the file changes while it is
   // shown: a change made while a question waits is a change too.

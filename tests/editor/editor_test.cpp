@@ -287,6 +287,27 @@ TEST_F(EditorTest, AChangeOnTheDiskWhileAQuestionIsShownIsAskedAbout) {
   }
 }
 
+// A file that another program makes under the new name while a question is shown is another
+// file there: it is replaced only when the user says so.
+TEST_F(EditorTest, AFileMadeWhileAQuestionIsShownIsReplacedOnlyWhenTheUserSaysSo) {
+  dir.write("w.txt", "caf\xE9\r\n");
+  open("w.txt");
+  type("\xD0\x96");  // no Windows Latin: asked whether to save as UTF-8
+  std::string theirs = dir.path("new.txt");
+  host.while_asked = [&](const std::string& question) {
+    if (question.find("as UTF-8?") != std::string::npos) dir.write("new.txt", "theirs");
+  };
+  host.answers = {Answer::kYes, Answer::kNo};
+  host.save_choices = {theirs};
+  editor.editor_command(kCmdSaveAs);
+  host.while_asked = nullptr;
+  ASSERT_EQ(host.questions.size(), 2u);
+  EXPECT_EQ(host.questions[1], "Save: " + theirs + " exists. Replace it?");
+  EXPECT_EQ(ScratchFolder::read(theirs), "theirs");
+  EXPECT_EQ(editor.file_name(), dir.path("w.txt"));
+  EXPECT_TRUE(editor.modified());
+}
+
 // Memory for the copies of a large text runs out before anything is written: the save stops
 // with a message, and the editor and its text stay.
 TEST_F(EditorTest, ASaveWithoutMemoryForTheTextStopsWithAMessage) {
