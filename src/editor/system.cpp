@@ -25,6 +25,14 @@ std::string reason(int error) {
 }  // namespace
 
 bool read_text(const std::string& name, std::string& text, std::string& error, std::size_t limit) {
+  // Read as text, a file yields at least a character for every two bytes (CR LF): a file larger
+  // than that is refused from its size, before a count that would take minutes for a huge one.
+  struct stat st;
+  if (::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+      static_cast<unsigned long long>(st.st_size) / 2 > limit) {
+    error = kTooLong;
+    return false;
+  }
   long length = text_file_length(name.c_str());
   if (length < 0) {
     error = reason(errno);

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <future>
 #include <string>
 #include <thread>
@@ -104,6 +105,41 @@ TEST(System, ReadKeepsNulBytesVisibleAndReportsFailures) {
   EXPECT_EQ(error, "No such file or directory");
   EXPECT_FALSE(read_text(dir.folder(), text, error));
   EXPECT_EQ(error, "Is a directory");
+}
+
+// Bytes this process has read so far, from any file; -1 where the system does not tell.
+long long bytes_read() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long long value = 0;
+  while (io >> key >> value) {
+    if (key == "rchar:") return value;
+  }
+  return -1;
+}
+
+// A text longer than the limit is refused. A file too large to hold it even were every line end
+// CR LF is refused from its size, not read through first: a huge one would hold the window for
+// minutes.
+TEST(System, ATextLongerThanTheLimitIsRefused) {
+  ScratchFolder dir;
+  std::string text = "kept", error;
+  std::string lines;
+  for (int i = 0; i < 6; ++i) lines += "\r\n";
+  EXPECT_TRUE(read_text(dir.write("six.txt", lines), text, error, 6)) << error;
+  EXPECT_EQ(text, "\n\n\n\n\n\n");
+  EXPECT_FALSE(read_text(dir.write("seven.txt", lines + "\r\n"), text, error, 6));
+  EXPECT_EQ(error, kTooLong);
+
+  std::string huge = dir.write("huge.txt", "");
+  ASSERT_EQ(::truncate(huge.c_str(), off_t{64} << 20), 0);
+  long long before = bytes_read();
+  if (before < 0) GTEST_SKIP() << "no count of the bytes read";
+  text = "kept";
+  EXPECT_FALSE(read_text(huge, text, error, 1000));
+  EXPECT_EQ(error, kTooLong);
+  EXPECT_EQ(text, "kept");
+  EXPECT_LT(bytes_read() - before, 1 << 20);
 }
 
 // Another program cuts the file short while it is opened: between the pass that measures the
