@@ -322,10 +322,15 @@ int EditControl::copied(int key, Fl_Text_Editor* control, Key_Func copy) {
   int used = copy(key, control);
   if (selected > 0) {
     // The toolkit hands the clipboard to another program in one request, whose size the server
-    // limits (in 4-byte units); the request's own fields take 24 bytes.
+    // limits (in 4-byte units); the request's own fields take 24 bytes, and 4 more for the
+    // longer length a request past the plain limit carries.
+    std::size_t fields = 28;
     long units = XExtendedMaxRequestSize(fl_display);
-    if (units == 0) units = XMaxRequestSize(fl_display);
-    std::size_t largest = units > 6 ? static_cast<std::size_t>(units) * 4 - 24 : 0;
+    if (units == 0) {
+      units = XMaxRequestSize(fl_display);
+      fields = 24;
+    }
+    std::size_t largest = units > 7 ? static_cast<std::size_t>(units) * 4 - fields : 0;
     static_cast<EditControl*>(control)->editor_.text_copied(selected, largest);
   }
   return used;

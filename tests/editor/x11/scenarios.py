@@ -609,6 +609,22 @@ def long_copy(s):
     expect('saved', s.read('long.txt'), b'0123456789abcdef' * (17 << 16))
 
 
+def copy_at_the_limit(s):
+    """Right at the X server's limit on a request (its fields take 28 bytes at that length): the
+    message comes exactly when another program gets nothing of the copy."""
+    s.start()
+    limit = s.read_clipboard()[0]
+    size = limit - 27  # a byte too long
+    s.write('edge.txt', ((b'x' * 63 + b'\n') * (size // 64 + 1))[:size])
+    open_file(s, 'edge.txt')
+    s.key('ctrl+a', 'ctrl+c')
+    expect('bytes got', s.read_clipboard()[1], None)
+    s.dismiss('Copy')
+    s.key('ctrl+End', 'BackSpace', 'ctrl+a', 'ctrl+c')
+    expect('bytes got', s.read_clipboard()[1], size - 1)
+    s.no_window('^Copy$')
+
+
 def at_sign_names(s):
     """A "@" in a name, read as the start of a symbol, would cut the message there: a box for
     such a name is at least as wide as one for the same name with "_" in its place, and not much
@@ -657,7 +673,8 @@ SCENARIOS = [new_open_save, lf_file_saved_as_crlf, txt_rule, cancel_paths, save_
              frame_close, exit_paths, full_disk, failed_writes_keep_running, write_protected_file,
              read_only_folder, unreadable_file, build, windows_latin, changed_on_disk,
              undo_starts_afresh, typed_paths, save_as_existing, typed_dollar_and_tilde, long_line,
-             long_line_cursor, pasted_text, long_copy, at_sign_names, dash_name, about]
+             long_line_cursor, pasted_text, long_copy, copy_at_the_limit,
+             at_sign_names, dash_name, about]
 
 
 def main(argv):
