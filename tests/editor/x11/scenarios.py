@@ -378,7 +378,11 @@ def changed_on_disk(s):
     s.write('latin.txt', b'caf\xe9\r\n')
     open_file(s, 'latin.txt')
     s.key('ctrl+End')
-    s.type('\u0142')  # Windows Latin lacks it: asked whether to save as UTF-8
+    # Windows Latin lacks it: asked whether to save as UTF-8. Pasted, as a busy machine may read
+    # a typed key that the keyboard lacks after the typing tool has given its key back.
+    s.offer_clipboard('UTF8_STRING', '\u0142'.encode())
+    s.key('ctrl+v')
+    s.wait_served()
     s.key('ctrl+s')
     s.wait_window('^Save$')
     with open(s.path('latin.txt'), 'ab') as f:
