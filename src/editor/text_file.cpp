@@ -192,8 +192,12 @@ bool overwrite_regular(int fd, const char* name, const struct stat& st, const st
   bool ok = write_from_start(fd, bytes) && ::fsync(fd) == 0;
   if (ok && bytes.size() < old_size) ok = ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
   if (!ok && kept == OldBytes::kKept) {
+    // Put back as far as it goes (in the holes of a sparse file the old bytes may run out of
+    // space where the new ones did, but from there on the file is still its own), and cut to
+    // the old length whatever the put back did.
     int saved = errno;
-    if (write_from_start(fd, old)) (void)::ftruncate(fd, st.st_size);
+    (void)write_from_start(fd, old);
+    (void)::ftruncate(fd, st.st_size);
     (void)::fsync(fd);
     errno = saved;
   }

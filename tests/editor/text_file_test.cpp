@@ -5,6 +5,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -286,15 +288,11 @@ TEST(TextFile, AHugeFileWrittenInPlaceIsNotReadWhole) {
   EXPECT_EQ(ScratchFolder::read(link), "new\r\n");
 }
 
-// The same on a real full disk: a small file system of its own, mounted where only this test
-// sees it, filled up. Both ways of saving fail with the old file whole and nothing left over.
-TEST(TextFile, AFullDiskLeavesTheOldFileWhole) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a small file system";
-  ScratchFolder dir;
-  ASSERT_EQ(::chmod(dir.folder().c_str(), 0755), 0);  // the user reaches the disk
-  std::string mount_point = dir.path("disk");
+// Runs check in a child process with a small file system of its own mounted at mount_point,
+// where only that process sees it, and reports the child's failures here. Skipped where no file
+// system can be mounted.
+void on_small_disk(const std::string& mount_point, const std::function<void()>& check) {
   ASSERT_EQ(::mkdir(mount_point.c_str(), 0755), 0);
-  const testing::BoundUser user = testing::bound_user();
   std::fflush(stdout);
   pid_t pid = ::fork();
   ASSERT_GE(pid, 0);
@@ -305,6 +303,36 @@ TEST(TextFile, AFullDiskLeavesTheOldFileWhole) {
         ::mount("tmpfs", mount_point.c_str(), "tmpfs", 0, "size=256k") != 0) {
       ::_exit(77);
     }
+    check();
+    std::fflush(stdout);
+    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no small file system could be mounted";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the checks on the small disk failed (see above)";
+}
+
+// Fills the rest of the disk whose folder is given but for the bytes left.
+void fill_disk(const std::string& folder, std::size_t left = 0) {
+  std::ofstream filler(folder + "/filler", std::ios::binary);
+  std::string block(4096, 'f');
+  struct statvfs disk {};
+  while (::statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail * disk.f_frsize > left &&
+         filler.write(block.data(), static_cast<std::streamsize>(block.size())).flush()) {
+  }
+}
+
+// The same on a real full disk: a small file system of its own, filled up. Both ways of saving
+// fail with the old file whole and nothing left over.
+TEST(TextFile, AFullDiskLeavesTheOldFileWhole) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a small file system";
+  ScratchFolder dir;
+  ASSERT_EQ(::chmod(dir.folder().c_str(), 0755), 0);  // the user reaches the disk
+  std::string mount_point = dir.path("disk");
+  const testing::BoundUser user = testing::bound_user();
+  on_small_disk(mount_point, [&] {
     std::string old_bytes(16384, 'o');
     for (const char* sub : {"locked", "open"}) {
       std::string folder = mount_point + "/" + sub;
@@ -314,12 +342,7 @@ TEST(TextFile, AFullDiskLeavesTheOldFileWhole) {
       ::chown((folder + "/t.txt").c_str(), user.uid, user.gid);
     }
     ::chmod((mount_point + "/locked").c_str(), 0555);  // no temporary file: written in place
-    {
-      std::ofstream filler(mount_point + "/filler", std::ios::binary);
-      std::string block(4096, 'f');
-      while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
-      }
-    }
+    fill_disk(mount_point);
     if (::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0) {
       ::_exit(2);
     }
@@ -336,14 +359,30 @@ TEST(TextFile, AFullDiskLeavesTheOldFileWhole) {
                                    std::filesystem::directory_iterator());
       EXPECT_EQ(entries, 1) << sub;
     }
-    std::fflush(stdout);
-    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no small file system could be mounted";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the checks on the full disk failed (see above)";
+  });
+}
+
+// A sparse file has no space kept for its holes: a longer text written in place over them runs
+// out of space after its growth was reserved, and putting the old bytes back fails there too.
+// The file still gets its old length back.
+TEST(TextFile, AFullDiskLeavesASparseFileWhole) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a small file system";
+  ScratchFolder dir;
+  std::string mount_point = dir.path("disk");
+  on_small_disk(mount_point, [&] {
+    std::string name = mount_point + "/s.txt";
+    { std::ofstream(name, std::ios::binary) << "head"; }
+    ASSERT_EQ(::truncate(name.c_str(), 128 << 10), 0);
+    ASSERT_EQ(::link(name.c_str(), (mount_point + "/s.link").c_str()), 0);  // written in place
+    fill_disk(mount_point, 64 << 10);
+    std::string text(160 << 10, 'n');
+    errno = 0;
+    EXPECT_FALSE(write_text_file(name.c_str(), text.c_str()));
+    EXPECT_EQ(errno, ENOSPC);
+    std::string now = ScratchFolder::read(name);
+    EXPECT_TRUE(now == "head" + std::string((128 << 10) - 4, '\0'))
+        << now.size() << " bytes, starting " << now.substr(0, 8);
+  });
 }
 
 TEST(TextFile, AFileWithSeveralLinksIsWrittenInPlace) {
