@@ -1,6 +1,9 @@
 // The menu commands and the save prompt.
 #include "editor/editor.h"
 
+#include <new>
+
+#include "editor/system.h"
 #include "editor/text_util.h"
 
 namespace tessaly {
@@ -49,6 +52,17 @@ void unify_line_ends(std::string_view source, std::string& destination) {
 }
 
 void Editor::editor_command(int id) {
+  // A command that runs out of memory stops with the text kept: the large copies of a text are
+  // made before the edit text is replaced or the first byte of a file written.
+  try {
+    run_command(id);
+  } catch (const std::bad_alloc&) {
+    host_.show_message("Memory", "Not enough memory to finish the command.\nThe text is kept.",
+                       MessageIcon::kError);
+  }
+}
+
+void Editor::run_command(int id) {
   switch (id) {
     case kCmdNew:
       new_file();
@@ -108,26 +122,14 @@ bool Editor::save_file_as() {
 }
 
 bool Editor::save_to(std::string name, bool chosen) {
-  // "NOTES.TXT" is a text file as "notes.txt" is.
-  bool renamed = !txt_contains_nocase(name.c_str(), ".txt");
+  // "NOTES.TXT" is a text file as "notes.txt" is; a folder's name ("old.txt.d/") says nothing.
+  std::size_t folder_end = name.find_last_of("/\\");
+  std::size_t base = folder_end == std::string::npos ? 0 : folder_end + 1;
+  bool renamed = !txt_contains_nocase(name.c_str() + base, ".txt");
   if (renamed) name += ".txt";
-  // Another file than the one being edited, by the rule's name or chosen: replace it only when
-  // asked to. A new text has no file: its name would find one in the current folder.
+  // The name is the edited file's, under any of its names. A new text has no file: its name
+  // would find one in the current folder.
   bool editing = !txt_equal(file_name_.c_str(), kUntitled) && host_.same_file(name, file_name_);
-  if ((renamed || chosen) && host_.file_exists(name) && !editing &&
-      host_.ask_yes_no(kSaveCaption, name + " exists. Replace it?") != Answer::kYes) {
-    return false;
-  }
-  // Another program wrote the file meanwhile: its text would go without a word.
-  if (editing && !disk_state_.empty()) {
-    std::string now = host_.file_state(name);
-    if (!now.empty() && now != disk_state_ &&
-        host_.ask_yes_no(kSaveCaption, name + "\nhas changed on the disk since it was opened or "
-                                              "saved here.\nReplace it with this text?") !=
-            Answer::kYes) {
-      return false;
-    }
-  }
   // The edit text has line feeds only; a carriage return that got in still ends its line.
   std::string text;
   unify_line_ends(host_.edit_text(), text);
@@ -148,7 +150,29 @@ bool Editor::save_to(std::string name, bool chosen) {
     }
     encoding = Encoding::kUtf8;
   }
-  if (encoding == Encoding::kUtf8) bytes = text;
+  if (encoding == Encoding::kUtf8) bytes = std::move(text);
+
+  // Another file than the one being edited, by the rule's name or chosen: replace it only when
+  // asked to. Asked after the question above, as a file may be made while that is shown.
+  if ((renamed || chosen) && host_.file_exists(name) && !editing &&
+      host_.ask_yes_no(kSaveCaption, name + " exists. Replace it?") != Answer::kYes) {
+    return false;
+  }
+  // Another program wrote the file meanwhile: its text would go without a word. Asked after
+  // every other question and again after this one, as long as the file changes while it is
+  // shown: a change made while a question waits is a change too.
+  if (editing && !disk_state_.empty()) {
+    for (std::string seen = disk_state_;;) {
+      std::string now = host_.file_state(name);
+      if (now.empty() || now == seen) break;
+      if (host_.ask_yes_no(kSaveCaption, name + "\nhas changed on the disk since it was opened or "
+                                                "saved here.\nReplace it with this text?") !=
+          Answer::kYes) {
+        return false;
+      }
+      seen = now;
+    }
+  }
 
   std::string error;
   if (!host_.write_file(name, bytes, error)) {
@@ -200,6 +224,11 @@ void Editor::open_file() {
   txt_replace_char(text.data(), '\r', '\n');
   Encoding encoding = detect_encoding(text);
   if (encoding == Encoding::kWindowsLatin) text = windows_latin_to_utf8(text);
+  // Read as Windows Latin, every accented letter takes two or three bytes.
+  if (text.size() > host_.text_limit()) {
+    host_.show_message("Open", "Cannot open " + name + ":\n" + kTooLong, MessageIcon::kError);
+    return;
+  }
 
   file_name_ = name;
   encoding_ = encoding;
@@ -209,7 +238,7 @@ void Editor::open_file() {
   modified_ = false;
 }
 
-bool Editor::text_to_paste(std::string_view bytes, std::string& text) {
+bool Editor::text_to_paste(std::string_view bytes, std::string& text, std::size_t room) {
   // The edit control holds C strings: all after a NUL would go without a word.
   if (bytes.find('\0') != std::string_view::npos) {
     host_.show_message("Paste", "Nothing is pasted: the text holds NUL bytes, so it is no text.",
@@ -217,7 +246,21 @@ bool Editor::text_to_paste(std::string_view bytes, std::string& text) {
     return false;
   }
   unify_line_ends(utf8_or_windows_latin(bytes), text);
+  if (text.size() > room) {
+    host_.show_message("Paste",
+                       "Nothing is pasted: the text would be longer than the editor can hold.",
+                       MessageIcon::kError);
+    return false;
+  }
   return true;
+}
+
+void Editor::text_copied(std::size_t bytes, std::size_t largest) {
+  if (bytes <= largest) return;
+  host_.show_message("Copy",
+                     "Text this long cannot be copied to other programs.\nIt can still be pasted "
+                     "here.",
+                     MessageIcon::kError);
 }
 
 void Editor::exit_editor() {

@@ -4,6 +4,8 @@
 // command; the unit tests implement it with a script.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -67,7 +69,8 @@ class Host {
   // it; false with the reason when it cannot be started.
   virtual bool start_program(const std::string& program, const std::string& argument,
                              std::string& error) = 0;
-  // Reads the whole file as text (CR LF becomes a line feed); false with the reason.
+  // Reads the whole file as text (CR LF becomes a line feed); false with the reason. A file
+  // whose text is longer than text_limit() is refused before it is read into memory.
   virtual bool read_file(const std::string& name, std::string& text, std::string& error) = 0;
   // Replaces the file by the text, written as text (a line feed becomes CR LF); false with the
   // reason, the old file then unchanged.
@@ -80,6 +83,8 @@ class Host {
   // replaced); empty when there is no such regular file.
   virtual std::string file_state(const std::string& name) = 0;
 
+  // The longest text, in bytes of UTF-8, the edit control holds.
+  virtual std::size_t text_limit() = 0;
   // The edit control's text: UTF-8 with line feeds.
   virtual std::string edit_text() = 0;
   // Replaces the edit text; the new text starts with nothing to undo.
@@ -96,7 +101,8 @@ class Editor {
   // Sets the first title; called once the window is shown.
   void start() { update_title(); }
 
-  // Runs one menu command; ids outside the menu do nothing. The window's close box runs Exit.
+  // Runs one menu command; ids outside the menu do nothing. The window's close box runs Exit. A
+  // command that runs out of memory stops with a message, the text kept.
   void editor_command(int id);
 
   // Called for every change of the edit text.
@@ -104,12 +110,12 @@ class Editor {
 
   // The window's title becomes "MERVADON " and the file name.
   void update_title();
-  // Saves under the file name, through save_file_as while it is "Untitled.txt". A name without
-  // ".txt" (in any case) gets it; when that names another file already there, the user is asked
-  // before it is replaced. A text read as Windows Latin that it can no longer hold is saved as
-  // UTF-8 only when the user says so. True when the file was written; false when cancelled, not
-  // replaced or failed (the failure shown, the text still marked modified). A file changed on
-  // the disk since it was read or saved is replaced only when the user says so.
+  // Saves under the file name, through save_file_as while it is "Untitled.txt". A file name
+  // without ".txt" (in any case; its folders aside) gets it; when that names another file already
+  // there, the user is asked before it is replaced. A text read as Windows Latin that it can no
+  // longer hold is saved as UTF-8 only when the user says so. True when the file was written; false
+  // when cancelled, not replaced or failed (the failure shown, the text still marked modified). A
+  // file changed on the disk since it was read or saved is replaced only when the user says so.
   bool save_file();
   // Asks for a name and saves under it; the file name changes only when the save succeeds. A
   // name of a file already there, other than the one being edited, is replaced only when the
@@ -119,8 +125,13 @@ class Editor {
   // Makes text that comes from the clipboard or a drop fit the edit control: valid UTF-8 with
   // line feeds. Bytes that are no UTF-8 are read as Windows Latin (which holds Latin-1), the
   // form text comes in from programs that offer no UTF-8. False, with a message shown, for text
-  // holding a NUL byte: nothing of it is pasted.
-  bool text_to_paste(std::string_view bytes, std::string& text);
+  // holding a NUL byte or longer than room, the bytes the edit text can still take: nothing of it
+  // is pasted.
+  bool text_to_paste(std::string_view bytes, std::string& text, std::size_t room = SIZE_MAX);
+
+  // Called when bytes of text were copied to the clipboard, which other programs get only up to
+  // largest bytes: a longer copy is said to reach this editor only.
+  void text_copied(std::size_t bytes, std::size_t largest);
 
   const std::string& file_name() const { return file_name_; }
   bool modified() const { return modified_; }
@@ -130,6 +141,7 @@ class Editor {
   // When modified, asks whether to save first. True when the command may go on: answered No,
   // or Yes and the save succeeded.
   bool save_prompt(const char* text);
+  void run_command(int id);
   // chosen: the name comes from the save dialog, so it may name another file already there.
   bool save_to(std::string name, bool chosen);
   void new_file();

@@ -24,10 +24,22 @@ std::string reason(int error) {
 
 }  // namespace
 
-bool read_text(const std::string& name, std::string& text, std::string& error) {
+bool read_text(const std::string& name, std::string& text, std::string& error, std::size_t limit) {
+  // Read as text, a file yields at least a character for every two bytes (CR LF): a file larger
+  // than that is refused from its size, before a count that would take minutes for a huge one.
+  struct stat st;
+  if (::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+      static_cast<unsigned long long>(st.st_size) / 2 > limit) {
+    error = kTooLong;
+    return false;
+  }
   long length = text_file_length(name.c_str());
   if (length < 0) {
     error = reason(errno);
+    return false;
+  }
+  if (static_cast<unsigned long>(length) > limit) {
+    error = kTooLong;
     return false;
   }
   std::string buffer;
@@ -37,15 +49,19 @@ bool read_text(const std::string& name, std::string& text, std::string& error) {
     error = "not enough memory for the text";
     return false;
   }
-  if (read_text_file(name.c_str(), buffer.data(), buffer.size()) == 0) {
+  std::size_t stored = 0;
+  if (read_text_file(name.c_str(), buffer.data(), buffer.size(), &stored) == 0) {
     error = reason(errno);
     return false;
   }
-  // The text ends at the terminator, unless a NUL byte of the file comes first: then the text
-  // is as long as measured, NUL included, so the caller sees it.
-  std::size_t end = std::strlen(buffer.c_str());
-  if (end < static_cast<std::size_t>(length)) end = static_cast<std::size_t>(length);
-  buffer.resize(end);
+  // Another program cut the file short or made it longer between the two passes: the text read
+  // is not the file's.
+  if (stored != static_cast<std::size_t>(length)) {
+    error = reason(EFBIG);
+    return false;
+  }
+  // NUL bytes of the file stay in the text, so the caller sees them.
+  buffer.resize(stored);
   text = std::move(buffer);
   return true;
 }
@@ -57,7 +73,11 @@ bool write_text(const std::string& name, const std::string& text, std::string& e
   }
   if (!write_text_file(name.c_str(), text.c_str())) {
     // Not reason(): on writing, EFBIG is a file larger than the system allows.
-    error = std::strerror(errno);
+    if (errno == ETIMEDOUT) {
+      error = "it took no text for " + std::to_string(kWriteStallSeconds) + " seconds";
+    } else {
+      error = std::strerror(errno);
+    }
     return false;
   }
   return true;

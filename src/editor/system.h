@@ -2,13 +2,21 @@
 // the unit tests' host both use these.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace tessaly {
 
+// Why a text is not opened: it is longer than the editor can hold.
+inline constexpr char kTooLong[] = "its text is longer than the editor can hold.";
+
 // Reads the whole file as text (CR LF becomes a line feed). False with the reason when it
-// cannot be opened or read. The text may hold NUL bytes when the file does.
-bool read_text(const std::string& name, std::string& text, std::string& error);
+// cannot be opened or read, or changes its length while it is read, or its text is longer than
+// limit bytes (found before it is read into memory). The text may hold NUL bytes when the file
+// does.
+bool read_text(const std::string& name, std::string& text, std::string& error,
+               std::size_t limit = SIZE_MAX);
 
 // Replaces the file by the text written as text (a line feed becomes CR LF), never leaving half
 // a file. A file the user may not write is refused. False with the reason; the old file is then

@@ -1,14 +1,19 @@
 // Text files read and written as text (CR LF on the disk, a line feed in memory), and 4-byte
 // values in binary files.
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <new>
 #include <string>
 
 #include "editor/text_util.h"
@@ -76,12 +81,21 @@ bool read_as_text(const char* name, Sink sink) {
   return ok;
 }
 
-// Writes all bytes to the descriptor; false with errno set when any write fails.
+// Writes all bytes to the descriptor; false with errno set when any write fails. A descriptor
+// that does not block (a pipe or device) is waited for while it takes something within
+// kWriteStallSeconds; after that the write fails with ETIMEDOUT.
 bool write_all(int fd, const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd ready{fd, POLLOUT, 0};
+      int polled = ::poll(&ready, 1, kWriteStallSeconds * 1000);
+      if (polled == 0) errno = ETIMEDOUT;
+      if (polled > 0 || (polled < 0 && errno == EINTR)) continue;
+      return false;
+    }
     if (n <= 0) {
       if (n == 0) errno = EIO;
       return false;
@@ -104,15 +118,24 @@ bool write_from_start(int fd, const std::string& bytes) {
   return ::lseek(fd, 0, SEEK_SET) == 0 && write_all(fd, bytes);
 }
 
-// Reads the bytes of the regular file st describes, through a descriptor of its own (the writing
-// one cannot read); false when the file is not readable.
-bool read_old_bytes(const char* name, const struct stat& st, std::string& bytes) {
+// Reads the first size bytes of the regular file st describes, through a descriptor of its own
+// (the writing one cannot read). kKept when read; kUnreadable when the file cannot be read;
+// kNoMemory when they do not fit in memory.
+enum class OldBytes { kKept, kUnreadable, kNoMemory };
+OldBytes read_old_bytes(const char* name, const struct stat& st, std::size_t size,
+                        std::string& bytes) {
   int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return OldBytes::kUnreadable;
   struct stat now;
   bool ok = ::fstat(fd, &now) == 0 && now.st_dev == st.st_dev && now.st_ino == st.st_ino;
-  std::size_t size = static_cast<std::size_t>(st.st_size);
-  if (ok) bytes.assign(size, '\0');
+  if (ok) {
+    try {
+      bytes.assign(size, '\0');
+    } catch (const std::bad_alloc&) {
+      ::close(fd);
+      return OldBytes::kNoMemory;
+    }
+  }
   std::size_t done = 0;
   while (ok && done < size) {
     ssize_t n = ::pread(fd, bytes.data() + done, size - done, static_cast<off_t>(done));
@@ -124,51 +147,76 @@ bool read_old_bytes(const char* name, const struct stat& st, std::string& bytes)
     }
   }
   ::close(fd);
-  return ok;
+  return ok ? OldBytes::kKept : OldBytes::kUnreadable;
 }
 
-// Replaces the bytes of an open regular file without ever leaving it short: the space the new
-// bytes need is reserved before any old byte is overwritten, so a full disk or a size limit fails
-// with the old file whole; should a write fail later all the same, the old bytes (kept when the
-// file is readable) are put back.
+// True when the limit on the size of files the process may write lets a file grow to size bytes:
+// a write past it fails there, whatever space is reserved.
+bool within_size_limit(std::size_t size) {
+  rlimit limit{};
+  return ::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+         size <= limit.rlim_cur;
+}
+
+// Replaces the bytes of an open regular file without ever leaving it half written. Nothing is
+// written before the write is known to fit the limit on file sizes and its space is reserved.
+// Only the old bytes the new ones overwrite are kept, to be put back should a write fail all the
+// same; the rest stays in the file until it is cut to the new length, the last step. A file that
+// cannot be read has nothing kept: the whole new length is reserved first (the holes of a sparse
+// file need space too).
 bool overwrite_regular(int fd, const char* name, const struct stat& st, const std::string& bytes) {
   std::size_t old_size = static_cast<std::size_t>(st.st_size);
+  if (!within_size_limit(bytes.size())) {
+    errno = EFBIG;
+    return false;
+  }
   std::string old;
-  bool kept = read_old_bytes(name, st, old);
-  if (bytes.size() > old_size) {
-    // Only the extension: the old bytes have their space (and a file system without the call
-    // has it emulated by reading there, which a descriptor open for writing cannot).
-    int error = ::posix_fallocate(fd, st.st_size, static_cast<off_t>(bytes.size() - old_size));
+  OldBytes kept = read_old_bytes(name, st, std::min(old_size, bytes.size()), old);
+  if (kept == OldBytes::kNoMemory) {
+    errno = ENOMEM;
+    return false;
+  }
+  // Kept, the old bytes have their space: only the extension is reserved (and a file system
+  // without the call has it emulated by reading there, which a descriptor open for writing
+  // cannot).
+  std::size_t reserved_from = kept == OldBytes::kKept ? old_size : 0;
+  if (bytes.size() > reserved_from) {
+    int error = ::posix_fallocate(fd, static_cast<off_t>(reserved_from),
+                                  static_cast<off_t>(bytes.size() - reserved_from));
     if (error != 0) {
-      (void)::ftruncate(fd, st.st_size);  // an extension reserved in part goes again
+      if (bytes.size() > old_size) (void)::ftruncate(fd, st.st_size);  // reserved in part
       errno = error;
       return false;
     }
   }
-  bool ok = write_from_start(fd, bytes);
+  bool ok = write_from_start(fd, bytes) && ::fsync(fd) == 0;
   if (ok && bytes.size() < old_size) ok = ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
-  if (ok) ok = ::fsync(fd) == 0;
-  if (!ok && kept) {
+  if (!ok && kept == OldBytes::kKept) {
+    // Put back as far as it goes (in the holes of a sparse file the old bytes may run out of
+    // space where the new ones did, but from there on the file is still its own), and cut to
+    // the old length whatever the put back did.
     int saved = errno;
-    if (write_from_start(fd, old)) (void)::ftruncate(fd, st.st_size);
+    (void)write_from_start(fd, old);
+    (void)::ftruncate(fd, st.st_size);
     (void)::fsync(fd);
     errno = saved;
   }
+  // Once cut, the old rest is gone: a failure to make that last step durable is only reported.
+  if (ok && bytes.size() < old_size) ok = ::fsync(fd) == 0;
   return ok;
 }
 
 // Writes the bytes into the file itself: for devices and pipes, which renaming cannot replace,
 // for files that a new file renamed over them would take from their owner, split from their
 // other names or strip of their attributes, and for files whose folder refuses the temporary
-// file or the rename. A pipe without a reader fails at once (ENXIO) instead of waiting for one;
-// a regular file keeps its old bytes whole when the new ones do not fit.
+// file or the rename. A pipe without a reader fails at once (ENXIO) instead of waiting for one,
+// and one whose reader stops reading fails after a while; a regular file keeps its old bytes
+// whole when the new ones do not fit.
 bool write_in_place(const char* name, const std::string& bytes) {
   int fd = ::open(name, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
-  int flags = ::fcntl(fd, F_GETFL);
-  bool ok = flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
   struct stat st;
-  if (ok) ok = ::fstat(fd, &st) == 0;
+  bool ok = ::fstat(fd, &st) == 0;
   if (ok) ok = S_ISREG(st.st_mode) ? overwrite_regular(fd, name, st, bytes) : write_all(fd, bytes);
   return close_keeping_errno(fd, ok);
 }
@@ -283,10 +331,12 @@ bool final_target(const char* name, std::string& target) {
   return false;
 }
 
-}  // namespace
-
-bool write_text_file(const char* name, const char* text) {
+bool write_text_bytes(const char* name, const char* text) {
+  // Sized once: grown step by step, a large text would be copied with the old and the new
+  // buffer in memory at once.
+  std::size_t length = std::strlen(text);
   std::string bytes;
+  bytes.reserve(length + static_cast<std::size_t>(std::count(text, text + length, '\n')));
   for (const char* p = text; *p != '\0'; ++p) {
     if (*p == '\n') bytes += '\r';
     bytes += *p;
@@ -315,6 +365,19 @@ bool write_text_file(const char* name, const char* text) {
   return replace_file(target, bytes, nullptr);
 }
 
+}  // namespace
+
+bool write_text_file(const char* name, const char* text) {
+  // Memory is taken only before the first byte is written: a text that does not fit changes
+  // nothing.
+  try {
+    return write_text_bytes(name, text);
+  } catch (const std::bad_alloc&) {
+    errno = ENOMEM;
+    return false;
+  }
+}
+
 long text_file_length(const char* name) {
   long count = 0;
   bool ok = read_as_text(name, [&count](char) {
@@ -324,7 +387,8 @@ long text_file_length(const char* name) {
   return ok ? count : -1;
 }
 
-int read_text_file(const char* name, char* buffer, std::size_t size) {
+int read_text_file(const char* name, char* buffer, std::size_t size, std::size_t* stored) {
+  if (stored != nullptr) *stored = 0;
   if (size == 0) return 0;
   std::size_t used = 0;
   bool full = false;
@@ -338,6 +402,7 @@ int read_text_file(const char* name, char* buffer, std::size_t size) {
   });
   if (full) errno = EFBIG;
   buffer[ok ? used : 0] = '\0';
+  if (ok && stored != nullptr) *stored = used;
   return ok ? 1 : 0;
 }
 

@@ -146,9 +146,14 @@ bool txt_equal(const char* a, const char* b);
 // device or pipe; a file with more than one name; a file with extended attributes (an access
 // list, say); a file whose owner or group the temporary file cannot be given; a file whose
 // folder forbids the temporary file or the rename. A regular file written in place gets the
-// space for the new bytes before any old byte is overwritten, so a full disk leaves it whole.
-// True only when every byte was written; on failure errno tells why.
+// space for the new bytes before any old byte is overwritten, so a full disk leaves it whole; a
+// text past the limit on file sizes is refused (EFBIG) before the first byte; the old bytes that
+// would be overwritten are kept in memory to be put back, and where the file cannot be read the
+// space for the whole new length is reserved instead. True only when every byte was written; on
+// failure errno tells why (ENOMEM: the text and the kept bytes do not fit in memory).
 bool write_text_file(const char* name, const char* text);
+// A pipe or device that takes nothing of the text for so long ends the write (ETIMEDOUT).
+inline constexpr int kWriteStallSeconds = 5;
 
 // Number of characters the file yields read as text (CR LF counts as one line feed); -1 when
 // it cannot be opened or a read fails (errno tells why). Only regular files are read: anything
@@ -158,8 +163,9 @@ long text_file_length(const char* name);
 // Reads the whole file as text (CR LF becomes a line feed, a lone CR stays) into the buffer of
 // size bytes and terminates it. 1 on success; 0 when the file cannot be opened or read as
 // text_file_length, or holds more than size - 1 characters (errno EFBIG); the buffer then holds
-// an empty text. size 0 gives 0 and leaves the buffer alone.
-int read_text_file(const char* name, char* buffer, std::size_t size);
+// an empty text. size 0 gives 0 and leaves the buffer alone. stored, when given, gets the number
+// of characters read (0 on failure), which tells a text holding NUL bytes from a shorter one.
+int read_text_file(const char* name, char* buffer, std::size_t size, std::size_t* stored = nullptr);
 
 // ---- Searching ------------------------------------------------------------------------------
 

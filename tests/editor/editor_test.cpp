@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -254,6 +255,77 @@ TEST_F(EditorTest, AFileChangedOnTheDiskIsReplacedOnlyWhenTheUserSaysSo) {
   EXPECT_TRUE(host.questions.empty());
 }
 
+// The check for another program's change comes after every question of the save, just before
+// the write: a change made while a question is shown is asked about too, the question of a
+// change included.
+TEST_F(EditorTest, AChangeOnTheDiskWhileAQuestionIsShownIsAskedAbout) {
+  auto append = [this](const std::string& line) {
+    std::ofstream(dir.path("w.txt"), std::ios::binary | std::ios::app) << line;
+  };
+  for (Answer last : {Answer::kNo, Answer::kYes}) {
+    dir.write("w.txt", "caf\xE9\r\n");
+    if (editor.modified()) host.answers.push_back(Answer::kNo);  // the text declined before
+    open("w.txt");
+    type("\xD0\x96");  // no Windows Latin: asked whether to save as UTF-8
+    host.questions.clear();
+    host.while_asked = [&](const std::string& question) {
+      if (question.find("as UTF-8?") != std::string::npos) append("theirs\r\n");
+      if (question.find("has changed") != std::string::npos && host.questions.size() == 2) {
+        append("more of theirs\r\n");
+      }
+    };
+    host.answers = {Answer::kYes, Answer::kYes, last};
+    editor.editor_command(kCmdSave);
+    host.while_asked = nullptr;
+    ASSERT_EQ(host.questions.size(), 3u);
+    EXPECT_NE(host.questions[1].find("has changed on the disk"), std::string::npos);
+    EXPECT_NE(host.questions[2].find("has changed on the disk"), std::string::npos);
+    EXPECT_EQ(ScratchFolder::read(dir.path("w.txt")),
+              last == Answer::kYes ? "caf\xC3\xA9\r\n\xD0\x96"
+                                   : "caf\xE9\r\ntheirs\r\nmore of theirs\r\n");
+    EXPECT_EQ(editor.modified(), last != Answer::kYes);
+  }
+}
+
+// A file that another program makes under the new name while a question is shown is another
+// file there: it is replaced only when the user says so.
+TEST_F(EditorTest, AFileMadeWhileAQuestionIsShownIsReplacedOnlyWhenTheUserSaysSo) {
+  dir.write("w.txt", "caf\xE9\r\n");
+  open("w.txt");
+  type("\xD0\x96");  // no Windows Latin: asked whether to save as UTF-8
+  std::string theirs = dir.path("new.txt");
+  host.while_asked = [&](const std::string& question) {
+    if (question.find("as UTF-8?") != std::string::npos) dir.write("new.txt", "theirs");
+  };
+  host.answers = {Answer::kYes, Answer::kNo};
+  host.save_choices = {theirs};
+  editor.editor_command(kCmdSaveAs);
+  host.while_asked = nullptr;
+  ASSERT_EQ(host.questions.size(), 2u);
+  EXPECT_EQ(host.questions[1], "Save: " + theirs + " exists. Replace it?");
+  EXPECT_EQ(ScratchFolder::read(theirs), "theirs");
+  EXPECT_EQ(editor.file_name(), dir.path("w.txt"));
+  EXPECT_TRUE(editor.modified());
+}
+
+// Memory for the copies of a large text runs out before anything is written: the save stops
+// with a message, and the editor and its text stay.
+TEST_F(EditorTest, ASaveWithoutMemoryForTheTextStopsWithAMessage) {
+  std::string name = dir.write("m.txt", "old\r\n");
+  open("m.txt");
+  type("new");
+  host.out_of_memory = true;
+  editor.editor_command(kCmdSave);
+  host.out_of_memory = false;
+  EXPECT_EQ(host.messages,
+            std::vector<std::string>{
+                "Memory: Not enough memory to finish the command.\nThe text is kept."});
+  EXPECT_EQ(ScratchFolder::read(name), "old\r\n");
+  EXPECT_TRUE(editor.modified());
+  editor.editor_command(kCmdSave);
+  EXPECT_EQ(ScratchFolder::read(name), "old\r\nnew");
+}
+
 // A save in place that fails puts the old bytes back, which touches the file: that is no change
 // by another program to ask about at the next save.
 TEST_F(EditorTest, AFailedSaveInPlaceIsNoChangeOnTheDisk) {
@@ -288,6 +360,39 @@ TEST_F(EditorTest, AFileThatCannotBeOpenedLeavesTextAndNameAlone) {
   }
 }
 
+// The edit control holds texts up to a length (the window's counts in 32 bits): a longer one
+// is refused with a message, measured before it is read and again as shown, when Windows Latin
+// has become UTF-8.
+TEST_F(EditorTest, ATextLongerThanTheEditControlHoldsIsRefused) {
+  dir.write("shown.txt", "shown");
+  open("shown.txt");
+  host.longest_text = 10;
+  // clang-format off
+  struct Case { const char* bytes; bool opened; } const cases[] = {
+      {"0123456789",           true},
+      {"0123\r\n4567\r\n",     true},   // 10 characters read as text
+      {"0123456789A",          false},
+      {"caf\xE9\xE9\xE9",       true},   // 9 bytes as UTF-8
+      {"caf\xE9\xE9\xE9\xE9",   false},  // 7 bytes, 11 as UTF-8
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    host.messages.clear();
+    dir.write("t.txt", c.bytes);
+    open("t.txt");
+    EXPECT_EQ(editor.file_name(), dir.path(c.opened ? "t.txt" : "shown.txt")) << c.bytes;
+    if (c.opened) {
+      EXPECT_TRUE(host.messages.empty()) << c.bytes;
+      open("shown.txt");
+    } else {
+      EXPECT_EQ(host.text, "shown") << c.bytes;
+      ASSERT_EQ(host.messages.size(), 1u) << c.bytes;
+      EXPECT_NE(host.messages[0].find("longer than the editor can hold"), std::string::npos)
+          << host.messages[0];
+    }
+  }
+}
+
 TEST_F(EditorTest, CancelledOpenChangesNothing) {
   host.text = "shown";
   host.open_choices = {std::nullopt};
@@ -304,8 +409,10 @@ TEST_F(EditorTest, SaveAppendsTxtOnlyWhenTheNameHoldsNoTxtInAnyCase) {
       {"a.txt.bak",     "a.txt.bak"},       // ".txt" anywhere keeps the name
       {"notes.TXT",     "notes.TXT"},       // in any case
       {"plain.txt",     "plain.txt"},
+      {"old.txt.d/report", "old.txt.d/report.txt"},  // the file's name, not its folder's
   };
   // clang-format on
+  ASSERT_EQ(::mkdir(dir.path("old.txt.d").c_str(), 0755), 0);
   for (const Case& c : cases) {
     type("x");
     host.save_choices = {dir.path(c.chosen)};
@@ -535,6 +642,23 @@ TEST_F(EditorTest, PastedTextBecomesValidUtf8WithLineFeeds) {
   EXPECT_EQ(host.messages,
             std::vector<std::string>{
                 "Paste: Nothing is pasted: the text holds NUL bytes, so it is no text."});
+
+  // The edit control has room for so many more bytes (as UTF-8) only.
+  EXPECT_TRUE(editor.text_to_paste("caf\xE9", text, 5));
+  EXPECT_FALSE(editor.text_to_paste("caf\xE9!", text, 5));
+  EXPECT_EQ(host.messages.back(),
+            "Paste: Nothing is pasted: the text would be longer than the editor can hold.");
+}
+
+// The window system hands a copied text to other programs in one piece of limited size: a
+// longer one reaches only this editor, and the user is told.
+TEST_F(EditorTest, ACopyTooLongForOtherProgramsIsSaid) {
+  editor.text_copied(10, 10);
+  EXPECT_TRUE(host.messages.empty());
+  editor.text_copied(11, 10);
+  EXPECT_EQ(host.messages,
+            std::vector<std::string>{"Copy: Text this long cannot be copied to other programs.\n"
+                                     "It can still be pasted here."});
 }
 
 TEST_F(EditorTest, AboutAndUnknownIds) {

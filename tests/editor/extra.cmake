@@ -3,8 +3,8 @@
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_package(X11 REQUIRED)
 set(_x11 ${CMAKE_CURRENT_SOURCE_DIR}/editor/x11)
-# The helpers sit side by side: the scenarios find offer_clipboard beside close_window.
-foreach(_helper close_window offer_clipboard)
+# The helpers sit side by side: the scenarios find the others beside close_window.
+foreach(_helper close_window offer_clipboard read_clipboard)
   add_executable(${_helper} ${_x11}/${_helper}.cpp)
   target_link_libraries(${_helper} PRIVATE X11::X11)
   set_target_properties(${_helper} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)

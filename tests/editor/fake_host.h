@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
+#include <functional>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +24,10 @@ class FakeHost : public Host {
   std::deque<std::optional<std::string>> open_choices;  // nullopt: the dialog is cancelled
   std::deque<std::optional<std::string>> save_choices;
   std::string start_error;  // when set, starting a program fails with it
+  // Runs while a question is shown, before it is answered: what another program does meanwhile.
+  std::function<void(const std::string& question)> while_asked;
+  std::size_t longest_text = SIZE_MAX;  // the longest edit text
+  bool out_of_memory = false;  // when set, the copy of the edit text fails as memory runs out
 
   std::vector<std::string> questions;  // "caption: text"
   std::vector<std::string> messages;   // "caption: text"
@@ -31,6 +38,7 @@ class FakeHost : public Host {
 
   Answer ask_yes_no(const std::string& caption, const std::string& question) override {
     questions.push_back(caption + ": " + question);
+    if (while_asked) while_asked(question);
     if (answers.empty()) {
       ADD_FAILURE() << "unexpected question " << question;
       return Answer::kClosed;
@@ -54,7 +62,7 @@ class FakeHost : public Host {
     return true;
   }
   bool read_file(const std::string& name, std::string& bytes, std::string& error) override {
-    return read_text(name, bytes, error);
+    return read_text(name, bytes, error, longest_text);
   }
   bool write_file(const std::string& name, const std::string& bytes, std::string& error) override {
     return write_text(name, bytes, error);
@@ -64,7 +72,11 @@ class FakeHost : public Host {
     return tessaly::same_file(a, b);
   }
   std::string file_state(const std::string& name) override { return tessaly::file_state(name); }
-  std::string edit_text() override { return text; }
+  std::size_t text_limit() override { return longest_text; }
+  std::string edit_text() override {
+    if (out_of_memory) throw std::bad_alloc();
+    return text;
+  }
   void set_edit_text(const std::string& t) override { text = t; }
   void set_title(const std::string& t) override { title = t; }
   void close_window() override { closed = true; }

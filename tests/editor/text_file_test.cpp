@@ -5,6 +5,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -220,15 +222,23 @@ TEST(TextFile, AFileOthersMayWriteInAStickyFolderIsWrittenInPlace) {
 }
 
 // A file written in place keeps its old bytes whole when the new ones do not fit: here a limit
-// on the size of files the process may write, which fails as a full disk does.
+// on the size of files the process may write, which fails as a full disk does. A file the user
+// may write but not read has no old bytes to put back: a write that would fail halfway is refused
+// before the first byte.
 TEST(TextFile, AFailedWriteInPlaceLeavesTheOldFileWhole) {
-  std::string old_bytes;
-  for (int i = 0; i < 400; ++i) old_bytes += "old line\r\n";
   // clang-format off
-  struct Case { const char* what; std::size_t lines; bool fits; } const cases[] = {
-      {"longer text past the limit",  20000, false},
-      {"shorter text",                10,    true},
-      {"longer text within the limit", 900,  true},
+  struct Case {
+    const char* what;
+    std::size_t old_lines, new_lines;  // of 10 bytes each on the disk
+    mode_t mode;
+    bool fits;
+  } const cases[] = {
+      {"longer text past the limit",                   400,  20000, 0644, false},
+      {"shorter text",                                 400,  10,    0644, true},
+      {"longer text within the limit",                 400,  900,   0644, true},
+      {"unreadable file, shorter text past the limit", 4000, 3000,  0200, false},
+      {"unreadable file, longer text past the limit",  4000, 6000,  0200, false},
+      {"unreadable file, text within the limit",       4000, 100,   0200, true},
   };
   // clang-format on
   ScratchFolder dir;
@@ -239,33 +249,50 @@ TEST(TextFile, AFailedWriteInPlaceLeavesTheOldFileWhole) {
     std::string name = dir.write("locked/t.txt", "");
     ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);  // no temporary file: written in place
     for (const Case& c : cases) {
+      std::string old_bytes, text, written;
+      for (std::size_t i = 0; i < c.old_lines; ++i) old_bytes += "old line\r\n";
+      for (std::size_t i = 0; i < c.new_lines; ++i) text += "new line\n", written += "new line\r\n";
+      ASSERT_EQ(::chmod(name.c_str(), 0600), 0);
       { std::ofstream(name, std::ios::binary) << old_bytes; }
-      std::string text, written;
-      for (std::size_t i = 0; i < c.lines; ++i) text += "new line\n", written += "new line\r\n";
+      ASSERT_EQ(::chmod(name.c_str(), c.mode), 0);
 
       int error = 0;
       bool ok = testing::under_size_limit(
           16384, [&] { return write_text_file(name.c_str(), text.c_str()); }, error);
 
+      ASSERT_EQ(::chmod(name.c_str(), 0600), 0);
       EXPECT_EQ(ok, c.fits) << c.what;
       if (!c.fits) {
         EXPECT_EQ(error, EFBIG) << c.what;
       }
-      EXPECT_EQ(ScratchFolder::read(name), c.fits ? written : old_bytes) << c.what;
+      std::string now = ScratchFolder::read(name);
+      EXPECT_TRUE(now == (c.fits ? written : old_bytes))
+          << c.what << ": " << now.size() << " bytes, starting " << now.substr(0, 8);
     }
     ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
   });
 }
 
-// The same on a real full disk: a small file system of its own, mounted where only this test
-// sees it, filled up. Both ways of saving fail with the old file whole and nothing left over.
-TEST(TextFile, AFullDiskLeavesTheOldFileWhole) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a small file system";
+// Only the old bytes a write in place overwrites are kept to be put back: a huge file (sparse
+// here) with another name takes a short text without being read into memory.
+TEST(TextFile, AHugeFileWrittenInPlaceIsNotReadWhole) {
   ScratchFolder dir;
-  ASSERT_EQ(::chmod(dir.folder().c_str(), 0755), 0);  // the user reaches the disk
-  std::string mount_point = dir.path("disk");
+  std::string name = dir.path("huge.txt");
+  std::string link = dir.path("huge.link");
+  { std::ofstream(name, std::ios::binary) << "head"; }
+  if (::truncate(name.c_str(), off_t{100} << 30) != 0) {
+    GTEST_SKIP() << "the file system takes no file of 100 GiB: " << std::strerror(errno);
+  }
+  ASSERT_EQ(::link(name.c_str(), link.c_str()), 0);  // so written in place
+  EXPECT_TRUE(write_text_file(name.c_str(), "new\n")) << std::strerror(errno);
+  EXPECT_EQ(ScratchFolder::read(link), "new\r\n");
+}
+
+// Runs check in a child process with a small file system of its own mounted at mount_point,
+// where only that process sees it, and reports the child's failures here. Skipped where no file
+// system can be mounted.
+void on_small_disk(const std::string& mount_point, const std::function<void()>& check) {
   ASSERT_EQ(::mkdir(mount_point.c_str(), 0755), 0);
-  const testing::BoundUser user = testing::bound_user();
   std::fflush(stdout);
   pid_t pid = ::fork();
   ASSERT_GE(pid, 0);
@@ -276,6 +303,36 @@ TEST(TextFile, AFullDiskLeavesTheOldFileWhole) {
         ::mount("tmpfs", mount_point.c_str(), "tmpfs", 0, "size=256k") != 0) {
       ::_exit(77);
     }
+    check();
+    std::fflush(stdout);
+    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no small file system could be mounted";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the checks on the small disk failed (see above)";
+}
+
+// Fills the rest of the disk whose folder is given but for the bytes left.
+void fill_disk(const std::string& folder, std::size_t left = 0) {
+  std::ofstream filler(folder + "/filler", std::ios::binary);
+  std::string block(4096, 'f');
+  struct statvfs disk {};
+  while (::statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail * disk.f_frsize > left &&
+         filler.write(block.data(), static_cast<std::streamsize>(block.size())).flush()) {
+  }
+}
+
+// The same on a real full disk: a small file system of its own, filled up. Both ways of saving
+// fail with the old file whole and nothing left over.
+TEST(TextFile, AFullDiskLeavesTheOldFileWhole) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a small file system";
+  ScratchFolder dir;
+  ASSERT_EQ(::chmod(dir.folder().c_str(), 0755), 0);  // the user reaches the disk
+  std::string mount_point = dir.path("disk");
+  const testing::BoundUser user = testing::bound_user();
+  on_small_disk(mount_point, [&] {
     std::string old_bytes(16384, 'o');
     for (const char* sub : {"locked", "open"}) {
       std::string folder = mount_point + "/" + sub;
@@ -285,12 +342,7 @@ TEST(TextFile, AFullDiskLeavesTheOldFileWhole) {
       ::chown((folder + "/t.txt").c_str(), user.uid, user.gid);
     }
     ::chmod((mount_point + "/locked").c_str(), 0555);  // no temporary file: written in place
-    {
-      std::ofstream filler(mount_point + "/filler", std::ios::binary);
-      std::string block(4096, 'f');
-      while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
-      }
-    }
+    fill_disk(mount_point);
     if (::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0) {
       ::_exit(2);
     }
@@ -307,14 +359,30 @@ TEST(TextFile, AFullDiskLeavesTheOldFileWhole) {
                                    std::filesystem::directory_iterator());
       EXPECT_EQ(entries, 1) << sub;
     }
-    std::fflush(stdout);
-    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no small file system could be mounted";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the checks on the full disk failed (see above)";
+  });
+}
+
+// A sparse file has no space kept for its holes: a longer text written in place over them runs
+// out of space after its growth was reserved, and putting the old bytes back fails there too.
+// The file still gets its old length back.
+TEST(TextFile, AFullDiskLeavesASparseFileWhole) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a small file system";
+  ScratchFolder dir;
+  std::string mount_point = dir.path("disk");
+  on_small_disk(mount_point, [&] {
+    std::string name = mount_point + "/s.txt";
+    { std::ofstream(name, std::ios::binary) << "head"; }
+    ASSERT_EQ(::truncate(name.c_str(), 128 << 10), 0);
+    ASSERT_EQ(::link(name.c_str(), (mount_point + "/s.link").c_str()), 0);  // written in place
+    fill_disk(mount_point, 64 << 10);
+    std::string text(160 << 10, 'n');
+    errno = 0;
+    EXPECT_FALSE(write_text_file(name.c_str(), text.c_str()));
+    EXPECT_EQ(errno, ENOSPC);
+    std::string now = ScratchFolder::read(name);
+    EXPECT_TRUE(now == "head" + std::string((128 << 10) - 4, '\0'))
+        << now.size() << " bytes, starting " << now.substr(0, 8);
+  });
 }
 
 TEST(TextFile, AFileWithSeveralLinksIsWrittenInPlace) {

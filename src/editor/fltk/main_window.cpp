@@ -8,6 +8,7 @@
 #include <FL/filename.H>
 #include <FL/fl_ask.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +26,10 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr int kMenuHeight = 25;
+// The text buffer counts its bytes in an int and grows by a gap: its text stays well below
+// INT_MAX, with room left for typing.
+constexpr std::size_t kLongestText = 2'000'000'000;
+static_assert(kLongestText < INT_MAX - (64 << 20));
 
 // The usual keys of the commands, beside the menus' underlined letters.
 struct ShortcutRow {
@@ -167,6 +172,14 @@ class PieceDriver : public Fl_Xlib_Graphics_Driver {
   }
 };
 
+// Bytes selected in the buffer, 0 when nothing is.
+std::size_t selected_bytes(Fl_Text_Buffer* buffer) {
+  int start = 0, end = 0;
+  return buffer->selection_position(&start, &end) != 0 && end > start
+             ? static_cast<std::size_t>(end - start)
+             : 0;
+}
+
 // The main window, drawn through PieceDriver, which takes over the display's drawing before
 // anything is drawn.
 PieceDriver& piece_driver() {
@@ -286,11 +299,51 @@ bool choose_file(int type, const char* title, std::string& folder, std::string& 
 
 EditorFont create_editor_font() { return EditorFont{FL_COURIER, 15}; }
 
+EditControl::EditControl(int x, int y, int w, int h, Editor& editor)
+    : Fl_Text_Editor(x, y, w, h), editor_(editor) {
+  // Every key the control copies or cuts with.
+  for (int key : {int{'c'}, int{'x'}, FL_Insert, FL_Delete}) {
+    for (int state : {FL_CTRL, FL_SHIFT}) {
+      Key_Func bound = bound_key_function(key, state);
+      if (bound == kf_copy) add_key_binding(key, state, copy_told);
+      if (bound == kf_cut) add_key_binding(key, state, cut_told);
+    }
+  }
+}
+
+int EditControl::copy_told(int key, Fl_Text_Editor* control) {
+  return copied(key, control, kf_copy);
+}
+
+int EditControl::cut_told(int key, Fl_Text_Editor* control) { return copied(key, control, kf_cut); }
+
+int EditControl::copied(int key, Fl_Text_Editor* control, Key_Func copy) {
+  std::size_t selected = selected_bytes(control->buffer());
+  int used = copy(key, control);
+  if (selected > 0) {
+    // The toolkit hands the clipboard to another program in one request, whose size the server
+    // limits (in 4-byte units); the request's own fields take 24 bytes, and 4 more for the
+    // longer length a request past the plain limit carries.
+    std::size_t fields = 28;
+    long units = XExtendedMaxRequestSize(fl_display);
+    if (units == 0) {
+      units = XMaxRequestSize(fl_display);
+      fields = 24;
+    }
+    std::size_t largest = units > 7 ? static_cast<std::size_t>(units) * 4 - fields : 0;
+    static_cast<EditControl*>(control)->editor_.text_copied(selected, largest);
+  }
+  return used;
+}
+
 int EditControl::handle(int event) {
   if (event != FL_PASTE || Fl::event_text() == nullptr) return Fl_Text_Editor::handle(event);
-  // Pasted or dropped text enters as valid UTF-8, whatever form the other program offered.
+  // Pasted or dropped text enters as valid UTF-8, whatever form the other program offered, in
+  // the place of the selection and within the longest text.
+  std::size_t length = static_cast<std::size_t>(buffer()->length()) - selected_bytes(buffer());
+  std::size_t room = length < kLongestText ? kLongestText - length : 0;
   std::string text;
-  if (!editor_.text_to_paste(std::string_view(Fl::event_text(), Fl::event_length()), text)) {
+  if (!editor_.text_to_paste(std::string_view(Fl::event_text(), Fl::event_length()), text, room)) {
     return 1;
   }
   char* offered = Fl::e_text;
@@ -418,7 +471,7 @@ bool MainWindow::start_program(const std::string& program, const std::string& ar
 }
 
 bool MainWindow::read_file(const std::string& name, std::string& text, std::string& error) {
-  return read_text(name, text, error);
+  return read_text(name, text, error, kLongestText);
 }
 
 bool MainWindow::write_file(const std::string& name, const std::string& text, std::string& error) {
@@ -432,6 +485,8 @@ bool MainWindow::same_file(const std::string& a, const std::string& b) {
 }
 
 std::string MainWindow::file_state(const std::string& name) { return tessaly::file_state(name); }
+
+std::size_t MainWindow::text_limit() { return kLongestText; }
 
 std::string MainWindow::edit_text() {
   char* text = buffer_->text();

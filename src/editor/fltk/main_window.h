@@ -24,14 +24,19 @@ EditorFont create_editor_font();
 // The edit control: FLTK's text editor, with pasted and dropped text made fit for it.
 class EditControl : public Fl_Text_Editor {
  public:
-  EditControl(int x, int y, int w, int h, Editor& editor)
-      : Fl_Text_Editor(x, y, w, h), editor_(editor) {}
+  // Copy and Cut keys tell when the text copied is too long for other programs.
+  EditControl(int x, int y, int w, int h, Editor& editor);
   int handle(int event) override;
 
  protected:
   void draw() override;
 
  private:
+  static int copy_told(int key, Fl_Text_Editor* control);
+  static int cut_told(int key, Fl_Text_Editor* control);
+  // Tells the editor how many bytes are selected, once copy (kf_copy or kf_cut) has copied them.
+  static int copied(int key, Fl_Text_Editor* control, Key_Func copy);
+
   Editor& editor_;
 };
 
@@ -54,6 +59,7 @@ class MainWindow : public Host {
   bool file_exists(const std::string& name) override;
   bool same_file(const std::string& a, const std::string& b) override;
   std::string file_state(const std::string& name) override;
+  std::size_t text_limit() override;
   std::string edit_text() override;
   void set_edit_text(const std::string& text) override;
   void set_title(const std::string& title) override;

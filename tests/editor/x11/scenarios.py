@@ -223,6 +223,15 @@ def failed_writes_keep_running(s):
         expect('read from the pipe', reader.communicate(timeout=15)[0], b'old line\r\n')
         s.dismiss('Save', shot='-pipe')
         expect('title', s.title(), titled(s, 'big.txt'))
+        # A reader that holds the pipe open and never reads: the save ends after a few seconds.
+        idle = subprocess.Popen(['sh', '-c', 'exec 3<"$1"; exec sleep 60', '-', s.path('pipe.txt')])
+        menu_save_as(s)
+        s.choose('Save As', 'pipe.txt')
+        s.answer_prompt('y', caption='Save')
+        s.dismiss('Save', shot='-idle-pipe')
+        idle.kill()
+        idle.wait()
+        expect('title', s.title(), titled(s, 'big.txt'))
         # The whole text is still there: a reader that stays gets all of it.
         reader = subprocess.Popen(['cat', s.path('pipe.txt')], stdout=subprocess.PIPE)
         menu_save_as(s)
@@ -365,6 +374,22 @@ def changed_on_disk(s):
     s.wait('the save', lambda: os.path.exists(s.path('shared.txt')))
     s.no_window('^Save$')
     expect('saved again', s.read('shared.txt'), b'mine\r\nmore!')
+    # A change made while another question of the save is shown is asked about too.
+    s.write('latin.txt', b'caf\xe9\r\n')
+    open_file(s, 'latin.txt')
+    s.key('ctrl+End')
+    # Windows Latin lacks it: asked whether to save as UTF-8. Pasted, as a busy machine may read
+    # a typed key that the keyboard lacks after the typing tool has given its key back.
+    s.offer_clipboard('UTF8_STRING', '\u0142'.encode())
+    s.key('ctrl+v')
+    s.wait_served()
+    s.key('ctrl+s')
+    s.wait_window('^Save$')
+    with open(s.path('latin.txt'), 'ab') as f:
+        f.write(b'theirs\r\n')
+    s.answer_prompt('y', caption='Save')
+    s.answer_prompt('n', shot='-while-asked', caption='Save')
+    expect('their line', s.read('latin.txt'), b'caf\xe9\r\ntheirs\r\n')
 
 
 def undo_starts_afresh(s):
@@ -570,6 +595,40 @@ def pasted_text(s):
     s.no_window('^Save$')
 
 
+def long_copy(s):
+    """Other programs get the clipboard in one request of limited size (about 16 MB): a longer
+    copy reaches only this editor, which says so; a short one says nothing."""
+    s.write('long.txt', b'0123456789abcdef' * (17 << 16))  # 17 MiB on one line
+    s.start()
+    open_file(s, 'long.txt')
+    s.key('ctrl+a', 'ctrl+c')
+    s.dismiss('Copy', shot='-message')
+    s.key('ctrl+a', 'ctrl+x')  # a cut copies too
+    s.dismiss('Copy')
+    s.key('ctrl+v')  # and pastes here
+    s.key('ctrl+Home', 'shift+Right', 'shift+Right', 'ctrl+c')
+    s.no_window('^Copy$')
+    s.key('ctrl+s')
+    s.wait('the save', lambda: os.path.getsize(s.path('long.txt')) == 17 << 20)
+    expect('saved', s.read('long.txt'), b'0123456789abcdef' * (17 << 16))
+
+
+def copy_at_the_limit(s):
+    """Right at the X server's limit on a request (its fields take 28 bytes at that length): the
+    message comes exactly when another program gets nothing of the copy."""
+    s.start()
+    limit = s.read_clipboard()[0]
+    size = limit - 27  # a byte too long
+    s.write('edge.txt', ((b'x' * 63 + b'\n') * (size // 64 + 1))[:size])
+    open_file(s, 'edge.txt')
+    s.key('ctrl+a', 'ctrl+c')
+    expect('bytes got', s.read_clipboard()[1], None)
+    s.dismiss('Copy')
+    s.key('ctrl+End', 'BackSpace', 'ctrl+a', 'ctrl+c')
+    expect('bytes got', s.read_clipboard()[1], size - 1)
+    s.no_window('^Copy$')
+
+
 def at_sign_names(s):
     """A "@" in a name, read as the start of a symbol, would cut the message there: a box for
     such a name is at least as wide as one for the same name with "_" in its place, and not much
@@ -618,7 +677,8 @@ SCENARIOS = [new_open_save, lf_file_saved_as_crlf, txt_rule, cancel_paths, save_
              frame_close, exit_paths, full_disk, failed_writes_keep_running, write_protected_file,
              read_only_folder, unreadable_file, build, windows_latin, changed_on_disk,
              undo_starts_afresh, typed_paths, save_as_existing, typed_dollar_and_tilde, long_line,
-             long_line_cursor, pasted_text, at_sign_names, dash_name, about]
+             long_line_cursor, pasted_text, long_copy, copy_at_the_limit,
+             at_sign_names, dash_name, about]
 
 
 def main(argv):

@@ -226,6 +226,14 @@ class Session:
         self.helpers.append(p)
         self._expect_line(p, b'ready\n', 'the clipboard helper did not start')
 
+    def read_clipboard(self):
+        """Pastes the clipboard into another program: gives the longest request the X server
+        takes, in bytes, and the number of bytes that program got (None for nothing)."""
+        helper = os.path.join(os.path.dirname(self.closer), 'read_clipboard')
+        lines = subprocess.run([helper], env=self.env, capture_output=True, text=True, check=True,
+                               timeout=TIMEOUT).stdout.split()
+        return int(lines[0]), None if lines[1] == 'none' else int(lines[1])
+
     def wait_served(self):
         """Waits until the last clipboard helper has handed its bytes to a paste."""
         self._expect_line(self.helpers[-1], b'served\n', 'nothing was pasted' + self._state())
