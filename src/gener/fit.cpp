@@ -335,13 +335,25 @@ bool participle_with_complement(const Records& s, ptrdiff_t i) {
   }
   if (holds("NnZ", entry_class(next))) return false;  // before its noun: "the needed changes"
   bool impersonal = after_impersonal_it(s, i);
-  for (; is_word(s.at(j)); ++j) {
+  // "it is necessary for usability or standards-compliance reasons to provide": the phrase in
+  // between may join its words with "and", "or" and hyphens.
+  for (; is_word(s.at(j)) || is_joining_hyphen(s.at(j)); ++j) {
     const in_word* r = s.at(j);
+    if (!is_word(r)) continue;
     if (stroemicmp(r->text, "that") == 0) return true;
     if (impersonal && stroemicmp(r->text, "to") == 0) return true;
-    if (holds("JC", entry_class(r))) return false;
+    if (holds("JC", entry_class(r)) && !coordinator(r)) return false;
   }
   return false;
+}
+
+// An adjective after an article with no noun after it is used as a noun: "the requisite of
+// prosperity", "the arduous", which its replacement is not ("the needed of").
+bool adjective_as_noun(const Records& s, ptrdiff_t i) {
+  const in_word* before = s.at(i - 1);
+  if (!is_word(before) || entry_class(before) != 'T') return false;
+  const in_word* next = s.at(i + 1);
+  return !is_word(next) || holds("PpCJ", entry_class(next));
 }
 
 // "set up it" becomes "set it up". Where the pronoun is followed by what may be its own verb
@@ -366,10 +378,6 @@ bool place_particle(const Records& s, ptrdiff_t i) {
   w->tbuf[head] = '\0';
   w->transl = w->tbuf;
   return true;
-}
-
-bool coordinator(const in_word* r) {
-  return is_word(r) && (stroemicmp(r->text, "and") == 0 || stroemicmp(r->text, "or") == 0);
 }
 
 // The word at i would be written as the word it is joined to by "and" or "or": "polite and
@@ -421,7 +429,8 @@ bool opens_clause_only(const Records& s, ptrdiff_t i) {
 // fit it.
 bool fits(const Records& s, ptrdiff_t i) {
   const in_word* w = s.at(i);
-  if (name_or_label(s, i) || repeats_its_partner(s, i) || part_of_hyphenated_partner(s, i))
+  if (name_or_label(s, i) || term_or_mention(s, i) || repeats_its_partner(s, i) ||
+      part_of_hyphenated_partner(s, i) || !fits_meaning(s, i))
     return false;
   unsigned char c = entry_class(w);
   if (verb_entry(w)) {
@@ -437,7 +446,9 @@ bool fits(const Records& s, ptrdiff_t i) {
     return preposition_in_place(s, i);
   }
   if (c == 'D') return fits_as_adverb(s, i) && adverb_in_place(s, i) && !opens_clause_only(s, i);
-  if (c == 'A') return !extraposed(s, i) && !participle_with_complement(s, i);
+  if (c == 'A') {
+    return !extraposed(s, i) && !participle_with_complement(s, i) && !adjective_as_noun(s, i);
+  }
   if (w->wclass == 'N' && bare_count_noun(s, i)) return false;
   if (c == 'n') return !plural_before_noun(s, i);
   return true;
