@@ -124,6 +124,16 @@ constexpr const char* kDegreeWords[] = {
     "extremely",
 };
 
+// Verbs that link "it" to its adjective as "be" does: "it becomes necessary to".
+constexpr const char* kCopulas[] = {
+    "become",
+    "becomes",
+    "became",
+    "seem",
+    "seems",
+    "seemed",
+};
+
 // Past forms of the auxiliaries, which the parser does not mark as past.
 constexpr const char* kPastAuxiliaries[] = {
     "was",
@@ -197,13 +207,13 @@ bool participle_text(const char* t) {
   return n >= 2 && std::strcmp(t + n - 2, "ed") == 0;
 }
 
-// Whether an impersonal "it" and a form of "be" stand before the word at i, with modals,
-// "not" and adverbs between ("it is not always").
+// Whether an impersonal "it" and a form of "be" (or "become", "seem") stand before the word at
+// i, with modals, "not" and adverbs between ("it is not always").
 bool after_impersonal_it(const Records& s, ptrdiff_t i) {
   bool be = false;
   for (ptrdiff_t p = i - 1; is_word(s.at(p)); --p) {
     unsigned char c = entry_class(s.at(p));
-    if (c == 'X') {
+    if (c == 'X' || listed(kCopulas, s.at(p)->text)) {
       be = true;
     } else if (!holds("UKDd", c)) {  // modals, "not" and adverbs stand between
       return be && stroemicmp(s.at(p)->text, "it") == 0;

@@ -10,7 +10,8 @@
 //   - a replacing verb takes the complement the source has, by the sentence frames of the
 //     senses the two share: "require the companies to provide" is no "need the companies to
 //     provide", "the distinctions obtain" no "the distinctions get";
-//   - a replacement that is the word beside it says nothing new ("and later later moved").
+//   - a replacement that is a word a few words away says nothing new ("and later later moved",
+//     "the outcome, the result").
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -65,6 +66,9 @@ constexpr const char* kPersonalObjects[] = {
     "us",
     "them",
 };
+
+// Words before and after a replacement within which it may not stand again.
+constexpr ptrdiff_t kRepeatReach = 3;
 
 // Frames without an object: "Somebody ----s", "Something ----s to somebody", "Somebody ----s
 // PP" and their kin.
@@ -215,9 +219,30 @@ bool indefinite_attribute(const Records& s, ptrdiff_t i) {
   return !holds("OS", entry_class(before));
 }
 
+// What a verb like "create" governs is a thing it makes: a passive or a participle without an
+// object, "it", "one" or "them", or a noun of the classes. A participle before its noun ("the
+// created file") and an object with "as" after it ("create the account as Cash") are no thing
+// made so.
+bool thing_made(const Records& s, ptrdiff_t i, uint32_t classes) {
+  const in_word* w = s.at(i);
+  Head object = phrase_head(s, i + 1);
+  if (participle_form(w)) return object.at < 0;
+  if (object.at >= 0 && word_text(s.at(object.at + 1), "as")) return false;
+  return one_of(s.at(i + 1), "it one them") || governs_class(s, i, classes, true);
+}
+
 // "a section of a disk": "a" or "an" before the noun and "of" after it.
 bool partitive(const Records& s, ptrdiff_t i) {
   return one_of(s.at(i - 1), "a an") && word_text(s.at(i + 1), "of");
+}
+
+// The verb at i gives an order: it opens the sentence or its clause, or follows "do not",
+// "don't" or "never" there ("Do not require any libraries").
+bool imperative(const Records& s, ptrdiff_t i) {
+  ptrdiff_t p = i - 1;
+  if (word_text(s.at(p), "not") && word_text(s.at(p - 1), "do")) p -= 2;
+  else if (word_text(s.at(p), "don't") || word_text(s.at(p), "never")) --p;
+  return !sentence_word(s.at(p));
 }
 
 bool context_met(const Records& s, ptrdiff_t i, const Restriction& r) {
@@ -225,8 +250,7 @@ bool context_met(const Records& s, ptrdiff_t i, const Restriction& r) {
     case kObjectOf:
       return governs_class(s, i, r.classes, false);
     case kThingOf:
-      return (participle_form(s.at(i)) && phrase_head(s, i + 1).at < 0) ||
-             one_of(s.at(i + 1), "it one them") || governs_class(s, i, r.classes, true);
+      return thing_made(s, i, r.classes);
     case kBefore:
       return one_of(s.at(i + 1), r.words);
     case kAfter:
@@ -243,6 +267,8 @@ bool context_met(const Records& s, ptrdiff_t i, const Restriction& r) {
       return opens_clause(s, i);
     case kVerb:
       return s.at(i)->wclass != 'N' && s.at(i)->wclass != 'A';
+    case kStatement:
+      return !imperative(s, i);
     case kAlone:
       return !coordinator(s.at(i - 1)) && !coordinator(s.at(i + 1)) &&
              !mark_of(s.at(i - 1), ",/") && !mark_of(s.at(i + 1), ",/");
@@ -331,10 +357,14 @@ bool takes_complement(const Records& s, ptrdiff_t i) {
   return frames->replacement == 0 || (frames->replacement & needed) != 0;
 }
 
-// The replacement is the word beside it: "and later later moved" for "and later subsequently".
+// The replacement is a word a few words away: "and later later moved" for "and later
+// subsequently", "by the result, the result" for "by the outcome, the result".
 bool repeats_neighbour(const Records& s, ptrdiff_t i) {
   const char* t = s.at(i)->transl;
-  return word_text(s.at(i - 1), t) || word_text(s.at(i + 1), t);
+  for (ptrdiff_t d = 1; d <= kRepeatReach; ++d) {
+    if (word_text(s.at(i - d), t) || word_text(s.at(i + d), t)) return true;
+  }
+  return false;
 }
 
 }  // namespace

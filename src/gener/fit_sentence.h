@@ -139,6 +139,7 @@ class Records {
     }
     mark_quotations();
     find_title();
+    find_verse();
   }
   size_t size() const { return all_.size(); }
   // The record at i, or null outside the sentence.
@@ -149,6 +150,8 @@ class Records {
   bool small_letters() const { return small_letters_; }
   // Most words of the sentence begin with a capital: a title or a heading.
   bool title() const { return title_; }
+  // The sentence runs over lines that begin with a capital: verse.
+  bool verse() const { return verse_; }
   // The record at i stands inside quotation marks.
   bool quoted(ptrdiff_t i) const {
     return i >= 0 && static_cast<size_t>(i) < quoted_.size() && quoted_[static_cast<size_t>(i)];
@@ -157,11 +160,13 @@ class Records {
  private:
   void mark_quotations();
   void find_title();
+  void find_verse();
 
   std::vector<in_word*> all_;
   std::vector<bool> quoted_;
   bool small_letters_ = false;
   bool title_ = false;
+  bool verse_ = false;
 };
 
 // "and" or "or".
@@ -179,7 +184,7 @@ bool name_or_label(const Records& s, ptrdiff_t i);
 
 // A word used as a term, a label or a title, or mentioned as a word, keeps it: a noun before a
 // number, a letter or a title ("section 3"), a noun of a compound ("modification time"), a part
-// of a fixed phrase, a word in quotation marks or a title, the label before a colon
+// of a fixed phrase, a word in quotation marks, a title or verse, the label before a colon
 // ("Velocity: ..."), an item of a list of bare words ("add, create, delete"), a word defined or
 // named as a word ("To permit is ...", "the word optimal").
 bool term_or_mention(const Records& s, ptrdiff_t i);

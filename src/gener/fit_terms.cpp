@@ -6,7 +6,8 @@
 //     time", "notification channel", "Debian component");
 //   - a word of a fixed phrase keeps the phrase ("fee simple", "frequently asked questions");
 //   - a word in quotation marks is quoted or mentioned ("To "modify" a work");
-//   - a title or a heading keeps its words, and so does the label before a colon ("Velocity:");
+//   - a title, a heading or verse keeps its words, and so does the label before a colon
+//     ("Velocity:", "Open new tabs adjacent to current tab:");
 //   - an item of a list of bare words names a command or an operation ("add, create, delete");
 //   - a word defined or named as a word ("To permit is more negative", "antonyms for optimal");
 //   - the first part of a hyphenated word is no word of its own ("initial-value problem");
@@ -26,6 +27,9 @@ namespace sl::gener::fit {
 namespace {
 
 // clang-format off
+
+// Words at most before a colon that make a label of them.
+constexpr int kLabelWords = 8;
 
 // Verbs that say what a word means: "To permit is ...", "A regulation means ...".
 constexpr const char* kDefiningVerbs[] = {
@@ -104,15 +108,17 @@ bool in_fixed_phrase(const Records& s, ptrdiff_t i) {
   return false;
 }
 
-// The first word of the sentence, before a colon: the label of what follows ("Velocity: the
-// speed of the brush").
+// A word of the few that open the sentence before a colon: the label of what follows
+// ("Velocity: the speed of the brush", "Open new tabs adjacent to current tab: If selected").
 bool label_before_colon(const Records& s, ptrdiff_t i) {
-  if (!is_delimiter(s.at(i + 1), ':')) return false;
-  for (ptrdiff_t p = i - 1; p >= 0; --p) {
+  int words = 0;
+  for (ptrdiff_t p = 0; p < static_cast<ptrdiff_t>(s.size()); ++p) {
     const in_word* r = s.at(p);
-    if (text_word(r)) return false;
+    if (is_delimiter(r, ':')) return p > i;
+    if (mark_of(r, ".;!?")) return false;
+    if (text_word(r) && ++words > kLabelWords) return false;
   }
-  return true;
+  return false;
 }
 
 // What stands between the items of a list: a comma, a colon or a bracket (or the sentence's
@@ -189,6 +195,23 @@ void Records::mark_quotations() {
   }
 }
 
+// Verse: a sentence whose lines go on with a capital, which shows as two words at least that a
+// capital opens after a word in small letters where no name would stand: "sense In calling that
+// a year Which does no more than just commence Before the end is near?". Its words make its
+// rhyme and metre.
+void Records::find_verse() {
+  int lines = 0;
+  for (size_t k = 1; k < all_.size(); ++k) {
+    const in_word* r = all_[k];
+    const in_word* before = all_[k - 1];
+    if (text_word(r) && r->state >= 2 && title_case(r) && holds("PpCJQRTSMOUX", entry_class(r)) &&
+        running_text(before) && !title_case(before)) {
+      ++lines;
+    }
+  }
+  verse_ = lines >= 2;
+}
+
 // A title or a heading: at least two words of the dictionary of four letters or more, two
 // thirds of them capitalised ("Creating a Package Repository for APT"). The first word of the
 // sentence or after a colon has its capital from its place, and names do not count: a
@@ -210,7 +233,7 @@ void Records::find_title() {
 }
 
 bool term_or_mention(const Records& s, ptrdiff_t i) {
-  return s.quoted(i) || s.title() || labelled_noun(s, i) || compound_noun(s, i) ||
+  return s.quoted(i) || s.title() || s.verse() || labelled_noun(s, i) || compound_noun(s, i) ||
          in_fixed_phrase(s, i) || label_before_colon(s, i) || list_item(s, i) ||
          defined_word(s, i) || named_as_word(s, i) || before_hyphen(s, i) ||
          comparison_over_several(s, i);

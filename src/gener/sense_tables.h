@@ -87,6 +87,7 @@ enum RestrictionKind : uint8_t {
   kOpening,       // the word opens a clause
   kVerb,          // the parser did not read the word as a noun or an adjective
   kAlone,         // the word is joined to no other by "and", "or" or a comma
+  kStatement,     // the verb gives no order
 };
 
 struct Restriction {
