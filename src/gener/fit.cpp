@@ -357,6 +357,43 @@ bool participle_with_complement(const Records& s, ptrdiff_t i) {
   return false;
 }
 
+// An adjective after its noun, with its complement: "the forces sufficient to support them";
+// a replacement other than a participle does not stand there ("the forces enough to").
+bool postpositive(const Records& s, ptrdiff_t i) {
+  if (participle_text(s.at(i)->transl)) return false;  // "the tools needed to run it"
+  const in_word* next = s.at(i + 1);
+  return noun_read(s.at(i - 1)) && is_word(next) && holds("Pp", entry_class(next));
+}
+
+// A form in "ing" between an article, a determiner or an adjective and its noun is part of a
+// term: "the low terminating voltage", "a modifying key".
+bool attributive_ing(const Records& s, ptrdiff_t i) {
+  const in_word* w = s.at(i);
+  if (entry_class(w) != 'G' && !source_ends_with(w, "ing")) return false;
+  const in_word* before = s.at(i - 1);
+  if (!is_word(before) || !(determiner_word(before) || entry_class(before) == 'A')) return false;
+  return noun_read(s.at(i + 1));
+}
+
+// A participle after "well" makes one adjective with it: "well preserved", "well established".
+bool after_well(const Records& s, ptrdiff_t i) {
+  const in_word* before = s.at(i - 1);
+  return participle_form(s.at(i)) && is_word(before) && stroemicmp(before->text, "well") == 0;
+}
+
+// "which" that adds to a name or to a whole clause is no "that": "in Zimbabwe which was once",
+// "on the line which is what would be observed".
+bool which_stays(const Records& s, ptrdiff_t i) {
+  const in_word* w = s.at(i);
+  if (stroemicmp(w->text, "which") != 0) return false;
+  const in_word* before = s.at(i - 1);
+  if (is_word(before) && title_case(before) && is_word(s.at(i - 2))) return true;
+  const in_word* next = s.at(i + 1);
+  const in_word* after = s.at(i + 2);
+  return is_word(next) && entry_class(next) == 'X' && is_word(after) &&
+         stroemicmp(after->text, "what") == 0;
+}
+
 // An adjective after an article with no noun after it is used as a noun: "the requisite of
 // prosperity", "the arduous", which its replacement is not ("the needed of").
 bool adjective_as_noun(const Records& s, ptrdiff_t i) {
@@ -440,7 +477,8 @@ bool opens_clause_only(const Records& s, ptrdiff_t i) {
 bool fits(const Records& s, ptrdiff_t i) {
   const in_word* w = s.at(i);
   if (name_or_label(s, i) || term_or_mention(s, i) || repeats_its_partner(s, i) ||
-      part_of_hyphenated_partner(s, i) || !fits_meaning(s, i))
+      part_of_hyphenated_partner(s, i) || !fits_meaning(s, i) || attributive_ing(s, i) ||
+      after_well(s, i) || which_stays(s, i))
     return false;
   unsigned char c = entry_class(w);
   if (verb_entry(w)) {
@@ -457,7 +495,8 @@ bool fits(const Records& s, ptrdiff_t i) {
   }
   if (c == 'D') return fits_as_adverb(s, i) && adverb_in_place(s, i) && !opens_clause_only(s, i);
   if (c == 'A') {
-    return !extraposed(s, i) && !participle_with_complement(s, i) && !adjective_as_noun(s, i);
+    return !extraposed(s, i) && !participle_with_complement(s, i) && !adjective_as_noun(s, i) &&
+           !postpositive(s, i);
   }
   if (w->wclass == 'N' && bare_count_noun(s, i)) return false;
   if (c == 'n') return !plural_before_noun(s, i);

@@ -236,6 +236,17 @@ bool partitive(const Records& s, ptrdiff_t i) {
   return one_of(s.at(i - 1), "a an") && word_text(s.at(i + 1), "of");
 }
 
+// The word at i is an item of an enumeration: a comma or a slash beside it, or beyond the "and"
+// or "or" beside it ("run, modify and propagate", "redistribute it and/or modify it"); two words
+// joined by "and" alone are no enumeration ("query and modify").
+bool enumerated(const Records& s, ptrdiff_t i) {
+  for (int side : {-1, 1}) {
+    const in_word* r = s.at(i + side);
+    if (mark_of(r, ",/") || (coordinator(r) && mark_of(s.at(i + 2 * side), ",/"))) return true;
+  }
+  return false;
+}
+
 // The verb at i gives an order: it opens the sentence or its clause, or follows "do not",
 // "don't" or "never" there ("Do not require any libraries").
 bool imperative(const Records& s, ptrdiff_t i) {
@@ -270,8 +281,7 @@ bool context_met(const Records& s, ptrdiff_t i, const Restriction& r) {
     case kStatement:
       return !imperative(s, i);
     case kAlone:
-      return !coordinator(s.at(i - 1)) && !coordinator(s.at(i + 1)) &&
-             !mark_of(s.at(i - 1), ",/") && !mark_of(s.at(i + 1), ",/");
+      return !enumerated(s, i);
     case kNoRestriction:
       break;
   }
@@ -299,7 +309,16 @@ bool verbal(const in_word* w) {
 
 // "to" and a verb after it: an infinitive.
 bool infinitive_at(const Records& s, ptrdiff_t p) {
-  return word_text(s.at(p), "to") && verb_reading(s.at(p + 1));
+  const in_word* verb = s.at(p + 1);
+  return word_text(s.at(p), "to") && (verb_reading(verb) || (is_word(verb) && holds("XY", entry_class(verb))));
+}
+
+// A word of an object phrase before an infinitive: "the companies", "derived works", "plug-ins".
+bool object_word(const Records& s, ptrdiff_t p) {
+  const in_word* w = s.at(p);
+  if (!is_word(w) || word_text(w, "to")) return false;
+  if (coordinator(w) || w->state < 2 || (participle_form(w) && nominal(s.at(p + 1)))) return true;
+  return holds("TOSAdNnZRMI", entry_class(w)) && w->wclass != 'V';
 }
 
 // The frames that the complement after a verb needs, as a mask; 0 when it needs none that a
@@ -313,14 +332,10 @@ uint64_t complement_frames(const Records& s, ptrdiff_t i) {
   if (infinitive_at(s, i + 1))
     return bit(kToInfinitive) | bit(kBareInfinitive) | bit(kSomethingToInfinitive);
   if (is_word(next) && entry_class(next) == 'G') return bit(kIng);
-  // An object and an infinitive: "require the companies to provide", "require derived works to
-  // carry", "require you only support".
+  // An object and an infinitive: "require the companies to provide", "require plug-ins to be",
+  // "require you only support".
   ptrdiff_t p = i + 1;
-  while (p <= i + 8 && is_word(s.at(p)) && !word_text(s.at(p), "to") &&
-         (coordinator(s.at(p)) || (participle_form(s.at(p)) && nominal(s.at(p + 1))) ||
-          (holds("TOSAdNnZRMI", entry_class(s.at(p))) && s.at(p)->wclass != 'V'))) {
-    ++p;
-  }
+  while (p <= i + 8 && (is_joining_hyphen(s.at(p)) || object_word(s, p))) ++p;
   if (p > i + 1 && infinitive_at(s, p)) return bit(kObjectToInfinitive);
   if (is_word(next) && holds("RM", entry_class(next))) {
     ptrdiff_t q = i + 2;
@@ -329,11 +344,12 @@ uint64_t complement_frames(const Records& s, ptrdiff_t i) {
       return bit(kObjectInfinitive);
     }
   }
-  // No object: a finite or plain form before the end of its clause or a conjunction.
+  // No object: a finite or plain form before the end of its clause, a conjunction or a
+  // preposition ("expected to demonstrate outside the headquarters").
   const in_word* w = s.at(i);
   bool plain = !participle_form(w) && entry_class(w) != 'G';
-  bool ends = next == nullptr || mark_of(next, ".,;:!?)") ||
-              (is_word(next) && holds("JQ", entry_class(next)));
+  bool ends = next == nullptr || next->subkind == '*' || mark_of(next, ".,;:!?)") ||
+              (is_word(next) && holds("JQPp", entry_class(next)) && !word_text(next, "to"));
   if (plain && ends) {
     uint64_t frames = 0;
     for (int f : kIntransitiveFrames) frames |= bit(f);

@@ -86,7 +86,7 @@ enum RestrictionKind : uint8_t {
   kBeforeNumber,  // a number follows
   kOpening,       // the word opens a clause
   kVerb,          // the parser did not read the word as a noun or an adjective
-  kAlone,         // the word is joined to no other by "and", "or" or a comma
+  kAlone,         // the word is no item of an enumeration
   kStatement,     // the verb gives no order
 };
 
