@@ -114,6 +114,21 @@ constexpr const char* kUngraded[] = {
     "then",
 };
 
+// Replacements of adjectives that take only some words of degree before them: "quite numerous"
+// is no "quite many", "such numerous" no "such many" ("very many", "so many" are).
+constexpr const char* kGradedBySome[] = {
+    "many",
+};
+
+// Words of degree that such a replacement does not take.
+constexpr const char* kOtherDegreeWords[] = {
+    "quite",
+    "such",
+    "rather",
+    "fairly",
+    "extremely",
+};
+
 // Words of degree that grade the adverb after them.
 constexpr const char* kDegreeWords[] = {
     "very",
@@ -394,6 +409,13 @@ bool which_stays(const Records& s, ptrdiff_t i) {
          stroemicmp(after->text, "what") == 0;
 }
 
+// "quite numerous" is no "quite many".
+bool wrong_degree(const Records& s, ptrdiff_t i) {
+  const in_word* before = s.at(i - 1);
+  return listed(kGradedBySome, s.at(i)->transl) && is_word(before) &&
+         listed(kOtherDegreeWords, before->text);
+}
+
 // An adjective after an article with no noun after it is used as a noun: "the requisite of
 // prosperity", "the arduous", which its replacement is not ("the needed of").
 bool adjective_as_noun(const Records& s, ptrdiff_t i) {
@@ -496,7 +518,7 @@ bool fits(const Records& s, ptrdiff_t i) {
   if (c == 'D') return fits_as_adverb(s, i) && adverb_in_place(s, i) && !opens_clause_only(s, i);
   if (c == 'A') {
     return !extraposed(s, i) && !participle_with_complement(s, i) && !adjective_as_noun(s, i) &&
-           !postpositive(s, i);
+           !postpositive(s, i) && !wrong_degree(s, i);
   }
   if (w->wclass == 'N' && bare_count_noun(s, i)) return false;
   if (c == 'n') return !plural_before_noun(s, i);

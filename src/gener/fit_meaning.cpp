@@ -231,6 +231,21 @@ bool thing_made(const Records& s, ptrdiff_t i, uint32_t classes) {
   return one_of(s.at(i + 1), "it one them") || governs_class(s, i, classes, true);
 }
 
+// The phrase after the word opens with an article, a determiner, a possessive, a number or an
+// adjective, or names something ("via the network", "via compiled code", "via HTTP", "via
+// ssh"); a bare noun after it may make a term with the word instead ("via size", "via nets" on
+// a circuit board).
+bool determined_object(const Records& s, ptrdiff_t i) {
+  const in_word* next = s.at(i + 1);
+  if (next == nullptr) return false;
+  if (next->kind == 'D') return !mark_of(next, ",.;:!?)]*");
+  if (next->state < 2 || !running_text(next) || title_case(next) || number_word(next)) return true;
+  if (holds("RM", entry_class(next))) return true;
+  // An adjective or a participle before the noun makes a phrase of it ("via compiled code").
+  if ((entry_class(next) == 'A' || participle_form(next)) && nominal(s.at(i + 2))) return true;
+  return phrase_head(s, i + 1).determined;
+}
+
 // "a section of a disk": "a" or "an" before the noun and "of" after it.
 bool partitive(const Records& s, ptrdiff_t i) {
   return one_of(s.at(i - 1), "a an") && word_text(s.at(i + 1), "of");
@@ -272,6 +287,10 @@ bool context_met(const Records& s, ptrdiff_t i, const Restriction& r) {
       return indefinite_attribute(s, i);
     case kPartitive:
       return partitive(s, i);
+    case kDetermined:
+      return determined_object(s, i);
+    case kActive:
+      return !source_ends_with(s.at(i), "ed");
     case kBeforeNumber:
       return number_word(s.at(i + 1));
     case kOpening:

@@ -140,7 +140,7 @@ bool has_object(const Records& s, ptrdiff_t i) {
   if (next->state < 2) return true;
   // So is a name in capitals ("via ALTER SYSTEM").
   if (!running_text(next) || title_case(next)) return true;
-  if (holds("XYUJC", entry_class(next))) return false;
+  if (holds("XYUJCPp", entry_class(next))) return false;  // "a buried via at the end"
   // A participle before its noun is an adjective of the object: "via compiled code".
   if (next->wclass == 'V') {
     const in_word* noun = s.at(i + 2);

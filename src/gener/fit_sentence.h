@@ -140,6 +140,7 @@ class Records {
     mark_quotations();
     find_title();
     find_verse();
+    find_named_terms();
   }
   size_t size() const { return all_.size(); }
   // The record at i, or null outside the sentence.
@@ -152,6 +153,9 @@ class Records {
   bool title() const { return title_; }
   // The sentence runs over lines that begin with a capital: verse.
   bool verse() const { return verse_; }
+  // The sentence writes the word (or its plural or singular) with a capital inside it, as a
+  // name or a defined term: "these sections ... Secondary Sections".
+  bool named_term(const in_word* w) const;
   // The record at i stands inside quotation marks.
   bool quoted(ptrdiff_t i) const {
     return i >= 0 && static_cast<size_t>(i) < quoted_.size() && quoted_[static_cast<size_t>(i)];
@@ -161,12 +165,14 @@ class Records {
   void mark_quotations();
   void find_title();
   void find_verse();
+  void find_named_terms();
 
   std::vector<in_word*> all_;
   std::vector<bool> quoted_;
   bool small_letters_ = false;
   bool title_ = false;
   bool verse_ = false;
+  std::vector<const in_word*> named_;  // capitalised words inside the sentence
 };
 
 // "and" or "or".

@@ -6,6 +6,8 @@
 //     time", "notification channel", "Debian component");
 //   - a word of a fixed phrase keeps the phrase ("fee simple", "frequently asked questions");
 //   - a word in quotation marks is quoted or mentioned ("To "modify" a work");
+//   - a word that the sentence also writes with a capital inside it is its defined term ("these
+//     sections ... Secondary Sections");
 //   - a title, a heading or verse keeps its words, and so does the label before a colon
 //     ("Velocity:", "Open new tabs adjacent to current tab:");
 //   - an item of a list of bare words names a command or an operation ("add, create, delete");
@@ -232,8 +234,34 @@ void Records::find_title() {
   title_ = long_words >= 2 && 3 * capitalised >= 2 * long_words;
 }
 
+// The capitalised words inside the sentence, after a word of running text: the names and
+// defined terms it uses ("Secondary Sections", "Invariant Sections").
+void Records::find_named_terms() {
+  for (size_t k = 1; k < all_.size(); ++k) {
+    if (title_case(all_[k]) && running_text(all_[k - 1])) named_.push_back(all_[k]);
+  }
+}
+
+// The same word, or its plural or singular, ignoring case: "section", "Sections".
+bool same_word(const char* a, const char* b) {
+  size_t n = std::strlen(a);
+  size_t m = std::strlen(b);
+  if (n == m) return stroemicmp(a, b) == 0;
+  if (n + 1 == m) return b[n] == 's' && stroemnicmp(a, b, n) == 0;
+  if (m + 1 == n) return a[m] == 's' && stroemnicmp(a, b, m) == 0;
+  return false;
+}
+
+bool Records::named_term(const in_word* w) const {
+  if (title_case(w)) return false;
+  for (const in_word* r : named_) {
+    if (same_word(r->text, w->text)) return true;
+  }
+  return false;
+}
+
 bool term_or_mention(const Records& s, ptrdiff_t i) {
-  return s.quoted(i) || s.title() || s.verse() || labelled_noun(s, i) || compound_noun(s, i) ||
+  return s.quoted(i) || s.title() || s.verse() || s.named_term(s.at(i)) || labelled_noun(s, i) || compound_noun(s, i) ||
          in_fixed_phrase(s, i) || label_before_colon(s, i) || list_item(s, i) ||
          defined_word(s, i) || named_as_word(s, i) || before_hyphen(s, i) ||
          comparison_over_several(s, i);

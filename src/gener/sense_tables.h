@@ -88,6 +88,8 @@ enum RestrictionKind : uint8_t {
   kVerb,          // the parser did not read the word as a noun or an adjective
   kAlone,         // the word is no item of an enumeration
   kStatement,     // the verb gives no order
+  kDetermined,    // the phrase after the word opens with a determiner or names something
+  kActive,        // the form is no past form or participle
 };
 
 struct Restriction {

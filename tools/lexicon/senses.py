@@ -41,7 +41,8 @@ RESTRICTION_KINDS = {'object': 'kObjectOf', 'thing': 'kThingOf', 'before': 'kBef
                      'after': 'kAfter', 'inside': 'kInside', 'indefinite': 'kIndefinite',
                      'partitive': 'kPartitive', 'number': 'kBeforeNumber',
                      'opening': 'kOpening', 'verb': 'kVerb', 'alone': 'kAlone',
-                     'statement': 'kStatement'}
+                     'statement': 'kStatement', 'determined': 'kDetermined',
+                     'active': 'kActive'}
 
 
 def read_restrictions(path):
