@@ -57,6 +57,17 @@ constexpr const char* kDefiniteOpeners[] = {
     "no",
 };
 
+// Personal pronouns as subjects.
+constexpr const char* kPersonalSubjects[] = {
+    "i",
+    "you",
+    "he",
+    "she",
+    "it",
+    "we",
+    "they",
+};
+
 // Personal pronouns as objects.
 constexpr const char* kPersonalObjects[] = {
     "me",
@@ -329,7 +340,8 @@ bool verbal(const in_word* w) {
 // "to" and a verb after it: an infinitive.
 bool infinitive_at(const Records& s, ptrdiff_t p) {
   const in_word* verb = s.at(p + 1);
-  return word_text(s.at(p), "to") && (verb_reading(verb) || (is_word(verb) && holds("XY", entry_class(verb))));
+  return word_text(s.at(p), "to") &&
+         (verb_reading(verb) || (is_word(verb) && holds("XY", entry_class(verb))));
 }
 
 // A word of an object phrase before an infinitive: "the companies", "derived works", "plug-ins".
@@ -338,6 +350,27 @@ bool object_word(const Records& s, ptrdiff_t p) {
   if (!is_word(w) || word_text(w, "to")) return false;
   if (coordinator(w) || w->state < 2 || (participle_form(w) && nominal(s.at(p + 1)))) return true;
   return holds("TOSAdNnZRMI", entry_class(w)) && w->wclass != 'V';
+}
+
+// "requiring a font be used": a plain "be" after the object of a verb form that is not a
+// participle before its noun ("required flags be ignored") nor joined ("cease and that").
+bool subjunctive_after_object(const Records& s, ptrdiff_t i, ptrdiff_t p) {
+  const in_word* w = s.at(i);
+  if (!word_text(s.at(p), "be") || entry_class(w) == 'E' || source_ends_with(w, "ed")) {
+    return false;
+  }
+  for (ptrdiff_t q = i + 1; q < p; ++q) {
+    if (coordinator(s.at(q)) || word_text(s.at(q), "that")) return false;
+  }
+  return true;
+}
+
+// "that" opens a clause of the verb, not a phrase ("prevent that kind of harm", "stop that
+// from happening") nor a result ("so expedited that the bureau is").
+bool clause_after_that(const Records& s, ptrdiff_t i) {
+  const in_word* w = s.at(i + 2);
+  return word_text(s.at(i + 1), "that") && !word_text(s.at(i - 1), "so") && is_word(w) &&
+         (phrase_opener(w) || listed(kPersonalSubjects, w->text));
 }
 
 // The frames that the complement after a verb needs, as a mask; 0 when it needs none that a
@@ -356,6 +389,7 @@ uint64_t complement_frames(const Records& s, ptrdiff_t i) {
   ptrdiff_t p = i + 1;
   while (p <= i + 8 && (is_joining_hyphen(s.at(p)) || object_word(s, p))) ++p;
   if (p > i + 1 && infinitive_at(s, p)) return bit(kObjectToInfinitive);
+  if (p > i + 1 && subjunctive_after_object(s, i, p)) return bit(kObjectInfinitive);
   if (is_word(next) && holds("RM", entry_class(next))) {
     ptrdiff_t q = i + 2;
     while (is_word(s.at(q)) && holds("DdK", entry_class(s.at(q)))) ++q;
@@ -380,7 +414,8 @@ uint64_t complement_frames(const Records& s, ptrdiff_t i) {
 // A replacing verb takes the complement the source has: one that the replacement does not take
 // in the senses they share reads wrong ("need the companies to provide"), and a verb without
 // an object where its most frequent sense takes one is used in another sense ("the
-// distinctions obtain" hold).
+// distinctions obtain" hold), and a clause that neither takes is no frame to trust the
+// replacement with ("prevent that the option applies").
 bool takes_complement(const Records& s, ptrdiff_t i) {
   const VerbFrames* frames = verb_frames(s.at(i)->text);
   if (frames == nullptr) return true;
@@ -389,6 +424,8 @@ bool takes_complement(const Records& s, ptrdiff_t i) {
   if ((needed & uint64_t{1} << kSomebodyIntransitive) != 0 && (frames->own & needed) == 0) {
     return false;
   }
+  uint64_t known = frames->own | frames->replacement;
+  if (clause_after_that(s, i) && (known & needed) == 0) return false;
   return frames->replacement == 0 || (frames->replacement & needed) != 0;
 }
 
