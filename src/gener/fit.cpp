@@ -114,6 +114,21 @@ constexpr const char* kUngraded[] = {
     "then",
 };
 
+// Replacements of adjectives that take only some words of degree before them: "quite numerous"
+// is no "quite many", "such numerous" no "such many" ("very many", "so many" are).
+constexpr const char* kGradedBySome[] = {
+    "many",
+};
+
+// Words of degree that such a replacement does not take.
+constexpr const char* kOtherDegreeWords[] = {
+    "quite",
+    "such",
+    "rather",
+    "fairly",
+    "extremely",
+};
+
 // Words of degree that grade the adverb after them.
 constexpr const char* kDegreeWords[] = {
     "very",
@@ -122,6 +137,16 @@ constexpr const char* kDegreeWords[] = {
     "rather",
     "fairly",
     "extremely",
+};
+
+// Verbs that link "it" to its adjective as "be" does: "it becomes necessary to".
+constexpr const char* kCopulas[] = {
+    "become",
+    "becomes",
+    "became",
+    "seem",
+    "seems",
+    "seemed",
 };
 
 // Past forms of the auxiliaries, which the parser does not mark as past.
@@ -197,13 +222,13 @@ bool participle_text(const char* t) {
   return n >= 2 && std::strcmp(t + n - 2, "ed") == 0;
 }
 
-// Whether an impersonal "it" and a form of "be" stand before the word at i, with modals,
-// "not" and adverbs between ("it is not always").
+// Whether an impersonal "it" and a form of "be" (or "become", "seem") stand before the word at
+// i, with modals, "not" and adverbs between ("it is not always").
 bool after_impersonal_it(const Records& s, ptrdiff_t i) {
   bool be = false;
   for (ptrdiff_t p = i - 1; is_word(s.at(p)); --p) {
     unsigned char c = entry_class(s.at(p));
-    if (c == 'X') {
+    if (c == 'X' || listed(kCopulas, s.at(p)->text)) {
       be = true;
     } else if (!holds("UKDd", c)) {  // modals, "not" and adverbs stand between
       return be && stroemicmp(s.at(p)->text, "it") == 0;
@@ -335,13 +360,69 @@ bool participle_with_complement(const Records& s, ptrdiff_t i) {
   }
   if (holds("NnZ", entry_class(next))) return false;  // before its noun: "the needed changes"
   bool impersonal = after_impersonal_it(s, i);
-  for (; is_word(s.at(j)); ++j) {
+  // "it is necessary for usability or standards-compliance reasons to provide": the phrase in
+  // between may join its words with "and", "or" and hyphens.
+  for (; is_word(s.at(j)) || is_joining_hyphen(s.at(j)); ++j) {
     const in_word* r = s.at(j);
+    if (!is_word(r)) continue;
     if (stroemicmp(r->text, "that") == 0) return true;
     if (impersonal && stroemicmp(r->text, "to") == 0) return true;
-    if (holds("JC", entry_class(r))) return false;
+    if (holds("JC", entry_class(r)) && !coordinator(r)) return false;
   }
   return false;
+}
+
+// An adjective after its noun, with its complement: "the forces sufficient to support them";
+// a replacement other than a participle does not stand there ("the forces enough to").
+bool postpositive(const Records& s, ptrdiff_t i) {
+  if (participle_text(s.at(i)->transl)) return false;  // "the tools needed to run it"
+  const in_word* next = s.at(i + 1);
+  return noun_read(s.at(i - 1)) && is_word(next) && holds("Pp", entry_class(next));
+}
+
+// A form in "ing" between an article, a determiner or an adjective and its noun is part of a
+// term: "the low terminating voltage", "a modifying key".
+bool attributive_ing(const Records& s, ptrdiff_t i) {
+  const in_word* w = s.at(i);
+  if (entry_class(w) != 'G' && !source_ends_with(w, "ing")) return false;
+  const in_word* before = s.at(i - 1);
+  if (!is_word(before) || !(determiner_word(before) || entry_class(before) == 'A')) return false;
+  return noun_read(s.at(i + 1));
+}
+
+// A participle after "well" makes one adjective with it: "well preserved", "well established".
+bool after_well(const Records& s, ptrdiff_t i) {
+  const in_word* before = s.at(i - 1);
+  return participle_form(s.at(i)) && is_word(before) && stroemicmp(before->text, "well") == 0;
+}
+
+// "which" that adds to a name or to a whole clause is no "that": "in Zimbabwe which was once",
+// "on the line which is what would be observed".
+bool which_stays(const Records& s, ptrdiff_t i) {
+  const in_word* w = s.at(i);
+  if (stroemicmp(w->text, "which") != 0) return false;
+  const in_word* before = s.at(i - 1);
+  if (is_word(before) && title_case(before) && is_word(s.at(i - 2))) return true;
+  const in_word* next = s.at(i + 1);
+  const in_word* after = s.at(i + 2);
+  return is_word(next) && entry_class(next) == 'X' && is_word(after) &&
+         stroemicmp(after->text, "what") == 0;
+}
+
+// "quite numerous" is no "quite many".
+bool wrong_degree(const Records& s, ptrdiff_t i) {
+  const in_word* before = s.at(i - 1);
+  return listed(kGradedBySome, s.at(i)->transl) && is_word(before) &&
+         listed(kOtherDegreeWords, before->text);
+}
+
+// An adjective after an article with no noun after it is used as a noun: "the requisite of
+// prosperity", "the arduous", which its replacement is not ("the needed of").
+bool adjective_as_noun(const Records& s, ptrdiff_t i) {
+  const in_word* before = s.at(i - 1);
+  if (!is_word(before) || entry_class(before) != 'T') return false;
+  const in_word* next = s.at(i + 1);
+  return !is_word(next) || holds("PpCJ", entry_class(next));
 }
 
 // "set up it" becomes "set it up". Where the pronoun is followed by what may be its own verb
@@ -366,10 +447,6 @@ bool place_particle(const Records& s, ptrdiff_t i) {
   w->tbuf[head] = '\0';
   w->transl = w->tbuf;
   return true;
-}
-
-bool coordinator(const in_word* r) {
-  return is_word(r) && (stroemicmp(r->text, "and") == 0 || stroemicmp(r->text, "or") == 0);
 }
 
 // The word at i would be written as the word it is joined to by "and" or "or": "polite and
@@ -421,7 +498,9 @@ bool opens_clause_only(const Records& s, ptrdiff_t i) {
 // fit it.
 bool fits(const Records& s, ptrdiff_t i) {
   const in_word* w = s.at(i);
-  if (name_or_label(s, i) || repeats_its_partner(s, i) || part_of_hyphenated_partner(s, i))
+  if (name_or_label(s, i) || term_or_mention(s, i) || repeats_its_partner(s, i) ||
+      part_of_hyphenated_partner(s, i) || !fits_meaning(s, i) || attributive_ing(s, i) ||
+      after_well(s, i) || which_stays(s, i))
     return false;
   unsigned char c = entry_class(w);
   if (verb_entry(w)) {
@@ -437,7 +516,10 @@ bool fits(const Records& s, ptrdiff_t i) {
     return preposition_in_place(s, i);
   }
   if (c == 'D') return fits_as_adverb(s, i) && adverb_in_place(s, i) && !opens_clause_only(s, i);
-  if (c == 'A') return !extraposed(s, i) && !participle_with_complement(s, i);
+  if (c == 'A') {
+    return !extraposed(s, i) && !participle_with_complement(s, i) && !adjective_as_noun(s, i) &&
+           !postpositive(s, i) && !wrong_degree(s, i);
+  }
   if (w->wclass == 'N' && bare_count_noun(s, i)) return false;
   if (c == 'n') return !plural_before_noun(s, i);
   return true;

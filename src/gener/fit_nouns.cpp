@@ -7,8 +7,7 @@
 //   - a word in capitals inside a sentence that has small letters is a name, an acronym or a
 //     label and stays ("ALTER AGGREGATE changes ..."); a sentence in capitals is plain text;
 //   - a preposition's replacement needs its noun after it ("These objections notwithstanding",
-//     "Trouble lies within."), and "within" of time is a limit that "in" is not ("within a
-//     year");
+//     "Trouble lies within.");
 //   - a replacement that is a count noun takes no place where the source noun stands without
 //     an article ("receive notification when", not "receive message");
 //   - a plural noun before another noun is a name or a term ("the sections command").
@@ -38,23 +37,6 @@ constexpr const char* kSingularDeterminers[] = {
     "previous",
     "first",
     "last",
-};
-
-// Nouns of time: "within" before them is a limit ("within a year"), which "in" turns into a
-// delay.
-constexpr const char* kTimeNouns[] = {
-    "second",
-    "minute",
-    "hour",
-    "day",
-    "week",
-    "month",
-    "year",
-    "decade",
-    "century",
-    "time",
-    "period",
-    "deadline",
 };
 
 // Replacements that are count nouns: in the singular they need an article or another
@@ -110,34 +92,7 @@ bool quoted_alone(const Records& s, ptrdiff_t i) {
   return is_single_quote(s.at(i - 1)) && is_single_quote(s.at(i + 1));
 }
 
-// A delimiter that is one of the marks in set.
-bool mark_of(const in_word* r, const char* set) {
-  return r != nullptr && r->kind == 'D' && r->text[0] != '\0' &&
-         std::strchr(set, r->text[0]) != nullptr;
-}
-
 bool opens_quote_or_bracket(const in_word* r) { return mark_of(r, "\"'`([") && r->text[1] == '\0'; }
-
-// Written with a capital and small letters after it: "Component", not "COMPONENT".
-bool title_case(const in_word* w) {
-  const auto first = static_cast<unsigned char>(w->text[0]);
-  if (!isoemupper(first)) return false;
-  for (const char* p = w->text + 1; *p != '\0'; ++p) {
-    if (isoemlower(static_cast<unsigned char>(*p))) return true;
-  }
-  return false;
-}
-
-// A word of running text: letters, the first of them alone a capital or none ("the", "Free"),
-// not a label or an identifier ("NAME", "R_DUP", "HashKnownHosts").
-bool running_text(const in_word* w) {
-  if (!text_word(w)) return false;
-  for (const char* p = w->text + 1; *p != '\0'; ++p) {
-    const auto c = static_cast<unsigned char>(*p);
-    if (isoemupper(c) || !(isoemalpha(c) || c == '\'' || c == '-')) return false;
-  }
-  return true;
-}
 
 // A capitalised word after a word of running text in its sentence, or after a comma, is part
 // of a name or a title ("the Free Component Library", "the section Additional Terms"). After
@@ -163,17 +118,6 @@ bool in_name(const Records& s, ptrdiff_t i) {
   return !quoted && !bracketed && is_delimiter(before, ',');
 }
 
-// Written in capitals, two letters or more and no small one: "NATO", "ALTER".
-bool in_capitals(const in_word* w) {
-  int capitals = 0;
-  for (const char* p = w->text; *p != '\0'; ++p) {
-    const auto c = static_cast<unsigned char>(*p);
-    if (isoemlower(c)) return false;
-    if (isoemupper(c)) ++capitals;
-  }
-  return capitals >= 2;
-}
-
 // A word in capitals, alone or in a run, inside a sentence with small letters is a name, an
 // acronym or a label ("ALTER AGGREGATE changes the definition", "via ALTER SYSTEM", "DEFAULT
 // STARTUP PROCEDURE Initially, ..."); in a sentence written in capitals it is plain text
@@ -196,28 +140,13 @@ bool has_object(const Records& s, ptrdiff_t i) {
   if (next->state < 2) return true;
   // So is a name in capitals ("via ALTER SYSTEM").
   if (!running_text(next) || title_case(next)) return true;
-  if (holds("XYUJC", entry_class(next))) return false;
+  if (holds("XYUJCPp", entry_class(next))) return false;  // "a buried via at the end"
   // A participle before its noun is an adjective of the object: "via compiled code".
   if (next->wclass == 'V') {
     const in_word* noun = s.at(i + 2);
     return participle_form(next) && is_word(noun) && holds("NnZ", entry_class(noun));
   }
   return true;
-}
-
-// The noun phrase after the word at i names a span of time ("a year", "the next few days").
-bool before_time_noun(const Records& s, ptrdiff_t i) {
-  for (ptrdiff_t p = i + 1; is_word(s.at(p)); ++p) {
-    const in_word* w = s.at(p);
-    unsigned char c = entry_class(w);
-    if (holds("TIAdK", c) || listed(kDeterminers, w->text)) continue;
-    char head[kTextSize];
-    copy_text(head, sizeof head, w->text);
-    size_t n = std::strlen(head);
-    if (n > 1 && (head[n - 1] == 's' || head[n - 1] == 'S')) head[n - 1] = '\0';
-    return listed(kTimeNouns, head);
-  }
-  return false;
 }
 
 bool opens_noun_phrase(const in_word* w) {
@@ -266,11 +195,7 @@ bool bare_noun(const Records& s, ptrdiff_t i) {
 
 }  // namespace
 
-bool preposition_in_place(const Records& s, ptrdiff_t i) {
-  if (!has_object(s, i)) return false;
-  // "within" of time is a limit; "in a year" is a delay.
-  return !(stroemicmp(s.at(i)->text, "within") == 0 && before_time_noun(s, i));
-}
+bool preposition_in_place(const Records& s, ptrdiff_t i) { return has_object(s, i); }
 
 // "the sections command", "the parts list": a plural noun before another noun is a name or a
 // term, since English puts the singular there; a word of another sense does not fit it. A

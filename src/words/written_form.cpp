@@ -14,10 +14,8 @@ bool writes_source_form(const in_word* w, const in_word* prev) {
   if (w->source_form != 0) return true;
   const bool after_prefix = w->prefix[0] != 0 && w->outprefix[0] != 0;
   if (!after_prefix && !is_joining_hyphen(prev)) return false;
-  const char* t = w->transl;
-  if (t[0] == 0) return false;
-  // The rest after a prefix that translates to itself: the word is the source's own
-  // ("recurse", "unquote"), whatever the prefix list would write for the prefix.
-  if (after_prefix && stroemicmp(t, w->text) == 0) return true;
-  return std::strchr(t, ' ') != nullptr || !isoemalpha(static_cast<unsigned char>(t[0]));
+  // A prefixed or hyphenated word is a word of its own: its rest takes no replacement
+  // ("unfrequently" is no "unoften", "re-modifying" no "re-changing", "recursing" no
+  // "reswearing").
+  return w->transl[0] != 0;
 }

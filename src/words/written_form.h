@@ -5,11 +5,9 @@
 #include "words/in_word.h"
 
 // True when a translated word is written in its source form all the same: the part after a
-// split prefix, or after a hyphen inside the word, translates to several words or to something
-// that does not start with a letter; glued to the prefix or the hyphen that would not be a word
-// ("rehand out", "widely-handed out"). So is the part after a split prefix that translates to
-// itself ("re" + "curse" is "recurse"), and a word the finder marked with `source_form`.
-// `prev` is the record before w in the sentence, or null.
+// split prefix, or after a hyphen inside the word, which with a replacement glued to the prefix
+// or the hyphen would make another word or none ("unoften", "rehand out"); and a word the finder
+// marked with `source_form`. `prev` is the record before w in the sentence, or null.
 bool writes_source_form(const in_word* w, const in_word* prev);
 
 // True when d is a hyphen that joins the word after it to the one before ("widely-distributed");

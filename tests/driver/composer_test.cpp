@@ -102,12 +102,12 @@ TEST_F(Composer, MixedCaseWordsAreNoCallForCapitals) {
 
 TEST_F(Composer, FirstWordCapitalGoesToItsPrefix) {
   mark(1);
-  in_word* w = word("modify", "change", 'V');
+  in_word* w = word("curse", "curse", 'V');
   std::strcpy(w->prefix, "Re");
   std::strcpy(w->outprefix, "re");
   word("it", "it", 'O');
   close_mark();
-  EXPECT_EQ(compose(), " Rechange it");
+  EXPECT_EQ(compose(), " Recurse it");
 }
 
 TEST_F(Composer, LowerCaseSentenceKeepsTheGeneratorsCase) {

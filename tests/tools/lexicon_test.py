@@ -24,6 +24,7 @@ SYNSETS = {
         '12': ['blunder', 'boob'], '13': ['boob'], '14': ['car', 'automobile'],
         '15': ['ordeal', 'trial'], '16': ['trial'], '17': ['test', 'trial'],
         '18': ['ox'], '19': ['woman'], '60': ['deadline'], '61': ['date'],
+        '73': ['section', 'part'],
     },
     'v': {
         '21': ['walk'], '22': ['purchase', 'buy'], '23': ['go', 'depart'], '24': ['house'],
@@ -54,6 +55,7 @@ INDEX = {
         'automobile': [('14', 9)], 'ordeal': [('15', 4), ('16', 3), ('17', 3)],
         'trial': [('17', 30), ('15', 2), ('16', 1)], 'test': [('17', 90)], 'ox': [('18', 5)],
         'woman': [('19', 70)], 'deadline': [('60', 5)], 'date': [('61', 40)],
+        'section': [('73', 10)], 'part': [('73', 30)],
     },
     'v': {
         'walk': [('21', 30)], 'purchase': [('22', 10)], 'buy': [('22', 40)],
@@ -91,16 +93,20 @@ WORD_LISTS = {
                                'car', 'error', 'woman', 'women', 'cafe', 'caf\u00e9',
                                'caf\u00e9s', 'deadline', 'deadlines', 'date', 'dates',
                                'summoned', 'summoning', 'summonsed', 'summonses', 'summonsing',
-                               'harder', 'hardest', 'soiled', 'soils', 'soiling'],
+                               'harder', 'hardest', 'soiled', 'soils', 'soiling', 'section',
+                               'sections'],
     'american-english': [], 'american-english-large': [], 'american-english-huge': [],
     'american-english-insane': [],
 }
 FAMILIAR = ['a', 'buy', 'bug', 'dog', 'doctor', 'go', 'kid', 'large', 'mistake', 'small',
             'only', 'boob', 'car', 'test', 'right', 'walk', 'house', 'fast', 'big', 'bound',
-            'soil', 'dirty']
+            'soil', 'dirty', 'part']
 HAND = ['a*T a', 'automobile*N car', 'the*T the', 'deadline*N due date', 'difficult*A hard',
         'entire*A whole', 'summons*V calls', 'vital*A very important']
 REVIEWED = 'n trial  reviewed: "test" is another sense here\n'
+# Common words (of the smallest list) whose replacement was read in use: "error" is, "section"
+# is not.
+VERIFIED = 'n error             mistake             20: 18/2/0/0\n'
 SENSE_KEY_PART = {'n': '1', 'v': '2', 'a': '3', 'r': '4'}
 PART_NAME = {'n': 'noun', 'v': 'verb', 'a': 'adj', 'r': 'adv'}
 
@@ -145,17 +151,21 @@ def write_fixture(folder):
     reviewed = os.path.join(folder, 'reviewed.txt')
     with open(reviewed, 'w') as f:
         f.write(REVIEWED)
-    return wordnet, lists, familiar, hand, reviewed
+    verified = os.path.join(folder, 'verified.txt')
+    with open(verified, 'w') as f:
+        f.write(VERIFIED)
+    return wordnet, lists, familiar, hand, reviewed, verified
 
 
 def generate(folder, out):
-    wordnet, lists, familiar, hand, reviewed = write_fixture(folder) if not os.path.exists(
-        os.path.join(folder, 'wordnet')) else [os.path.join(folder, n) for n in (
-            'wordnet', 'dict', 'index.js', 'hand.txt', 'reviewed.txt')]
+    wordnet, lists, familiar, hand, reviewed, verified = write_fixture(folder) \
+        if not os.path.exists(os.path.join(folder, 'wordnet')) else [
+            os.path.join(folder, n) for n in ('wordnet', 'dict', 'index.js', 'hand.txt',
+                                              'reviewed.txt', 'verified.txt')]
     os.makedirs(out, exist_ok=True)
     subprocess.run([sys.executable, GENERATOR, '--wordnet', wordnet, '--word-lists', lists,
                     '--familiar', familiar, '--hand', hand, '--reviewed', reviewed,
-                    '--out', out], check=True)
+                    '--verified', verified, '--out', out], check=True)
     result = {}
     for name in ('lexicon.txt', 'baseen.txt', 'familiar.txt'):
         with open(os.path.join(out, name), 'rb') as f:
@@ -234,6 +244,8 @@ class Generator(unittest.TestCase):
             ('hop', 'hop*V hop'),                  # the replacement is rarer than the word
             ('simply', 'simply*D simply'),         # -ly adverb, "only" is none
             ('trial', 'trial*N trial'),            # refused after review
+            ('section', 'section*N section'),      # a common word not read in use
+            ('sections', 'sections*n[P]sections'),
             ('depart', 'depart*V go'),             # base form: go
             ('departed', 'departed*h departed'),   # went and gone differ
             ('soiled', 'soiled*A soiled'),         # a familiar form of "soil", though "dirty"

@@ -23,11 +23,12 @@ struct Case {
 const Case kCases[] = {
     {"RestTranslatedToItself", "re", "re", "curse", "curse", false, true},
     {"RestTranslatedToItselfInOtherCase", "Re", "re", "Curse", "curse", false, true},
-    {"RestTranslatedToAnotherWord", "re", "re", "modify", "change", false, false},
+    {"RestTranslatedToAnotherWord", "un", "un", "frequently", "often", false, true},
     {"RestTranslatedToSeveralWords", "re", "re", "distribute", "hand out", false, true},
     {"NoPrefixNoHyphen", "", "", "curse", "hand out", false, false},
     {"AfterAHyphenSeveralWords", "", "", "distributed", "handed out", true, true},
-    {"AfterAHyphenOneWord", "", "", "distributed", "given", true, false},
+    {"AfterAHyphenOneWord", "", "", "modifying", "changing", true, true},
+    {"NoPrefixNoHyphenOneWord", "", "", "modify", "change", false, false},
 };
 
 TEST(WrittenForm, SourceFormAfterAPrefixOrHyphen) {

@@ -11,7 +11,9 @@ differs from its head word is checked:
     the familiar list, and an "'s" stands only at the end (a possessive of "due date" is "due date's", not "due's date");
   - a generated line of a form ("summonsed") translates to the form of its lemma's replacement
     for some reading: the replacement is read from the lemma's own line ("summons*V ..."), and
-    it must be a lemma of the part itself (the third person "calls" is none: "callsed").
+    it must be a lemma of the part itself (the third person "calls" is none: "callsed");
+  - a common word (of the smallest word list) is replaced only where its lemma, or the
+    hand-written headword itself, stands in tools/lexicon/verified.txt: read in use and kept.
 Prints the lines that fail and exits with 1; with no source folders it exits with 77 (skipped).
 """
 import argparse
@@ -22,6 +24,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import choose  # noqa: E402
 import lexicon as L  # noqa: E402
 import sources  # noqa: E402
 
@@ -49,11 +52,23 @@ def read_lines(path):
 
 
 class Checker:
-    def __init__(self, lexicon, words, familiar):
+    def __init__(self, lexicon, words, familiar, verified=None):
         self.lexicon = lexicon
         self.words = words  # lower-case words of the lists
         self.familiar = familiar
+        self.verified = verified  # (part, word) read in use and kept; None: not checked
         self.readings = lexicon.readings()
+
+    def unverified(self, head):
+        """Why a replaced common word may not be replaced, or None."""
+        if self.verified is None or ('w', head) in self.verified:
+            return None
+        tiers = self.lexicon.tiers
+        common = [r for r in self.readings.get(head, ())
+                  if tiers.get(r.lemma) == choose.COMMON_TIER]
+        if common and not any((r.part, r.lemma) in self.verified for r in common):
+            return 'a common word whose replacement was not read in use (verified.txt)'
+        return None
 
     def english(self, text):
         """Why the translation is no English text, or None."""
@@ -94,6 +109,8 @@ class Checker:
                 why = 'a familiar word is replaced' if head in self.familiar else self.english(text)
                 if why is None and source is generated and ' ' not in head:
                     why = self.form_fits(head, text, lines)
+                if why is None:
+                    why = self.unverified(head)
                 if why is not None:
                     failures.append('%s: %s*%s: %s' % (name, head, text, why))
         return failures
@@ -104,6 +121,7 @@ def main(argv=None):
     parser.add_argument('--wordnet', default='/usr/share/wordnet')
     parser.add_argument('--word-lists', default='/usr/share/dict')
     parser.add_argument('--data', default=L.DATA)
+    parser.add_argument('--verified', default=os.path.join(HERE, 'verified.txt'))
     args = parser.parse_args(argv)
     needed = [args.wordnet] + [os.path.join(args.word_lists, n) for n in sources.WORD_LISTS]
     if not all(os.path.exists(p) for p in needed):
@@ -116,8 +134,9 @@ def main(argv=None):
     hand_path = os.path.join(args.data, 'basedeen.txt')
     lexicon = L.Lexicon(wn, tiers, familiar, L.read_hand(hand_path))
     words = {w.lower() for w in tiers} | set(familiar)
-    failures = Checker(lexicon, words, set(familiar)).check(read_lines(hand_path),
-                                             read_lines(os.path.join(args.data, 'lexicon.txt')))
+    checker = Checker(lexicon, words, set(familiar), L.read_verified(args.verified))
+    failures = checker.check(read_lines(hand_path),
+                             read_lines(os.path.join(args.data, 'lexicon.txt')))
     for failure in failures:
         print(failure)
     return 1 if failures else 0

@@ -27,6 +27,10 @@ DOMINANT_SHARE = 0.5
 MIN_SENSE_TAGS = 3
 REPLACEMENT_SHARE = 0.4
 PARTICLES = ('up', 'out', 'down', 'off', 'away', 'back', 'over')
+# The smallest word list: a word in it is common, already about as plain as its replacement,
+# and in a field often a term; it is replaced only where its replacement was read in use and
+# kept (verified.txt).
+COMMON_TIER = 1
 
 
 class Reading:
@@ -125,11 +129,14 @@ class Replacements:
     """Simpler words for lemmas: familiar words of the same part of speech that share the
     lemma's most frequent sense, where that sense is also their own most frequent one."""
 
-    def __init__(self, wn, familiar, tiers, reviewed=()):
+    def __init__(self, wn, familiar, tiers, reviewed=(), verified=None):
         self.wn = wn
         self.familiar = familiar
         self.tiers = tiers
         self.reviewed = set(reviewed)  # (part, lemma) refused after reading their output
+        # (part, lemma) of the common words whose replacement was read in use and kept; None
+        # lets every rule-made replacement stand (the generator's tests)
+        self.verified = verified
         self.refused = {}  # (part, lemma) -> reason, for the tests and the curious
         self.cache = {}
 
@@ -148,6 +155,9 @@ class Replacements:
             return self.refuse(part, lemma, 'familiar')
         if (part, lemma) in self.reviewed:
             return self.refuse(part, lemma, 'refused after review')
+        if self.verified is not None and self.tiers.get(lemma) == COMMON_TIER and \
+                (part, lemma) not in self.verified:
+            return self.refuse(part, lemma, 'a common word whose replacement was not read in use')
         if len(lemma) < MIN_WORD_LENGTH:
             return self.refuse(part, lemma, 'too short to be sure of')
         counts = self.wn.tags[part].get(lemma)

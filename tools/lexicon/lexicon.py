@@ -3,13 +3,15 @@
 commonness tier and the familiar-word list (see README in this folder for how to get them).
 
 usage: lexicon.py [--wordnet DIR] [--word-lists DIR] --familiar INDEX_JS
-                  [--hand FILE] [--reviewed FILE] [--out DIR]
+                  [--hand FILE] [--reviewed FILE] [--verified FILE] [--restricted FILE]
+                  [--out DIR] [--senses FILE]
 
 Writes into DIR (default: the repository's data folder):
   lexicon.txt    class entries of every single-word lemma and its forms, "form*Class..."
   baseen.txt     English word forms: every verb, irregular plurals and comparisons
   familiar.txt   the familiar words with their forms, one a line
-The same sources give the same bytes.
+and the sense tables of the generator's fit checks (senses.py) into src/gener/sense_tables.inc,
+or into DIR when DIR is another folder. The same sources give the same bytes.
 """
 import argparse
 import os
@@ -22,9 +24,11 @@ sys.path.insert(0, HERE)
 import choose  # noqa: E402
 import encode  # noqa: E402
 import forms as F  # noqa: E402
+import senses  # noqa: E402
 import sources  # noqa: E402
 
 DATA = os.path.normpath(os.path.join(HERE, '..', '..', 'data'))
+SENSE_TABLES = os.path.normpath(os.path.join(HERE, '..', '..', 'src', 'gener', 'sense_tables.inc'))
 TIER_ATTESTED = 3  # a regular form counts as English when the large word list holds it
 HAND_PARTS = {'N': 'n', 'V': 'v', 'A': 'a', 'D': 'r'}
 PLAIN = re.compile(r"^[a-z]+(?: [a-z]+)*$")
@@ -47,6 +51,36 @@ def short_adjective(word):
     if word.endswith('e') and not word.endswith('ee') and not syllabic_le and groups > 1:
         groups -= 1
     return groups == 1 or (groups == 2 and F.consonant_y(word))
+
+
+def replaced_words(lines):
+    """The headwords of entry lines whose translation is another word: "create*V make"."""
+    words = set()
+    for line in lines:
+        head, star, rest = line.partition('*')
+        if not star:
+            continue
+        text = rest[1:].lstrip(' ')
+        if text.startswith('['):
+            text = text.partition(']')[2]
+        text = text.partition('|')[0]
+        if text and text != head:
+            words.update(head.split(' '))
+    return words
+
+
+def read_verified(path):
+    """(part, word) pairs of the list of replacements read in use and kept: "part word
+    replacement reading"; part w names a hand-written headword itself."""
+    pairs = set()
+    with open(path, encoding='ascii') as f:
+        for line in f:
+            fields = line.split('#', 1)[0].split('  ')
+            fields = [x.strip() for x in fields if x.strip()]
+            if len(fields) >= 2:
+                part, _, word = fields[0].partition(' ')
+                pairs.add((part, word.strip()))
+    return pairs
 
 
 def read_reviewed(path):
@@ -78,7 +112,7 @@ def read_hand(path):
 
 
 class Lexicon:
-    def __init__(self, wn, tiers, familiar, hand=(set(), {}), reviewed=()):
+    def __init__(self, wn, tiers, familiar, hand=(set(), {}), reviewed=(), verified=None):
         self.wn = wn
         self.tiers = tiers
         self.familiar = set(familiar)
@@ -90,7 +124,7 @@ class Lexicon:
                                      all_lemmas)
         # Comparisons of any adjective, also where they are words of their own ("later").
         self.compared = F.Paradigms(wn.exceptions, self.paradigms.attested)
-        self.replacements = choose.Replacements(wn, self.familiar, tiers, reviewed)
+        self.replacements = choose.Replacements(wn, self.familiar, tiers, reviewed, verified)
         self.lemmas = {p: sorted(l for l in wn.index[p] if choose.enters(wn, p, l))
                        for p, _ in sources.PARTS}
         self.verbs = set(self.lemmas['v'])
@@ -279,16 +313,30 @@ def main(argv=None):
     parser.add_argument('--reviewed', default=os.path.join(HERE, 'refused.txt'),
                         help='replacements refused after review')
     parser.add_argument('--out', default=DATA)
+    parser.add_argument('--verified', default=os.path.join(HERE, 'verified.txt'),
+                        help='replacements of common words read in use and kept')
+    parser.add_argument('--restricted', default=os.path.join(HERE, 'restricted.txt'),
+                        help='replacements right only in some contexts')
+    parser.add_argument('--senses', help='the sense tables of the fit checks (C++ data; '
+                        'default: the generator\'s source folder, or DIR when --out names one)')
     args = parser.parse_args(argv)
 
     os.makedirs(args.out, exist_ok=True)
+    if args.senses is None:
+        args.senses = SENSE_TABLES if os.path.samefile(args.out, DATA) else \
+            os.path.join(args.out, 'sense_tables.inc')
     wn = sources.WordNet(args.wordnet)
     tiers = sources.read_tiers(args.word_lists)
     lexicon = Lexicon(wn, tiers, sources.read_familiar(args.familiar), read_hand(args.hand),
-                      read_reviewed(args.reviewed))
-    write_lines(os.path.join(args.out, 'lexicon.txt'), lexicon.entries())
+                      read_reviewed(args.reviewed), read_verified(args.verified))
+    entries = lexicon.entries()
+    write_lines(os.path.join(args.out, 'lexicon.txt'), entries)
     write_lines(os.path.join(args.out, 'baseen.txt'), lexicon.english_forms())
     write_lines(os.path.join(args.out, 'familiar.txt'), lexicon.familiar_forms())
+    with open(args.hand, encoding='latin-1') as f:
+        hand_lines = f.read().splitlines()
+    senses.write(args.senses, lexicon, senses.Senses(args.wordnet),
+                 replaced_words(entries + hand_lines), senses.read_restrictions(args.restricted))
     return 0
 
 

@@ -1,0 +1,449 @@
+// Fit checks of meaning: a replacement whose sense holds only beside some words is held against
+// them, by what WordNet says of those words (tools/lexicon writes the tables):
+//   - a restricted replacement keeps the source wherever its context is not confirmed:
+//     "within" is "in" only before a place or a thing that holds ("within a folder", not
+//     "within his means" or "within 3 units of"), "create" is "make" only for a thing ("create
+//     a file", not "create the illusion"), "approximately" is "about" before a number,
+//     "whereas" does not open the sentence as "while", "section" is "part" of the text at hand
+//     ("this section"), "indicate" is "show" before a clause ("indicates that"), and "provided
+//     that" is "if" only where it opens a clause;
+//   - a replacing verb takes the complement the source has, by the sentence frames of the
+//     senses the two share: "require the companies to provide" is no "need the companies to
+//     provide", "the distinctions obtain" no "the distinctions get";
+//   - a replacement that is a word a few words away says nothing new ("and later later moved",
+//     "the outcome, the result").
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "gener/choice_text.h"
+#include "gener/fit_sentence.h"
+#include "gener/sense_tables.h"
+#include "text/oemcmp.h"
+#include "words/written_form.h"
+
+namespace sl::gener::fit {
+namespace {
+
+// clang-format off
+
+// Forms of "be" and "get" before a participle that make it passive: "files are created".
+constexpr const char* kPassiveAuxiliaries[] = {
+    "be",
+    "is",
+    "are",
+    "was",
+    "were",
+    "been",
+    "being",
+    "get",
+    "gets",
+    "got",
+};
+
+// Words that open a noun phrase besides the articles, possessives, demonstratives and the
+// determiners of every phrase.
+constexpr const char* kPhraseOpeners[] = {
+    "each",
+    "some",
+    "all",
+    "these",
+    "those",
+};
+
+// Words that make a noun phrase definite, besides the possessives and demonstratives.
+constexpr const char* kDefiniteOpeners[] = {
+    "the",
+    "no",
+};
+
+// Personal pronouns as subjects.
+constexpr const char* kPersonalSubjects[] = {
+    "i",
+    "you",
+    "he",
+    "she",
+    "it",
+    "we",
+    "they",
+};
+
+// Personal pronouns as objects.
+constexpr const char* kPersonalObjects[] = {
+    "me",
+    "you",
+    "him",
+    "her",
+    "us",
+    "them",
+};
+
+// Words before and after a replacement within which it may not stand again.
+constexpr ptrdiff_t kRepeatReach = 3;
+
+// Frames without an object: "Somebody ----s", "Something ----s to somebody", "Somebody ----s
+// PP" and their kin.
+constexpr int kIntransitiveFrames[] = {1, 2, 3, 4, 6, 7, 12, 13, 22, 23, 27};
+
+// clang-format on
+
+bool number_word(const in_word* w) {
+  return is_word(w) && (entry_class(w) == 'I' || is_digit(static_cast<unsigned char>(w->text[0])));
+}
+
+// An article, a possessive, a demonstrative or another word that opens a noun phrase.
+bool phrase_opener(const in_word* w) {
+  unsigned char c = entry_class(w);
+  return holds("TOS", c) || listed(kDeterminers, w->text) || listed(kPhraseOpeners, w->text) ||
+         possessive(w);
+}
+
+// A name of a file or a folder: "/etc/manpath.config", "t/", "README.txt".
+bool file_name(const in_word* w) {
+  return w->state < 2 &&
+         (std::strchr(w->text, '/') != nullptr || std::strchr(w->text + 1, '.') != nullptr);
+}
+
+// The head of a noun phrase: its last noun, with what stands before it in the phrase.
+struct Head {
+  ptrdiff_t at = -1;        // the head noun, -1 when there is none
+  bool numbered = false;    // a number stands in the phrase ("3 units")
+  bool determined = false;  // an article, a possessive or a demonstrative opens it
+};
+
+// The phrase that starts at p: articles, determiners, possessives, numbers, adjectives and
+// adverbs are stepped over, and the last noun of the run of nouns after them is the head; a
+// form in "ing" between nouns belongs to the run ("the data mapping rules").
+Head phrase_head(const Records& s, ptrdiff_t p) {
+  Head h;
+  for (;; ++p) {
+    const in_word* w = s.at(p);
+    // A name or a quoted word in front of the noun is one of its modifiers: "a 'TAGS' file".
+    if (is_joining_hyphen(w) || mark_of(w, "\"'`")) continue;
+    if (is_word(w) && w->state < 2 && !(file_name(w) && !nominal(s.at(p + 1)))) continue;
+    if (!is_word(w)) return h;
+    if (number_word(w)) {
+      h.numbered = true;
+    } else if (phrase_opener(w)) {
+      h.determined = true;
+    } else if (nominal(w) ||
+               !(holds("AdD", entry_class(w)) || (participle_form(w) && nominal(s.at(p + 1))))) {
+      break;  // adjectives, adverbs and participles before a noun are stepped over
+    }
+  }
+  for (;; ++p) {
+    const in_word* w = s.at(p);
+    if (nominal(w) || (is_word(w) && file_name(w))) {
+      h.at = p;
+    } else if (h.at < 0 || !is_word(w)) {
+      break;
+    } else if (holds("NnZ", entry_class(w)) && !is_word(s.at(p + 1))) {
+      h.at = p;  // a noun the parser took for a verb at the end of the phrase ("the zip file.")
+      break;
+    } else if (entry_class(w) != 'G' || !nominal(s.at(p + 1))) {
+      break;
+    }
+  }
+  return h;
+}
+
+// The noun a verb governs: its object, or for a passive participle the noun before it ("files
+// are created", "the files created").
+Head governed_noun(const Records& s, ptrdiff_t i) {
+  const in_word* w = s.at(i);
+  if (holds("Pp", entry_class(w))) return phrase_head(s, i + 1);
+  Head after = phrase_head(s, i + 1);
+  if (after.at >= 0 || !participle_form(w)) return after;
+  ptrdiff_t p = i - 1;
+  while (is_word(s.at(p)) &&
+         (holds("DdKUY", entry_class(s.at(p))) || listed(kPassiveAuxiliaries, s.at(p)->text))) {
+    --p;
+  }
+  Head before;
+  if (nominal(s.at(p))) before.at = p;
+  return before;
+}
+
+// The noun governed by the word at i is of the classes: all its common senses are, or with
+// `some`, one of them is. A personal pronoun after it is a person ("inform them").
+bool governs_class(const Records& s, ptrdiff_t i, uint32_t classes, bool some) {
+  const in_word* next = s.at(i + 1);
+  if ((classes & kPerson) != 0 && is_word(next) && listed(kPersonalObjects, next->text))
+    return true;
+  Head h = governed_noun(s, i);
+  if (h.at < 0 || h.numbered) return false;
+  // A bare singular noun after a preposition makes a phrase of its own ("within reach",
+  // "within reason"); "in" takes it only with an article or in the plural.
+  const in_word* head = s.at(h.at);
+  if (holds("Pp", entry_class(s.at(i))) && !h.determined && entry_class(head) != 'n' &&
+      !source_ends_with(head, "s")) {
+    return false;
+  }
+  uint32_t found = file_name(head) ? kArtifact : noun_classes(head->text) & ~kLanguage;
+  if (found == 0) return false;
+  return some ? (found & classes) != 0 : (found & ~classes) == 0;
+}
+
+bool word_text(const in_word* w, const char* text) {
+  return is_word(w) && stroemicmp(w->text, text) == 0;
+}
+
+// The record is a word of the blank-separated list.
+bool one_of(const in_word* r, const char* words) {
+  if (!is_word(r)) return false;
+  size_t n = strnlen(r->text, sizeof r->text);
+  for (const char* p = words; *p != '\0';) {
+    size_t m = std::strcspn(p, " ");
+    if (m == n && stroemnicmp(p, r->text, n) == 0) return true;
+    p += m;
+    while (*p == ' ') ++p;
+  }
+  return false;
+}
+
+// A word of the sentence stands before the word at i.
+bool inside_sentence(const Records& s, ptrdiff_t i) {
+  for (ptrdiff_t p = i - 1; p >= 0; --p) {
+    if (text_word(s.at(p))) return true;
+  }
+  return false;
+}
+
+// The word at i opens a clause: nothing of the sentence, a comma or a semicolon, or a
+// conjunction stands before it.
+bool opens_clause(const Records& s, ptrdiff_t i) {
+  const in_word* before = s.at(i - 1);
+  if (!sentence_word(before))
+    return !is_word(before) && (before == nullptr || !mark_of(before, ")"));
+  return holds("JC", entry_class(before));
+}
+
+// An adjective before its noun in a phrase without a definite article, a demonstrative or a
+// possessive: "previous versions", "a previous release", not "the previous release" (the one
+// just before), "previous to".
+bool indefinite_attribute(const Records& s, ptrdiff_t i) {
+  const in_word* next = s.at(i + 1);
+  if (!nominal(next) && !(is_word(next) && holds("Ad", entry_class(next)))) return false;
+  const in_word* before = s.at(i - 1);
+  if (!is_word(before)) return true;
+  if (listed(kDefiniteOpeners, before->text) || possessive(before)) return false;
+  return !holds("OS", entry_class(before));
+}
+
+// What a verb like "create" governs is a thing it makes: a passive or a participle without an
+// object, "it", "one" or "them", or a noun of the classes. A participle before its noun ("the
+// created file") and an object with "as" after it ("create the account as Cash") are no thing
+// made so.
+bool thing_made(const Records& s, ptrdiff_t i, uint32_t classes) {
+  const in_word* w = s.at(i);
+  Head object = phrase_head(s, i + 1);
+  if (participle_form(w)) return object.at < 0;
+  if (object.at >= 0 && word_text(s.at(object.at + 1), "as")) return false;
+  return one_of(s.at(i + 1), "it one them") || governs_class(s, i, classes, true);
+}
+
+// The phrase after the word opens with an article, a determiner, a possessive, a number or an
+// adjective, or names something ("via the network", "via compiled code", "via HTTP", "via
+// ssh"); a bare noun after it may make a term with the word instead ("via size", "via nets" on
+// a circuit board).
+bool determined_object(const Records& s, ptrdiff_t i) {
+  const in_word* next = s.at(i + 1);
+  if (next == nullptr) return false;
+  if (next->kind == 'D') return !mark_of(next, ",.;:!?)]*");
+  if (next->state < 2 || !running_text(next) || title_case(next) || number_word(next)) return true;
+  if (holds("RM", entry_class(next))) return true;
+  // An adjective or a participle before the noun makes a phrase of it ("via compiled code").
+  if ((entry_class(next) == 'A' || participle_form(next)) && nominal(s.at(i + 2))) return true;
+  return phrase_head(s, i + 1).determined;
+}
+
+// "a section of a disk": "a" or "an" before the noun and "of" after it.
+bool partitive(const Records& s, ptrdiff_t i) {
+  return one_of(s.at(i - 1), "a an") && word_text(s.at(i + 1), "of");
+}
+
+// The word at i is an item of an enumeration: a comma or a slash beside it, or beyond the "and"
+// or "or" beside it ("run, modify and propagate", "redistribute it and/or modify it"); two words
+// joined by "and" alone are no enumeration ("query and modify").
+bool enumerated(const Records& s, ptrdiff_t i) {
+  for (int side : {-1, 1}) {
+    const in_word* r = s.at(i + side);
+    if (mark_of(r, ",/") || (coordinator(r) && mark_of(s.at(i + 2 * side), ",/"))) return true;
+  }
+  return false;
+}
+
+// The verb at i gives an order: it opens the sentence or its clause, or follows "do not",
+// "don't" or "never" there ("Do not require any libraries").
+bool imperative(const Records& s, ptrdiff_t i) {
+  ptrdiff_t p = i - 1;
+  if (word_text(s.at(p), "not") && word_text(s.at(p - 1), "do")) p -= 2;
+  else if (word_text(s.at(p), "don't") || word_text(s.at(p), "never")) --p;
+  return !sentence_word(s.at(p));
+}
+
+bool context_met(const Records& s, ptrdiff_t i, const Restriction& r) {
+  switch (r.kind) {
+    case kObjectOf:
+      return governs_class(s, i, r.classes, false);
+    case kThingOf:
+      return thing_made(s, i, r.classes);
+    case kBefore:
+      return one_of(s.at(i + 1), r.words);
+    case kAfter:
+      return one_of(s.at(i - 1), r.words);
+    case kInside:
+      return inside_sentence(s, i);
+    case kIndefinite:
+      return indefinite_attribute(s, i);
+    case kPartitive:
+      return partitive(s, i);
+    case kDetermined:
+      return determined_object(s, i);
+    case kActive:
+      return !source_ends_with(s.at(i), "ed");
+    case kBeforeNumber:
+      return number_word(s.at(i + 1));
+    case kOpening:
+      return opens_clause(s, i);
+    case kVerb:
+      return s.at(i)->wclass != 'N' && s.at(i)->wclass != 'A';
+    case kStatement:
+      return !imperative(s, i);
+    case kAlone:
+      return !enumerated(s, i);
+    case kNoRestriction:
+      break;
+  }
+  return true;
+}
+
+bool restriction_met(const Records& s, ptrdiff_t i) {
+  size_t count = 0;
+  const Restriction* r = restrictions_of(s.at(i)->text, &count);
+  if (count == 0) return true;
+  for (size_t k = 0; k < count; ++k) {
+    if (context_met(s, i, r[k])) return true;
+  }
+  return false;
+}
+
+bool verb_reading(const in_word* w) {
+  return is_word(w) && (w->wclass == 'V' || holds("VZ", entry_class(w)));
+}
+
+// A verb form of the sentence, finite or not: "requires", "requiring", "required".
+bool verbal(const in_word* w) {
+  return verb_reading(w) || (is_word(w) && holds("hEG", entry_class(w)));
+}
+
+// "to" and a verb after it: an infinitive.
+bool infinitive_at(const Records& s, ptrdiff_t p) {
+  const in_word* verb = s.at(p + 1);
+  return word_text(s.at(p), "to") &&
+         (verb_reading(verb) || (is_word(verb) && holds("XY", entry_class(verb))));
+}
+
+// A word of an object phrase before an infinitive: "the companies", "derived works", "plug-ins".
+bool object_word(const Records& s, ptrdiff_t p) {
+  const in_word* w = s.at(p);
+  if (!is_word(w) || word_text(w, "to")) return false;
+  if (coordinator(w) || w->state < 2 || (participle_form(w) && nominal(s.at(p + 1)))) return true;
+  return holds("TOSAdNnZRMI", entry_class(w)) && w->wclass != 'V';
+}
+
+// "requiring a font be used": a plain "be" after the object of a verb form that is not a
+// participle before its noun ("required flags be ignored") nor joined ("cease and that").
+bool subjunctive_after_object(const Records& s, ptrdiff_t i, ptrdiff_t p) {
+  const in_word* w = s.at(i);
+  if (!word_text(s.at(p), "be") || entry_class(w) == 'E' || source_ends_with(w, "ed")) {
+    return false;
+  }
+  for (ptrdiff_t q = i + 1; q < p; ++q) {
+    if (coordinator(s.at(q)) || word_text(s.at(q), "that")) return false;
+  }
+  return true;
+}
+
+// "that" opens a clause of the verb, not a phrase ("prevent that kind of harm", "stop that
+// from happening") nor a result ("so expedited that the bureau is").
+bool clause_after_that(const Records& s, ptrdiff_t i) {
+  const in_word* w = s.at(i + 2);
+  return word_text(s.at(i + 1), "that") && !word_text(s.at(i - 1), "so") && is_word(w) &&
+         (phrase_opener(w) || listed(kPersonalSubjects, w->text));
+}
+
+// The frames that the complement after a verb needs, as a mask; 0 when it needs none that a
+// check could tell.
+uint64_t complement_frames(const Records& s, ptrdiff_t i) {
+  auto bit = [](int frame) { return uint64_t{1} << frame; };
+  const in_word* next = s.at(i + 1);
+  if (word_text(next, "that") || word_text(next, "whether")) {
+    return bit(kThatClause) | bit(kItThatClause) | bit(kWhetherInfinitive);
+  }
+  if (infinitive_at(s, i + 1))
+    return bit(kToInfinitive) | bit(kBareInfinitive) | bit(kSomethingToInfinitive);
+  if (is_word(next) && entry_class(next) == 'G') return bit(kIng);
+  // An object and an infinitive: "require the companies to provide", "require plug-ins to be",
+  // "require you only support".
+  ptrdiff_t p = i + 1;
+  while (p <= i + 8 && (is_joining_hyphen(s.at(p)) || object_word(s, p))) ++p;
+  if (p > i + 1 && infinitive_at(s, p)) return bit(kObjectToInfinitive);
+  if (p > i + 1 && subjunctive_after_object(s, i, p)) return bit(kObjectInfinitive);
+  if (is_word(next) && holds("RM", entry_class(next))) {
+    ptrdiff_t q = i + 2;
+    while (is_word(s.at(q)) && holds("DdK", entry_class(s.at(q)))) ++q;
+    if (is_word(s.at(q)) && holds("VZ", entry_class(s.at(q))) && !participle_form(s.at(q))) {
+      return bit(kObjectInfinitive);
+    }
+  }
+  // No object: a finite or plain form before the end of its clause, a conjunction or a
+  // preposition ("expected to demonstrate outside the headquarters").
+  const in_word* w = s.at(i);
+  bool plain = !participle_form(w) && entry_class(w) != 'G';
+  bool ends = next == nullptr || next->subkind == '*' || mark_of(next, ".,;:!?)") ||
+              (is_word(next) && holds("JQPp", entry_class(next)) && !word_text(next, "to"));
+  if (plain && ends) {
+    uint64_t frames = 0;
+    for (int f : kIntransitiveFrames) frames |= bit(f);
+    return frames;
+  }
+  return 0;
+}
+
+// A replacing verb takes the complement the source has: one that the replacement does not take
+// in the senses they share reads wrong ("need the companies to provide"), and a verb without
+// an object where its most frequent sense takes one is used in another sense ("the
+// distinctions obtain" hold), and a clause that neither takes is no frame to trust the
+// replacement with ("prevent that the option applies").
+bool takes_complement(const Records& s, ptrdiff_t i) {
+  const VerbFrames* frames = verb_frames(s.at(i)->text);
+  if (frames == nullptr) return true;
+  uint64_t needed = complement_frames(s, i);
+  if (needed == 0) return true;
+  if ((needed & uint64_t{1} << kSomebodyIntransitive) != 0 && (frames->own & needed) == 0) {
+    return false;
+  }
+  uint64_t known = frames->own | frames->replacement;
+  if (clause_after_that(s, i) && (known & needed) == 0) return false;
+  return frames->replacement == 0 || (frames->replacement & needed) != 0;
+}
+
+// The replacement is a word a few words away: "and later later moved" for "and later
+// subsequently", "by the result, the result" for "by the outcome, the result".
+bool repeats_neighbour(const Records& s, ptrdiff_t i) {
+  const char* t = s.at(i)->transl;
+  for (ptrdiff_t d = 1; d <= kRepeatReach; ++d) {
+    if (word_text(s.at(i - d), t) || word_text(s.at(i + d), t)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool fits_meaning(const Records& s, ptrdiff_t i) {
+  if (!restriction_met(s, i) || repeats_neighbour(s, i)) return false;
+  return !verbal(s.at(i)) || takes_complement(s, i);
+}
+
+}  // namespace sl::gener::fit
