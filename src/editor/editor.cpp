@@ -150,7 +150,13 @@ bool Editor::save_to(std::string name, bool chosen) {
     }
     encoding = Encoding::kUtf8;
   }
-  if (encoding == Encoding::kUtf8) bytes = std::move(text);
+  if (encoding == Encoding::kUtf8) {
+    bytes = std::move(text);
+  } else {
+    // Converted, the text goes: held through the write, it would be a third copy beside the
+    // bytes and the write's own with CR LF line ends.
+    std::string().swap(text);
+  }
 
   // Another file than the one being edited, by the rule's name or chosen: replace it only when
   // asked to. Asked after the question above, as a file may be made while that is shown.

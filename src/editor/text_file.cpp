@@ -267,8 +267,8 @@ bool has_own_attributes(const std::string& name) {
 }
 
 // Writes the bytes to a temporary file beside target and renames it over target. old is the
-// target's status when it exists, else null; such a target is written in place when its folder
-// refuses the temporary file or the rename.
+// target's status when it exists, else null; such a target is written in place instead where a
+// new file cannot take its place (see write_in_place).
 bool replace_file(const std::string& target, const std::string& bytes, const struct stat* old) {
   // A new file renamed over the name would leave the file's other names with the old text, and
   // would not carry its access list and other attributes.

@@ -7,12 +7,13 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <functional>
 #include <string>
+
+#include "editor/child_checks.h"
 
 namespace tessaly::testing {
 
@@ -34,29 +35,24 @@ inline void give_to_bound_user(const std::string& path) {
   ASSERT_EQ(::chown(path.c_str(), user.uid, user.gid), 0) << path;
 }
 
+// Makes this process the bound user; false, the reason told on stderr, when it cannot.
+inline bool become_bound_user() {
+  BoundUser user = bound_user();
+  if (::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0) {
+    std::perror("cannot become the bound user");
+    return false;
+  }
+  return true;
+}
+
 // Runs the checks as the bound user; their failures fail the calling test.
 inline void as_bound_user(const std::function<void()>& checks) {
   if (::geteuid() != 0) {
     checks();
     return;
   }
-  BoundUser user = bound_user();
-  std::fflush(stdout);
-  pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    if (::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0) {
-      std::perror("cannot become the bound user");
-      ::_exit(2);
-    }
-    checks();
-    std::fflush(stdout);
-    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << "the checks as user " << user.uid << " failed (see above); status " << status;
+  std::string user = "as user " + std::to_string(bound_user().uid);
+  if (!checked_in_child(user, become_bound_user, checks)) ADD_FAILURE() << "cannot run " << user;
 }
 
 }  // namespace tessaly::testing

@@ -1,12 +1,10 @@
 // Text files read and written as text, and values in binary files.
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -293,25 +291,15 @@ TEST(TextFile, AHugeFileWrittenInPlaceIsNotReadWhole) {
 // system can be mounted.
 void on_small_disk(const std::string& mount_point, const std::function<void()>& check) {
   ASSERT_EQ(::mkdir(mount_point.c_str(), 0755), 0);
-  std::fflush(stdout);
-  pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    // In a mount namespace of its own the file system goes with the process.
-    if (::unshare(CLONE_NEWNS) != 0 ||
-        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) ||
-        ::mount("tmpfs", mount_point.c_str(), "tmpfs", 0, "size=256k") != 0) {
-      ::_exit(77);
-    }
-    check();
-    std::fflush(stdout);
-    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+  // In a mount namespace of its own the file system goes with the process.
+  auto mount_disk = [&] {
+    return ::unshare(CLONE_NEWNS) == 0 &&
+           ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("tmpfs", mount_point.c_str(), "tmpfs", 0, "size=256k") == 0;
+  };
+  if (!testing::checked_in_child("on the small disk", mount_disk, check)) {
+    GTEST_SKIP() << "no small file system could be mounted";
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no small file system could be mounted";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the checks on the small disk failed (see above)";
 }
 
 // Fills the rest of the disk whose folder is given but for the bytes left.
@@ -343,9 +331,7 @@ TEST(TextFile, AFullDiskLeavesTheOldFileWhole) {
     }
     ::chmod((mount_point + "/locked").c_str(), 0555);  // no temporary file: written in place
     fill_disk(mount_point);
-    if (::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0) {
-      ::_exit(2);
-    }
+    if (!testing::become_bound_user()) ::_exit(2);
     std::string text(65536, 'n');
     for (const char* sub : {"locked", "open"}) {
       std::string folder = mount_point + "/" + sub;
