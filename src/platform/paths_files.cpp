@@ -104,9 +104,14 @@ bool empty_file(std::FILE* stream) {
 
 namespace {
 
+// A character device (a terminal, /dev/null) or a socket may well be read and written at once:
+// it is never taken for a file that the program both reads and writes.
+bool compared_by_identity(const struct stat& st) {
+  return !S_ISCHR(st.st_mode) && !S_ISSOCK(st.st_mode);
+}
+
 bool same_identity(bool got_a, const struct stat& a, bool got_b, const struct stat& b) {
-  return got_a && got_b && a.st_dev == b.st_dev && a.st_ino == b.st_ino && !S_ISCHR(a.st_mode) &&
-         !S_ISSOCK(a.st_mode);
+  return got_a && got_b && a.st_dev == b.st_dev && a.st_ino == b.st_ino && compared_by_identity(a);
 }
 
 bool stat_stream(std::FILE* stream, struct stat* st) {
@@ -242,7 +247,7 @@ std::vector<ReadFile> g_read_files;
 
 // The identity of what is open on fd, when it is a file that cannot be read and written at once.
 bool stat_read_file(int fd, struct stat* st) {
-  return fd >= 0 && ::fstat(fd, st) == 0 && !S_ISCHR(st->st_mode) && !S_ISSOCK(st->st_mode);
+  return fd >= 0 && ::fstat(fd, st) == 0 && compared_by_identity(*st);
 }
 
 }  // namespace
