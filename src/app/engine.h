@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/settings.h"
+#include "platform/platform.h"
 #include "text/strlex.h"
 #include "words/que.h"
 #include "words/word_host.h"
@@ -407,8 +408,7 @@ class CEngine : public WordHost {
   // (a file naming itself, or named twice below it) is passed over with one message.
   struct OptionFileRead {
     std::string name;
-    std::uint64_t device;
-    std::uint64_t inode;
+    sl::platform::FileId id;
     int tree;  // which first option file it was read under
     bool repeat_shown;
   };

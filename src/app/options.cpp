@@ -429,8 +429,8 @@ std::int16_t CEngine::ReadOptionFile(const char* name) {
   // Switches the user asked for must not be dropped unseen: a file that cannot be read stops
   // start-up as a missing input does.
   std::FILE* file = sl_misc_file_fopen(name, "rt");
-  struct stat st;
-  if (file == nullptr || ::fstat(::fileno(file), &st) != 0) {
+  sl::platform::FileId id{};
+  if (file == nullptr || !sl::platform::file_id(file, &id)) {
     const int err = errno;
     if (file != nullptr) sl_misc_file_fclose(file);
     ReportFileError("opening", name, err);
@@ -440,10 +440,7 @@ std::int16_t CEngine::ReadOptionFile(const char* name) {
   if (g_option_file_depth == 0) ++m_nOptionTree;
   // A file read once already under the same first option file (one that names itself, or is
   // named on several lines below it) is not read again: the reading stays linear in the files.
-  auto same = [&st](const OptionFileRead& read) {
-    return read.device == static_cast<std::uint64_t>(st.st_dev) &&
-           read.inode == static_cast<std::uint64_t>(st.st_ino);
-  };
+  auto same = [&id](const OptionFileRead& read) { return read.id == id; };
   for (OptionFileRead& read : m_OptionFiles) {
     if (read.tree != m_nOptionTree || !same(read)) continue;
     // Said once for the file, also when several first option files name it again.
@@ -457,8 +454,7 @@ std::int16_t CEngine::ReadOptionFile(const char* name) {
     sl_misc_file_fclose(file);
     return 0;
   }
-  m_OptionFiles.push_back({name, static_cast<std::uint64_t>(st.st_dev),
-                           static_cast<std::uint64_t>(st.st_ino), m_nOptionTree, false});
+  m_OptionFiles.push_back({name, id, m_nOptionTree, false});
   ++g_option_file_depth;
   // Lines are read byte by byte, so a NUL byte inside a line ends only that line's text.
   char line[sl::kOptionLineSize];

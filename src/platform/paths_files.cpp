@@ -118,11 +118,22 @@ bool stat_stream(std::FILE* stream, struct stat* st) {
   return stream != nullptr && ::fstat(::fileno(stream), st) == 0;
 }
 
+FileId id_of(const struct stat& st) {
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
 bool stat_path(const char* path, struct stat* st) {
   return path != nullptr && ::stat(path, st) == 0;
 }
 
 }  // namespace
+
+bool file_id(std::FILE* stream, FileId* id) {
+  struct stat st;
+  if (!stat_stream(stream, &st)) return false;
+  *id = id_of(st);
+  return true;
+}
 
 bool same_file(const char* a, const char* b) {
   struct stat sa, sb;
@@ -239,8 +250,7 @@ bool closed_at_start(int fd) {
 namespace {
 
 struct ReadFile {
-  dev_t device;
-  ino_t inode;
+  FileId id;
   std::string name;
 };
 std::vector<ReadFile> g_read_files;
@@ -255,14 +265,14 @@ bool stat_read_file(int fd, struct stat* st) {
 void note_read_file(int fd, const char* name) {
   struct stat st;
   if (!stat_read_file(fd, &st) || !read_file_on(fd).empty()) return;
-  g_read_files.push_back({st.st_dev, st.st_ino, name != nullptr ? name : "?"});
+  g_read_files.push_back({id_of(st), name != nullptr ? name : "?"});
 }
 
 std::string read_file_on(int fd) {
   struct stat st;
   if (!stat_read_file(fd, &st)) return {};
   for (const ReadFile& file : g_read_files)
-    if (file.device == st.st_dev && file.inode == st.st_ino) return file.name;
+    if (file.id == id_of(st)) return file.name;
   return {};
 }
 
