@@ -332,6 +332,9 @@ class CEngine : public WordHost {
   // Where a refusal is said: standard error; else standard output when it is a terminal; else
   // nowhere (null), and only the exit status tells it.
   std::FILE* SettleMessages(const std::string& reads);
+  // Says where `says` points (nowhere when null) that `write` ("Output file out.txt") is `read`
+  // (as ReadFileWrittenBy calls it) and so is not written; true.
+  static bool RefuseWrite(std::FILE* says, const std::string& write, const std::string& read);
 
   // ---- Kernel (completed by the translation driver) --------------------------------------------
   virtual std::int16_t OpenKernel();
