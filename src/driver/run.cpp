@@ -50,12 +50,10 @@ struct RunFile {
   std::string label;
 };
 
-bool same_run_file(const RunFile& a, const RunFile& b) {
-  if (a.name != nullptr && b.name != nullptr)
-    return std::strcmp(a.name, b.name) == 0 || sl::platform::same_place(a.name, b.name);
-  if (a.name != nullptr) return sl::platform::same_file(b.stream, a.name);
-  if (b.name != nullptr) return sl::platform::same_file(a.stream, b.name);
-  return sl::platform::same_file(a.stream, b.stream);
+// True when writing the file named `write` would write into `file`.
+bool writes_into(const char* write, const RunFile& file) {
+  if (file.name == nullptr) return sl::platform::same_file(file.stream, write);
+  return std::strcmp(file.name, write) == 0 || sl::platform::same_place(file.name, write);
 }
 
 }  // namespace
@@ -84,13 +82,13 @@ bool CKernel::WritesOverReadFile(const char* input_name, const char* output_name
   writes.insert(writes.end(), logs.begin(), logs.end());
   for (const RunFile& write : writes) {
     for (const RunFile& read : reads) {
-      if (same_run_file(read, write)) return RefuseWrite(says, write.label, read.label);
+      if (writes_into(write.name, read)) return RefuseWrite(says, write.label, read.label);
     }
   }
   // The output and a log written at once would mix their lines (and a new output empties the
   // log).
   for (const RunFile& log : logs) {
-    if (m_bOutputToFile == 0 || !same_run_file(writes[0], log)) continue;
+    if (m_bOutputToFile == 0 || !writes_into(log.name, writes[0])) continue;
     return RefuseWrite(says, writes[0].label, "the run log " + std::string(log.name));
   }
   return false;
