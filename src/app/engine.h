@@ -399,8 +399,8 @@ class CEngine : public WordHost {
   std::int16_t m_bRefusalShown{};  // a message has said why the argument is refused
   // Characters of UTF-8 input without an equivalent in the internal code page, read as '?'.
   std::uint32_t m_nUnconvertedChars{};
-  // The help pager breaks pages with "Press any key..." (set at start-up only when someone at
-  // a terminal reads the output and can answer).
+  // The help pager breaks pages with "Press any key..." (set at start-up only when standard input
+  // and the error stream, where the help goes, are terminals: someone sees it and can answer).
   std::int16_t m_bPagerWaits = 1;
   std::int16_t m_nProjectError{};
   std::int16_t m_bFailureShown{};       // a failed start-up has said why (ShowFailure)
