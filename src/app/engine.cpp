@@ -129,6 +129,13 @@ std::FILE* CEngine::SettleMessages(const std::string& reads) {
   return sl::platform::is_terminal(stdout) ? stdout : nullptr;
 }
 
+bool CEngine::RefuseWrite(std::FILE* says, const std::string& write, const std::string& read) {
+  if (says != nullptr)
+    sl::platform::console_printf(says, "%s is %s; nothing was written\n", write.c_str(),
+                                 read.c_str());
+  return true;
+}
+
 std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
   m_pListFile = nullptr;
   m_pFindBuffer[0] = m_pFindBuffer[1] = nullptr;
@@ -204,9 +211,7 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
     // would grow without end.
     const std::string reads = ReadFileWrittenBy(stderr, help.c_str());
     if (std::FILE* says = SettleMessages(reads); says != stderr) {
-      if (says != nullptr)
-        sl::platform::console_printf(says, "Standard error is %s; nothing was written\n",
-                                     reads.c_str());
+      RefuseWrite(says, "Standard error", reads);
       m_bFailureShown = 1;
       return 0;
     }

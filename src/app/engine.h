@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/settings.h"
+#include "platform/platform.h"
 #include "text/strlex.h"
 #include "words/que.h"
 #include "words/word_host.h"
@@ -331,6 +332,9 @@ class CEngine : public WordHost {
   // Where a refusal is said: standard error; else standard output when it is a terminal; else
   // nowhere (null), and only the exit status tells it.
   std::FILE* SettleMessages(const std::string& reads);
+  // Says where `says` points (nowhere when null) that `write` ("Output file out.txt") is `read`
+  // (as ReadFileWrittenBy calls it) and so is not written; true.
+  static bool RefuseWrite(std::FILE* says, const std::string& write, const std::string& read);
 
   // ---- Kernel (completed by the translation driver) --------------------------------------------
   virtual std::int16_t OpenKernel();
@@ -395,8 +399,8 @@ class CEngine : public WordHost {
   std::int16_t m_bRefusalShown{};  // a message has said why the argument is refused
   // Characters of UTF-8 input without an equivalent in the internal code page, read as '?'.
   std::uint32_t m_nUnconvertedChars{};
-  // The help pager breaks pages with "Press any key..." (set at start-up only when someone at
-  // a terminal reads the output and can answer).
+  // The help pager breaks pages with "Press any key..." (set at start-up only when standard input
+  // and the error stream, where the help goes, are terminals: someone sees it and can answer).
   std::int16_t m_bPagerWaits = 1;
   std::int16_t m_nProjectError{};
   std::int16_t m_bFailureShown{};       // a failed start-up has said why (ShowFailure)
@@ -407,8 +411,7 @@ class CEngine : public WordHost {
   // (a file naming itself, or named twice below it) is passed over with one message.
   struct OptionFileRead {
     std::string name;
-    std::uint64_t device;
-    std::uint64_t inode;
+    sl::platform::FileId id;
     int tree;  // which first option file it was read under
     bool repeat_shown;
   };

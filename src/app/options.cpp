@@ -160,6 +160,18 @@ bool sl::starts_number(const char* p) {
   return digit(p[0]) || (p[0] == '$' && hex(p[1]));
 }
 
+bool sl::names_dictionary_list(const char* token) {
+  if (upper_ascii(token[1]) != 'C' || token[2] == 0 || token[3] == 0) return false;
+  const char sub = upper_ascii(token[2]);
+  const char* value = token + 3;
+  if (*value == ':' || *value == '=') ++value;
+  while (is_blank(static_cast<unsigned char>(*value))) ++value;
+  if ((sub == 'E' || sub == 'B') && starts_number(value)) return false;
+  const bool list_sub = sub == 'E' || sub == 'R' || sub == 'D' || sub == 'F' ||
+                        (sub >= '0' && sub <= '9') || is_blank(static_cast<unsigned char>(sub));
+  return list_sub && std::strchr(token + 2, '.') != nullptr;
+}
+
 const char* sl::detached_value(const char* token) {
   if (token[0] == 0 || token[1] == 0) return nullptr;
   const ValueForm* form = find_value_form(upper_ascii(token[1]), upper_ascii(token[2]));
@@ -184,18 +196,10 @@ std::size_t sl::switch_extent(const char* token) {
     case 'S':
       if (sub == 'L') return before_option_file(token);
       break;
-    case 'C': {
-      bool list_sub = sub == 'E' || sub == 'R' || sub == 'D' || sub == 'F' ||
-                      (sub >= '0' && sub <= '9') || is_blank(static_cast<unsigned char>(sub));
-      // A number joined to CE or CB is that form's value, as the switch handler reads it: the
-      // names after it are the input and output, not a dictionary list.
-      const char* value = token[2] != 0 ? token + 3 : token + 2;
-      if (*value == ':' || *value == '=') ++value;
-      if ((sub == 'E' || sub == 'B') && sl::starts_number(value)) break;
-      if (token[2] != 0 && token[3] != 0 && list_sub && std::strchr(token + 2, '.') != nullptr)
-        return before_option_file(token);
+    case 'C':
+      // A list takes the words after it; a number of CE or CB leaves them as names.
+      if (sl::names_dictionary_list(token)) return before_option_file(token);
       break;
-    }
     case 'T':
       if (sub == 'U' && is_blank(static_cast<unsigned char>(token[3])))
         return static_cast<std::size_t>(through_next_word(token + 3) - token);
@@ -429,8 +433,8 @@ std::int16_t CEngine::ReadOptionFile(const char* name) {
   // Switches the user asked for must not be dropped unseen: a file that cannot be read stops
   // start-up as a missing input does.
   std::FILE* file = sl_misc_file_fopen(name, "rt");
-  struct stat st;
-  if (file == nullptr || ::fstat(::fileno(file), &st) != 0) {
+  sl::platform::FileId id{};
+  if (file == nullptr || !sl::platform::file_id(file, &id)) {
     const int err = errno;
     if (file != nullptr) sl_misc_file_fclose(file);
     ReportFileError("opening", name, err);
@@ -440,10 +444,7 @@ std::int16_t CEngine::ReadOptionFile(const char* name) {
   if (g_option_file_depth == 0) ++m_nOptionTree;
   // A file read once already under the same first option file (one that names itself, or is
   // named on several lines below it) is not read again: the reading stays linear in the files.
-  auto same = [&st](const OptionFileRead& read) {
-    return read.device == static_cast<std::uint64_t>(st.st_dev) &&
-           read.inode == static_cast<std::uint64_t>(st.st_ino);
-  };
+  auto same = [&id](const OptionFileRead& read) { return read.id == id; };
   for (OptionFileRead& read : m_OptionFiles) {
     if (read.tree != m_nOptionTree || !same(read)) continue;
     // Said once for the file, also when several first option files name it again.
@@ -457,8 +458,7 @@ std::int16_t CEngine::ReadOptionFile(const char* name) {
     sl_misc_file_fclose(file);
     return 0;
   }
-  m_OptionFiles.push_back({name, static_cast<std::uint64_t>(st.st_dev),
-                           static_cast<std::uint64_t>(st.st_ino), m_nOptionTree, false});
+  m_OptionFiles.push_back({name, id, m_nOptionTree, false});
   ++g_option_file_depth;
   // Lines are read byte by byte, so a NUL byte inside a line ends only that line's text.
   char line[sl::kOptionLineSize];

@@ -34,6 +34,11 @@ const char* detached_value(const char* token);
 // True when a number in the switch notation starts at p: a digit, or '$' and a hexadecimal digit.
 bool starts_number(const char* p);
 
+// True when the -C switch that the token starts names a dictionary list ("-CDEEN a.dic;b.dic"):
+// a language letter, a priority digit or a blank after the C, and a '.' after it. A number after
+// CE or CB is that form's value instead, whatever else the token holds.
+bool names_dictionary_list(const char* token);
+
 // Length of the part of a switch token that belongs to the switch: the whole token for the forms
 // that take blank-separated words (a dictionary list, subject names), up to the end of the next
 // word for "-L EN", "-$ value" and "-# text" and for a value not joined to its form (detached_value),

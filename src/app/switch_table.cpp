@@ -263,12 +263,8 @@ std::int16_t CEngine::SetOption(const char* text) {
       else
         s.SetBeep(1);
       return 0;
-    case 'C': {
-      bool list_sub = sub == 'E' || sub == 'R' || sub == 'D' || sub == 'F' ||
-                      (sub >= '0' && sub <= '9') || is_blank(sub);
-      // A number after CE or CB is that form's value, whatever else the line holds.
-      const bool number = (sub == 'E' || sub == 'B') && sl::starts_number(value_at(after + 2));
-      if (!number && rest >= 2 && list_sub && std::strchr(after + 1, '.') != nullptr) {
+    case 'C':
+      if (sl::names_dictionary_list(text)) {
         const char* head = after + 1;
         const char* list = std::strlen(head) > 4 ? head + 4 : head + std::strlen(head);
         SetDicList(head, list);
@@ -276,7 +272,6 @@ std::int16_t CEngine::SetOption(const char* text) {
       }
       if (sub == 'E' || sub == 'B') return number_form(*find_number('C', sub));
       return 0;
-    }
     case 'D': {
       if (rest < 2) return 4;
       const char* folder = value_at(after + 1);

@@ -50,20 +50,10 @@ struct RunFile {
   std::string label;
 };
 
-bool same_run_file(const RunFile& a, const RunFile& b) {
-  if (a.name != nullptr && b.name != nullptr)
-    return std::strcmp(a.name, b.name) == 0 || sl::platform::same_place(a.name, b.name);
-  if (a.name != nullptr) return sl::platform::same_file(b.stream, a.name);
-  if (b.name != nullptr) return sl::platform::same_file(a.stream, b.name);
-  return sl::platform::same_file(a.stream, b.stream);
-}
-
-// Says that a write is refused where `says` points (nowhere when null); true.
-bool refuse(std::FILE* says, const std::string& write, const std::string& read) {
-  if (says != nullptr)
-    sl::platform::console_printf(says, "%s is %s; nothing was written\n", write.c_str(),
-                                 read.c_str());
-  return true;
+// True when writing the file named `write` would write into `file`.
+bool writes_into(const char* write, const RunFile& file) {
+  if (file.name == nullptr) return sl::platform::same_file(file.stream, write);
+  return std::strcmp(file.name, write) == 0 || sl::platform::same_place(file.name, write);
 }
 
 }  // namespace
@@ -92,14 +82,14 @@ bool CKernel::WritesOverReadFile(const char* input_name, const char* output_name
   writes.insert(writes.end(), logs.begin(), logs.end());
   for (const RunFile& write : writes) {
     for (const RunFile& read : reads) {
-      if (same_run_file(read, write)) return refuse(says, write.label, read.label);
+      if (writes_into(write.name, read)) return RefuseWrite(says, write.label, read.label);
     }
   }
   // The output and a log written at once would mix their lines (and a new output empties the
   // log).
   for (const RunFile& log : logs) {
-    if (m_bOutputToFile == 0 || !same_run_file(writes[0], log)) continue;
-    return refuse(says, writes[0].label, "the run log " + std::string(log.name));
+    if (m_bOutputToFile == 0 || !writes_into(log.name, writes[0])) continue;
+    return RefuseWrite(says, writes[0].label, "the run log " + std::string(log.name));
   }
   return false;
 }
@@ -112,11 +102,11 @@ bool CKernel::WritesIntoReadFile(std::FILE* says) {
     writes.emplace_back(m_pOutputFile, std::string("Output file ") + GetOutputName());
   for (const auto& [stream, label] : writes) {
     const std::string read = ReadFileWrittenBy(stream);
-    if (!read.empty()) return refuse(says, label, read);
+    if (!read.empty()) return RefuseWrite(says, label, read);
   }
   for (std::size_t log = 0; m_bOutputToFile != 0 && log + 1 < writes.size(); ++log) {
     if (sl::platform::same_file(writes.back().first, writes[log].first))
-      return refuse(says, writes.back().second, "the run log " + m_LogNames[log]);
+      return RefuseWrite(says, writes.back().second, "the run log " + m_LogNames[log]);
   }
   return false;
 }
@@ -144,8 +134,8 @@ std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* outp
   std::FILE* says = SettleMessages(error_reads);
   const std::string output_reads = m_bOutputToFile == 0 ? ReadFileWrittenBy(stdout) : "";
   if (!error_reads.empty() || !output_reads.empty()) {
-    refuse(says, error_reads.empty() ? "Standard output" : "Standard error",
-           error_reads.empty() ? output_reads : error_reads);
+    RefuseWrite(says, error_reads.empty() ? "Standard output" : "Standard error",
+                error_reads.empty() ? output_reads : error_reads);
     return 1;
   }
   if (WritesOverReadFile(input_name, output_name, says)) return 1;

@@ -104,13 +104,22 @@ bool empty_file(std::FILE* stream) {
 
 namespace {
 
+// A character device (a terminal, /dev/null) or a socket may well be read and written at once:
+// it is never taken for a file that the program both reads and writes.
+bool compared_by_identity(const struct stat& st) {
+  return !S_ISCHR(st.st_mode) && !S_ISSOCK(st.st_mode);
+}
+
 bool same_identity(bool got_a, const struct stat& a, bool got_b, const struct stat& b) {
-  return got_a && got_b && a.st_dev == b.st_dev && a.st_ino == b.st_ino && !S_ISCHR(a.st_mode) &&
-         !S_ISSOCK(a.st_mode);
+  return got_a && got_b && a.st_dev == b.st_dev && a.st_ino == b.st_ino && compared_by_identity(a);
 }
 
 bool stat_stream(std::FILE* stream, struct stat* st) {
   return stream != nullptr && ::fstat(::fileno(stream), st) == 0;
+}
+
+FileId id_of(const struct stat& st) {
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
 bool stat_path(const char* path, struct stat* st) {
@@ -118,6 +127,13 @@ bool stat_path(const char* path, struct stat* st) {
 }
 
 }  // namespace
+
+bool file_id(std::FILE* stream, FileId* id) {
+  struct stat st;
+  if (!stat_stream(stream, &st)) return false;
+  *id = id_of(st);
+  return true;
+}
 
 bool same_file(const char* a, const char* b) {
   struct stat sa, sb;
@@ -234,15 +250,14 @@ bool closed_at_start(int fd) {
 namespace {
 
 struct ReadFile {
-  dev_t device;
-  ino_t inode;
+  FileId id;
   std::string name;
 };
 std::vector<ReadFile> g_read_files;
 
 // The identity of what is open on fd, when it is a file that cannot be read and written at once.
 bool stat_read_file(int fd, struct stat* st) {
-  return fd >= 0 && ::fstat(fd, st) == 0 && !S_ISCHR(st->st_mode) && !S_ISSOCK(st->st_mode);
+  return fd >= 0 && ::fstat(fd, st) == 0 && compared_by_identity(*st);
 }
 
 }  // namespace
@@ -250,14 +265,14 @@ bool stat_read_file(int fd, struct stat* st) {
 void note_read_file(int fd, const char* name) {
   struct stat st;
   if (!stat_read_file(fd, &st) || !read_file_on(fd).empty()) return;
-  g_read_files.push_back({st.st_dev, st.st_ino, name != nullptr ? name : "?"});
+  g_read_files.push_back({id_of(st), name != nullptr ? name : "?"});
 }
 
 std::string read_file_on(int fd) {
   struct stat st;
   if (!stat_read_file(fd, &st)) return {};
   for (const ReadFile& file : g_read_files)
-    if (file.device == st.st_dev && file.inode == st.st_ino) return file.name;
+    if (file.id == id_of(st)) return file.name;
   return {};
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -42,6 +43,17 @@ std::FILE* open_for_writing(const char* path, bool append);
 // Empties a file open for writing, as opening it anew would; a pipe or a device is left as it is.
 // False with errno set on failure.
 bool empty_file(std::FILE* stream);
+
+// What a file is, whatever name reached it: its device and inode.
+struct FileId {
+  std::uint64_t device;
+  std::uint64_t inode;
+  bool operator==(const FileId&) const = default;
+};
+
+// The identity of the file open on the stream; false when there is none (a null stream) or it
+// cannot be had (errno set).
+bool file_id(std::FILE* stream, FileId* id);
 
 // True when both name one existing file (same device and inode) that is neither a character
 // device nor a socket: a terminal, /dev/null or a socket may well be read and written at once.
