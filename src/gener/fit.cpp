@@ -222,16 +222,14 @@ bool participle_text(const char* t) {
   return n >= 2 && std::strcmp(t + n - 2, "ed") == 0;
 }
 
-// Whether an impersonal "it" and a form of "be" (or "become", "seem") stand before the word at
-// i, with modals, "not" and adverbs between ("it is not always").
+// Whether an impersonal "it" stands before the word at i, as the subject of a form of "be" (or
+// "become", "seem") or as the object of a verb that judges it ("find it necessary to"), with
+// modals, "not" and adverbs between ("it is not always", "is it really").
 bool after_impersonal_it(const Records& s, ptrdiff_t i) {
-  bool be = false;
   for (ptrdiff_t p = i - 1; is_word(s.at(p)); --p) {
     unsigned char c = entry_class(s.at(p));
-    if (c == 'X' || listed(kCopulas, s.at(p)->text)) {
-      be = true;
-    } else if (!holds("UKDd", c)) {  // modals, "not" and adverbs stand between
-      return be && stroemicmp(s.at(p)->text, "it") == 0;
+    if (c != 'X' && !listed(kCopulas, s.at(p)->text) && !holds("UKDd", c)) {
+      return stroemicmp(s.at(p)->text, "it") == 0;
     }
   }
   return false;

@@ -282,6 +282,14 @@ bool imperative(const Records& s, ptrdiff_t i) {
   return !sentence_word(s.at(p));
 }
 
+// A past participle before its noun names a kind of thing, often a term of the field: "the
+// required arguments" are those that are not optional. A form in "ing" takes the noun as its
+// object ("requiring permission").
+bool kind_before_noun(const Records& s, ptrdiff_t i) {
+  const in_word* w = s.at(i);
+  return (entry_class(w) == 'E' || source_ends_with(w, "ed")) && nominal(s.at(i + 1));
+}
+
 bool context_met(const Records& s, ptrdiff_t i, const Restriction& r) {
   switch (r.kind) {
     case kObjectOf:
@@ -309,7 +317,7 @@ bool context_met(const Records& s, ptrdiff_t i, const Restriction& r) {
     case kVerb:
       return s.at(i)->wclass != 'N' && s.at(i)->wclass != 'A';
     case kStatement:
-      return !imperative(s, i);
+      return !imperative(s, i) && !kind_before_noun(s, i);
     case kAlone:
       return !enumerated(s, i);
     case kNoRestriction:

@@ -87,7 +87,7 @@ enum RestrictionKind : uint8_t {
   kOpening,       // the word opens a clause
   kVerb,          // the parser did not read the word as a noun or an adjective
   kAlone,         // the word is no item of an enumeration
-  kStatement,     // the verb gives no order
+  kStatement,     // the verb gives no order and names no kind before its noun
   kDetermined,    // the phrase after the word opens with a determiner or names something
   kActive,        // the form is no past form or participle
 };
