@@ -87,10 +87,6 @@ constexpr int kIntransitiveFrames[] = {1, 2, 3, 4, 6, 7, 12, 13, 22, 23, 27};
 
 // clang-format on
 
-bool number_word(const in_word* w) {
-  return is_word(w) && (entry_class(w) == 'I' || is_digit(static_cast<unsigned char>(w->text[0])));
-}
-
 // An article, a possessive, a demonstrative or another word that opens a noun phrase.
 bool phrase_opener(const in_word* w) {
   unsigned char c = entry_class(w);
@@ -182,10 +178,6 @@ bool governs_class(const Records& s, ptrdiff_t i, uint32_t classes, bool some) {
   uint32_t found = file_name(head) ? kArtifact : noun_classes(head->text) & ~kLanguage;
   if (found == 0) return false;
   return some ? (found & classes) != 0 : (found & ~classes) == 0;
-}
-
-bool word_text(const in_word* w, const char* text) {
-  return is_word(w) && stroemicmp(w->text, text) == 0;
 }
 
 // The record is a word of the blank-separated list.

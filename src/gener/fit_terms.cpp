@@ -67,8 +67,8 @@ bool labelled_noun(const Records& s, ptrdiff_t i) {
   if (next == nullptr) return false;
   if (next->kind == 'D') return quote_mark(next) && front_mark(next) && !s.quoted(i);
   if (!sentence_word(next)) return false;
+  if (number_word(next)) return true;
   const auto first = static_cast<unsigned char>(next->text[0]);
-  if (is_digit(first) || entry_class(next) == 'I') return true;
   // A letter or a numeral in capitals, not a word in capitals ("part B", "chapter IV").
   if (isoemupper(first) && next->text[1] == '\0') return true;
   if (in_capitals(next) && std::strspn(next->text, "IVXLC") == std::strlen(next->text)) return true;
@@ -159,9 +159,7 @@ bool defined_word(const Records& s, ptrdiff_t i) {
 bool named_as_word(const Records& s, ptrdiff_t i) {
   ptrdiff_t p = i - 1;
   const in_word* r = s.at(p);
-  if (is_word(r) && (stroemicmp(r->text, "for") == 0 || stroemicmp(r->text, "of") == 0)) {
-    r = s.at(--p);
-  }
+  if (word_text(r, "for") || word_text(r, "of")) r = s.at(--p);
   return noun_read(r) && language_noun(r->text);
 }
 
