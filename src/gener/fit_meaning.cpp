@@ -298,8 +298,6 @@ bool context_met(const Records& s, ptrdiff_t i, const Restriction& r) {
       return number_word(s.at(i + 1));
     case kOpening:
       return opens_clause(s, i);
-    case kVerb:
-      return s.at(i)->wclass != 'N' && s.at(i)->wclass != 'A';
     case kStatement:
       return !imperative(s, i);
     case kAlone:

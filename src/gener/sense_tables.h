@@ -85,7 +85,6 @@ enum RestrictionKind : uint8_t {
   kPartitive,     // "a" before the noun and "of" after it: "a section of a disk"
   kBeforeNumber,  // a number follows
   kOpening,       // the word opens a clause
-  kVerb,          // the parser did not read the word as a noun or an adjective
   kAlone,         // the word is no item of an enumeration
   kStatement,     // the verb gives no order
   kDetermined,    // the phrase after the word opens with a determiner or names something

@@ -40,7 +40,7 @@ CONFIRMING_BITS = sum(1 << NOUN_CLASSES.index(c) for c in CONFIRMING)
 RESTRICTION_KINDS = {'object': 'kObjectOf', 'thing': 'kThingOf', 'before': 'kBefore',
                      'after': 'kAfter', 'inside': 'kInside', 'indefinite': 'kIndefinite',
                      'partitive': 'kPartitive', 'number': 'kBeforeNumber',
-                     'opening': 'kOpening', 'verb': 'kVerb', 'alone': 'kAlone',
+                     'opening': 'kOpening', 'alone': 'kAlone',
                      'statement': 'kStatement', 'determined': 'kDetermined',
                      'active': 'kActive'}
 
