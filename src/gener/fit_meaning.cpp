@@ -269,8 +269,11 @@ bool enumerated(const Records& s, ptrdiff_t i) {
 // "don't" or "never" there ("Do not require any libraries").
 bool imperative(const Records& s, ptrdiff_t i) {
   ptrdiff_t p = i - 1;
-  if (word_text(s.at(p), "not") && word_text(s.at(p - 1), "do")) p -= 2;
-  else if (word_text(s.at(p), "don't") || word_text(s.at(p), "never")) --p;
+  if (word_text(s.at(p), "not") && word_text(s.at(p - 1), "do")) {
+    p -= 2;
+  } else if (word_text(s.at(p), "don't") || word_text(s.at(p), "never")) {
+    --p;
+  }
   return !sentence_word(s.at(p));
 }
 
