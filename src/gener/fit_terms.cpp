@@ -4,7 +4,7 @@
 //     B", "the section "Options"");
 //   - a noun next to another noun makes a compound, which in a field is a term ("modification
 //     time", "notification channel", "Debian component");
-//   - a word of a fixed phrase keeps the phrase ("fee simple", "frequently asked questions");
+//   - a word of a fixed phrase keeps the phrase ("cross section", "frequently asked questions");
 //   - a word in quotation marks is quoted or mentioned ("To "modify" a work");
 //   - a word that the sentence also writes with a capital inside it is its defined term ("these
 //     sections ... Secondary Sections");

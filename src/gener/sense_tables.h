@@ -103,7 +103,7 @@ struct Restriction {
 const Restriction* restrictions_of(const char* word, size_t* count);
 
 // The phrase (words in small letters, one blank between them) is a fixed phrase that holds a
-// replaced word: "fee simple", "cross section".
+// replaced word: "cross section", "building permit".
 bool fixed_phrase(const char* phrase);
 
 }  // namespace sl::gener::fit
