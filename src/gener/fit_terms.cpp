@@ -173,6 +173,16 @@ bool comparison_over_several(const Records& s, ptrdiff_t i) {
   return coordinator(s.at(i + 1));
 }
 
+// The same word, or its plural or singular, ignoring case: "section", "Sections".
+bool same_word(const char* a, const char* b) {
+  size_t n = std::strlen(a);
+  size_t m = std::strlen(b);
+  if (n == m) return stroemicmp(a, b) == 0;
+  if (n + 1 == m) return b[n] == 's' && stroemnicmp(a, b, n) == 0;
+  if (m + 1 == n) return a[m] == 's' && stroemnicmp(a, b, m) == 0;
+  return false;
+}
+
 }  // namespace
 
 // A quotation mark in front of a word opens a quotation ("said, "We"), one behind a word closes
@@ -238,16 +248,6 @@ void Records::find_named_terms() {
   for (size_t k = 1; k < all_.size(); ++k) {
     if (title_case(all_[k]) && running_text(all_[k - 1])) named_.push_back(all_[k]);
   }
-}
-
-// The same word, or its plural or singular, ignoring case: "section", "Sections".
-bool same_word(const char* a, const char* b) {
-  size_t n = std::strlen(a);
-  size_t m = std::strlen(b);
-  if (n == m) return stroemicmp(a, b) == 0;
-  if (n + 1 == m) return b[n] == 's' && stroemnicmp(a, b, n) == 0;
-  if (m + 1 == n) return a[m] == 's' && stroemnicmp(a, b, m) == 0;
-  return false;
 }
 
 bool Records::named_term(const in_word* w) const {
