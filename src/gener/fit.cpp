@@ -31,7 +31,8 @@
 //   - "still" for "nevertheless" means "even so" only at the start of its clause ("contains
 //     data still").
 //
-// The checks of names, prepositions and count nouns are in fit_nouns.cpp.
+// The checks of names, prepositions and count nouns are in fit_nouns.cpp, those of terms and
+// mentions in fit_terms.cpp, those of meaning in fit_meaning.cpp.
 #include <cstddef>
 #include <cstring>
 

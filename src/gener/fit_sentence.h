@@ -1,6 +1,7 @@
 // The records of a sentence and the word tests that the fit checks of replacements share;
-// the checks of names, prepositions and count nouns live in fit_nouns.cpp, the others and the
-// pass over the sentence in fit.cpp.
+// the checks of names, prepositions and count nouns live in fit_nouns.cpp, those of terms and
+// mentions in fit_terms.cpp, those of meaning in fit_meaning.cpp, the others and the pass over
+// the sentence in fit.cpp.
 #pragma once
 
 #include <cstddef>
