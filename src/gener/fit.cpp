@@ -31,7 +31,8 @@
 //   - "still" for "nevertheless" means "even so" only at the start of its clause ("contains
 //     data still").
 //
-// The checks of names, prepositions and count nouns are in fit_nouns.cpp.
+// The checks of names, prepositions and count nouns are in fit_nouns.cpp, those of terms and
+// mentions in fit_terms.cpp, those of meaning in fit_meaning.cpp.
 #include <cstddef>
 #include <cstring>
 
@@ -240,8 +241,7 @@ bool after_impersonal_it(const Records& s, ptrdiff_t i) {
 bool extraposed(const Records& s, ptrdiff_t i) {
   if (!participle_text(s.at(i)->transl)) return false;
   const in_word* next = s.at(i + 1);
-  if (!is_word(next) || (stroemicmp(next->text, "to") != 0 && stroemicmp(next->text, "that") != 0))
-    return false;
+  if (!word_text(next, "to") && !word_text(next, "that")) return false;
   return after_impersonal_it(s, i);
 }
 
@@ -300,9 +300,9 @@ bool in_past_clause(const Records& s, ptrdiff_t i) {
 bool before_attribute(const Records& s, ptrdiff_t i) {
   const in_word* adjective = s.at(i + 1);
   const in_word* noun = s.at(i + 2);
-  if (!is_word(adjective) || !is_word(noun)) return false;
+  if (!is_word(adjective)) return false;
   bool attribute = entry_class(adjective) == 'A' || participle_form(adjective);
-  return attribute && holds("NnZ", entry_class(noun)) && noun->wclass == 'N';
+  return attribute && noun_read(noun);
 }
 
 // Where the replacement of an adverb of one word can stand.
@@ -311,8 +311,7 @@ bool adverb_in_place(const Records& s, ptrdiff_t i) {
   if (listed(kNotBeforeAdjective, t) && (after_determiner(s, i) || before_attribute(s, i)))
     return false;
   const in_word* next = s.at(i + 1);
-  if (listed(kConjunctionWithThat, t) && is_word(next) && stroemicmp(next->text, "that") == 0)
-    return false;
+  if (listed(kConjunctionWithThat, t) && word_text(next, "that")) return false;
   const in_word* before = s.at(i - 1);
   if (listed(kUngraded, t) && is_word(before) && listed(kDegreeWords, before->text)) return false;
   return !(listed(kPresentTime, t) && in_past_clause(s, i));
@@ -390,8 +389,7 @@ bool attributive_ing(const Records& s, ptrdiff_t i) {
 
 // A participle after "well" makes one adjective with it: "well preserved", "well established".
 bool after_well(const Records& s, ptrdiff_t i) {
-  const in_word* before = s.at(i - 1);
-  return participle_form(s.at(i)) && is_word(before) && stroemicmp(before->text, "well") == 0;
+  return participle_form(s.at(i)) && word_text(s.at(i - 1), "well");
 }
 
 // "which" that adds to a name or to a whole clause is no "that": "in Zimbabwe which was once",
@@ -403,8 +401,7 @@ bool which_stays(const Records& s, ptrdiff_t i) {
   if (is_word(before) && title_case(before) && is_word(s.at(i - 2))) return true;
   const in_word* next = s.at(i + 1);
   const in_word* after = s.at(i + 2);
-  return is_word(next) && entry_class(next) == 'X' && is_word(after) &&
-         stroemicmp(after->text, "what") == 0;
+  return is_word(next) && entry_class(next) == 'X' && word_text(after, "what");
 }
 
 // "quite numerous" is no "quite many".

@@ -87,10 +87,6 @@ constexpr int kIntransitiveFrames[] = {1, 2, 3, 4, 6, 7, 12, 13, 22, 23, 27};
 
 // clang-format on
 
-bool number_word(const in_word* w) {
-  return is_word(w) && (entry_class(w) == 'I' || is_digit(static_cast<unsigned char>(w->text[0])));
-}
-
 // An article, a possessive, a demonstrative or another word that opens a noun phrase.
 bool phrase_opener(const in_word* w) {
   unsigned char c = entry_class(w);
@@ -184,10 +180,6 @@ bool governs_class(const Records& s, ptrdiff_t i, uint32_t classes, bool some) {
   return some ? (found & classes) != 0 : (found & ~classes) == 0;
 }
 
-bool word_text(const in_word* w, const char* text) {
-  return is_word(w) && stroemicmp(w->text, text) == 0;
-}
-
 // The record is a word of the blank-separated list.
 bool one_of(const in_word* r, const char* words) {
   if (!is_word(r)) return false;
@@ -277,8 +269,11 @@ bool enumerated(const Records& s, ptrdiff_t i) {
 // "don't" or "never" there ("Do not require any libraries").
 bool imperative(const Records& s, ptrdiff_t i) {
   ptrdiff_t p = i - 1;
-  if (word_text(s.at(p), "not") && word_text(s.at(p - 1), "do")) p -= 2;
-  else if (word_text(s.at(p), "don't") || word_text(s.at(p), "never")) --p;
+  if (word_text(s.at(p), "not") && word_text(s.at(p - 1), "do")) {
+    p -= 2;
+  } else if (word_text(s.at(p), "don't") || word_text(s.at(p), "never")) {
+    --p;
+  }
   return !sentence_word(s.at(p));
 }
 
@@ -314,8 +309,6 @@ bool context_met(const Records& s, ptrdiff_t i, const Restriction& r) {
       return number_word(s.at(i + 1));
     case kOpening:
       return opens_clause(s, i);
-    case kVerb:
-      return s.at(i)->wclass != 'N' && s.at(i)->wclass != 'A';
     case kStatement:
       return !imperative(s, i) && !kind_before_noun(s, i);
     case kAlone:

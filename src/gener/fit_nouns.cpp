@@ -159,10 +159,7 @@ bool opens_noun_phrase(const in_word* w) {
 bool bare_noun(const Records& s, ptrdiff_t i) {
   // In front of a noun it is part of a compound, in front of a number a label ("Section 4").
   const in_word* next = s.at(i + 1);
-  if (is_word(next) && holds("NnZ", entry_class(next)) && next->wclass != 'V') return false;
-  if (is_word(next) &&
-      (entry_class(next) == 'I' || is_digit(static_cast<unsigned char>(next->text[0]))))
-    return false;
+  if (nominal(next) || number_word(next)) return false;
   // Adjectives, participles and nouns in front are stepped over, the parts of a hyphenated
   // one too ("a front-matter section", "any existing section").
   ptrdiff_t p = i - 1;
@@ -186,11 +183,8 @@ bool bare_noun(const Records& s, ptrdiff_t i) {
   // The second of two nouns joined by "and" or "or" shares the article of the first: "a
   // shuttered belfry and spire".
   const in_word* first = s.at(p - 1);
-  if (holds("C", entry_class(before)) && is_word(first) && holds("NnZ", entry_class(first)) &&
-      first->wclass == 'N') {
-    return bare_noun(s, p - 1);
-  }
-  return !source_ends_with(before, "'s") && !source_ends_with(before, "s'");
+  if (holds("C", entry_class(before)) && noun_read(first)) return bare_noun(s, p - 1);
+  return !possessive(before);
 }
 
 }  // namespace

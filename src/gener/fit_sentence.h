@@ -1,6 +1,7 @@
 // The records of a sentence and the word tests that the fit checks of replacements share;
-// the checks of names, prepositions and count nouns live in fit_nouns.cpp, the others and the
-// pass over the sentence in fit.cpp.
+// the checks of names, prepositions and count nouns live in fit_nouns.cpp, those of terms and
+// mentions in fit_terms.cpp, those of meaning in fit_meaning.cpp, the others and the pass over
+// the sentence in fit.cpp.
 #pragma once
 
 #include <cstddef>
@@ -41,6 +42,11 @@ bool listed(const char* const (&list)[N], const char* text) {
 
 inline bool is_word(const in_word* r) { return r != nullptr && r->kind == 'W'; }
 
+// The word is the text, in any case.
+inline bool word_text(const in_word* r, const char* text) {
+  return is_word(r) && stroemicmp(r->text, text) == 0;
+}
+
 // The class the dictionary gave the word, which the parser's relabelling leaves alone; a group
 // of words translated as one ("provided that") has its group's class.
 inline unsigned char entry_class(const in_word* w) {
@@ -73,6 +79,11 @@ inline bool noun_read(const in_word* w) {
 // A noun, or a word of noun and verb that the parser did not read as a verb.
 inline bool nominal(const in_word* w) {
   return is_word(w) && holds("NnZ", entry_class(w)) && w->wclass != 'V';
+}
+
+// A number, in digits or in words.
+inline bool number_word(const in_word* w) {
+  return is_word(w) && (entry_class(w) == 'I' || is_digit(static_cast<unsigned char>(w->text[0])));
 }
 
 // A word of the sentence proper: a bullet letter ("o") that opens a list item is none.
@@ -176,9 +187,7 @@ class Records {
 };
 
 // "and" or "or".
-inline bool coordinator(const in_word* r) {
-  return is_word(r) && (stroemicmp(r->text, "and") == 0 || stroemicmp(r->text, "or") == 0);
-}
+inline bool coordinator(const in_word* r) { return word_text(r, "and") || word_text(r, "or"); }
 
 inline bool is_delimiter(const in_word* r, char c) {
   return r != nullptr && r->kind == 'D' && r->text[0] == c && r->text[1] == '\0';

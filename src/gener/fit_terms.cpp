@@ -4,7 +4,7 @@
 //     B", "the section "Options"");
 //   - a noun next to another noun makes a compound, which in a field is a term ("modification
 //     time", "notification channel", "Debian component");
-//   - a word of a fixed phrase keeps the phrase ("fee simple", "frequently asked questions");
+//   - a word of a fixed phrase keeps the phrase ("cross section", "frequently asked questions");
 //   - a word in quotation marks is quoted or mentioned ("To "modify" a work");
 //   - a word that the sentence also writes with a capital inside it is its defined term ("these
 //     sections ... Secondary Sections");
@@ -67,8 +67,8 @@ bool labelled_noun(const Records& s, ptrdiff_t i) {
   if (next == nullptr) return false;
   if (next->kind == 'D') return quote_mark(next) && front_mark(next) && !s.quoted(i);
   if (!sentence_word(next)) return false;
+  if (number_word(next)) return true;
   const auto first = static_cast<unsigned char>(next->text[0]);
-  if (is_digit(first) || entry_class(next) == 'I') return true;
   // A letter or a numeral in capitals, not a word in capitals ("part B", "chapter IV").
   if (isoemupper(first) && next->text[1] == '\0') return true;
   if (in_capitals(next) && std::strspn(next->text, "IVXLC") == std::strlen(next->text)) return true;
@@ -159,9 +159,7 @@ bool defined_word(const Records& s, ptrdiff_t i) {
 bool named_as_word(const Records& s, ptrdiff_t i) {
   ptrdiff_t p = i - 1;
   const in_word* r = s.at(p);
-  if (is_word(r) && (stroemicmp(r->text, "for") == 0 || stroemicmp(r->text, "of") == 0)) {
-    r = s.at(--p);
-  }
+  if (word_text(r, "for") || word_text(r, "of")) r = s.at(--p);
   return noun_read(r) && language_noun(r->text);
 }
 
@@ -173,6 +171,16 @@ bool comparison_over_several(const Records& s, ptrdiff_t i) {
   const in_word* w = s.at(i);
   if (stroemnicmp(w->text, "more ", 5) != 0 && stroemnicmp(w->text, "most ", 5) != 0) return false;
   return coordinator(s.at(i + 1));
+}
+
+// The same word, or its plural or singular, ignoring case: "section", "Sections".
+bool same_word(const char* a, const char* b) {
+  size_t n = std::strlen(a);
+  size_t m = std::strlen(b);
+  if (n == m) return stroemicmp(a, b) == 0;
+  if (n + 1 == m) return b[n] == 's' && stroemnicmp(a, b, n) == 0;
+  if (m + 1 == n) return a[m] == 's' && stroemnicmp(a, b, m) == 0;
+  return false;
 }
 
 }  // namespace
@@ -242,16 +250,6 @@ void Records::find_named_terms() {
   }
 }
 
-// The same word, or its plural or singular, ignoring case: "section", "Sections".
-bool same_word(const char* a, const char* b) {
-  size_t n = std::strlen(a);
-  size_t m = std::strlen(b);
-  if (n == m) return stroemicmp(a, b) == 0;
-  if (n + 1 == m) return b[n] == 's' && stroemnicmp(a, b, n) == 0;
-  if (m + 1 == n) return a[m] == 's' && stroemnicmp(a, b, m) == 0;
-  return false;
-}
-
 bool Records::named_term(const in_word* w) const {
   if (title_case(w)) return false;
   for (const in_word* r : named_) {
@@ -261,9 +259,9 @@ bool Records::named_term(const in_word* w) const {
 }
 
 bool term_or_mention(const Records& s, ptrdiff_t i) {
-  return s.quoted(i) || s.title() || s.verse() || s.named_term(s.at(i)) || labelled_noun(s, i) || compound_noun(s, i) ||
-         in_fixed_phrase(s, i) || label_before_colon(s, i) || list_item(s, i) ||
-         defined_word(s, i) || named_as_word(s, i) || before_hyphen(s, i) ||
+  return s.quoted(i) || s.title() || s.verse() || s.named_term(s.at(i)) || labelled_noun(s, i) ||
+         compound_noun(s, i) || in_fixed_phrase(s, i) || label_before_colon(s, i) ||
+         list_item(s, i) || defined_word(s, i) || named_as_word(s, i) || before_hyphen(s, i) ||
          comparison_over_several(s, i);
 }
 

@@ -85,7 +85,6 @@ enum RestrictionKind : uint8_t {
   kPartitive,     // "a" before the noun and "of" after it: "a section of a disk"
   kBeforeNumber,  // a number follows
   kOpening,       // the word opens a clause
-  kVerb,          // the parser did not read the word as a noun or an adjective
   kAlone,         // the word is no item of an enumeration
   kStatement,     // the verb gives no order and names no kind before its noun
   kDetermined,    // the phrase after the word opens with a determiner or names something
@@ -104,7 +103,7 @@ struct Restriction {
 const Restriction* restrictions_of(const char* word, size_t* count);
 
 // The phrase (words in small letters, one blank between them) is a fixed phrase that holds a
-// replaced word: "fee simple", "cross section".
+// replaced word: "cross section", "building permit".
 bool fixed_phrase(const char* phrase);
 
 }  // namespace sl::gener::fit

@@ -1,10 +1,5 @@
 #include "words/written_form.h"
 
-#include <cstring>
-
-#include "text/chrclass.h"
-#include "text/oemcmp.h"
-
 bool is_joining_hyphen(const in_word* d) {
   return d != nullptr && d->kind == 'D' && d->marker != 0 && d->text[0] == '-' && d->text[1] == 0;
 }

@@ -18,20 +18,17 @@ Prints the lines that fail and exits with 1; with no source folders it exits wit
 """
 import argparse
 import os
-import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import choose  # noqa: E402
+import encode  # noqa: E402
 import lexicon as L  # noqa: E402
 import sources  # noqa: E402
 
 SKIPPED = 77
-LINE = re.compile(r"^([^*]+)\*(\S)(?:\[[^\]]*\])? ?(.*)$")
-# A class letter and its grammar code in front of each word of a word-by-word translation.
-SEGMENT_CLASS = re.compile(r"[A-Z#](?:\[[^\]]*\])?")
 # Parts of speech a line of each class translates.
 PARTS = {'N': 'n', 'n': 'n', 'V': 'v', 'h': 'v', 'E': 'v', 'G': 'v', 'Z': 'nv', 'A': 'a',
          'd': 'ar', 'D': 'r'}
@@ -42,12 +39,10 @@ def read_lines(path):
     lines = {}
     with open(path, encoding='cp850') as f:
         for line in f:
-            m = LINE.match(line.rstrip('\n').split('|^')[0])
-            if m:
-                text = m.group(3)
-                if m.group(2) == 'W':  # "cease to*WV[]ceaseP[]to": the words of the segments
-                    text = ' '.join(SEGMENT_CLASS.sub(' ', text).replace('~', ' ~ ').split())
-                lines[m.group(1)] = (m.group(2), text)
+            entry = encode.parse(line.rstrip('\n'))
+            if entry:
+                head, cls, text = entry
+                lines[head] = (cls, text)
     return lines
 
 

@@ -15,6 +15,24 @@ generator builds the English form of a word from its class, its features and its
 The functions below model the generator's rules closely enough to tell when a form would not
 survive them; such a form then takes a class whose rule leaves it alone.
 """
+import re
+
+LINE = re.compile(r"^([^*]+)\*(\S)(?:\[[^\]]*\])? ?(.*)$")
+# A class letter and its grammar code in front of each word of a word-by-word translation.
+SEGMENT_CLASS = re.compile(r"[A-Z#](?:\[[^\]]*\])?")
+
+
+def parse(line):
+    """(head, class letter, translation) of an entry line, its reading before "|^"; a line
+    translated word by word gives the words of its segments ("cease to*WV[]ceaseP[]to": "cease
+    to"). None for a line that is no entry."""
+    m = LINE.match(line.split('|^')[0])
+    if not m:
+        return None
+    text = m.group(3)
+    if m.group(2) == 'W':
+        text = ' '.join(SEGMENT_CLASS.sub(' ', text).replace('~', ' ~ ').split())
+    return m.group(1), m.group(2), text
 
 
 def participle_kept(text):

@@ -57,13 +57,7 @@ def replaced_words(lines):
     """The headwords of entry lines whose translation is another word: "create*V make"."""
     words = set()
     for line in lines:
-        head, star, rest = line.partition('*')
-        if not star:
-            continue
-        text = rest[1:].lstrip(' ')
-        if text.startswith('['):
-            text = text.partition(']')[2]
-        text = text.partition('|')[0]
+        head, _, text = encode.parse(line) or ('', '', '')
         if text and text != head:
             words.update(head.split(' '))
     return words

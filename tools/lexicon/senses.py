@@ -40,7 +40,7 @@ CONFIRMING_BITS = sum(1 << NOUN_CLASSES.index(c) for c in CONFIRMING)
 RESTRICTION_KINDS = {'object': 'kObjectOf', 'thing': 'kThingOf', 'before': 'kBefore',
                      'after': 'kAfter', 'inside': 'kInside', 'indefinite': 'kIndefinite',
                      'partitive': 'kPartitive', 'number': 'kBeforeNumber',
-                     'opening': 'kOpening', 'verb': 'kVerb', 'alone': 'kAlone',
+                     'opening': 'kOpening', 'alone': 'kAlone',
                      'statement': 'kStatement', 'determined': 'kDetermined',
                      'active': 'kActive'}
 
@@ -69,31 +69,21 @@ class Senses:
         self.hypernyms = {}    # noun offset -> [offsets]
         self.frames = {}       # verb offset -> {word number (0 all): {frame}}
         self.verb_words = {}   # verb offset -> [words]
-        for line in sources.lines_of(os.path.join(folder, 'data.noun')):
-            fields = line.split('|', 1)[0].split()
-            if len(fields) < 5:
-                continue
-            count = int(fields[3], 16)
-            at = 4 + 2 * count
-            pointers = int(fields[at])
-            self.lexfile[fields[0]] = int(fields[1])
-            self.hypernyms[fields[0]] = [
-                fields[at + 2 + 4 * k] for k in range(pointers)
-                if fields[at + 1 + 4 * k] in ('@', '@i')]
-        for line in sources.lines_of(os.path.join(folder, 'data.verb')):
-            fields = line.split('|', 1)[0].split()
-            if len(fields) < 5:
-                continue
-            count = int(fields[3], 16)
-            self.verb_words[fields[0]] = [fields[4 + 2 * i].lower() for i in range(count)]
-            at = 4 + 2 * count
-            at += 1 + 4 * int(fields[at])
+        # After the words: p_cnt, then each pointer as symbol, offset, part, source/target.
+        for offset, lexfile, _, rest in sources.synset_lines(os.path.join(folder, 'data.noun')):
+            self.lexfile[offset] = lexfile
+            self.hypernyms[offset] = [rest[2 + 4 * k] for k in range(int(rest[0]))
+                                      if rest[1 + 4 * k] in ('@', '@i')]
+        # After the pointers of a verb: f_cnt, then each frame as "+", frame, word number (hex).
+        for offset, _, words, rest in sources.synset_lines(os.path.join(folder, 'data.verb')):
+            self.verb_words[offset] = [w.lower() for w in words]
+            at = 1 + 4 * int(rest[0])
             found = {}
-            if at < len(fields):
-                for k in range(int(fields[at])):
-                    frame, word = int(fields[at + 2 + 3 * k]), int(fields[at + 3 + 3 * k], 16)
+            if at < len(rest):
+                for k in range(int(rest[at])):
+                    frame, word = int(rest[at + 2 + 3 * k]), int(rest[at + 3 + 3 * k], 16)
                     found.setdefault(word, set()).add(frame)
-            self.frames[fields[0]] = found
+            self.frames[offset] = found
 
     def of_language(self, offset, seen=None):
         seen = set() if seen is None else seen

@@ -67,19 +67,27 @@ def read_index(path):
 MARKER = re.compile(r'\((?:a|p|ip)\)$')
 
 
-def read_data(path):
-    """{offset: [words]} of a data file (offset lex_filenum ss_type w_cnt (hex) word lex_id ...
-    p_cnt pointers...), and the offsets whose pointers name a usage domain (";u")."""
-    synsets, special = {}, set()
+def synset_lines(path):
+    """(offset, lex_filenum, [words as they stand], [fields after the words]) of each synset of
+    a data file: offset lex_filenum ss_type w_cnt (hex) word lex_id ... p_cnt pointers...
+    [f_cnt frames...] | gloss."""
     for line in lines_of(path):
         fields = line.split('|', 1)[0].split()
         if len(fields) < 5:
             continue
         count = int(fields[3], 16)
-        words = [MARKER.sub('', fields[4 + 2 * i]).replace('_', ' ') for i in range(count)]
-        synsets[fields[0]] = words
-        if ';u' in fields[4 + 2 * count:]:
-            special.add(fields[0])
+        yield (fields[0], int(fields[1]), [fields[4 + 2 * i] for i in range(count)],
+               fields[4 + 2 * count:])
+
+
+def read_data(path):
+    """{offset: [words]} of a data file, and the offsets whose pointers name a usage domain
+    (";u")."""
+    synsets, special = {}, set()
+    for offset, _, words, rest in synset_lines(path):
+        synsets[offset] = [MARKER.sub('', w).replace('_', ' ') for w in words]
+        if ';u' in rest:
+            special.add(offset)
     return synsets, special
 
 
