@@ -88,20 +88,26 @@ def read_reviewed(path):
     return pairs
 
 
-def read_hand(path):
+def read_hand_lines(path):
+    """The lines of the hand-written entries; none when there is no such file."""
+    if not path or not os.path.exists(path):
+        return []
+    with open(path, encoding='latin-1') as f:
+        return f.read().splitlines()
+
+
+def read_hand(lines):
     """Headwords of the hand-written entries, which win over generated lines, and the plain
     translations they give to lemmas: {(part, headword): translation}."""
     heads, translations = set(), {}
-    if path and os.path.exists(path):
-        with open(path, encoding='latin-1') as f:
-            for line in f:
-                head, star, rest = line.rstrip('\n').partition('*')
-                if not star:
-                    continue
-                heads.add(head)
-                part = HAND_PARTS.get(rest[:1])
-                if part and rest[1:2] == ' ' and PLAIN.match(rest[2:]):
-                    translations.setdefault((part, head), rest[2:])
+    for line in lines:
+        head, star, rest = line.partition('*')
+        if not star:
+            continue
+        heads.add(head)
+        part = HAND_PARTS.get(rest[:1])
+        if part and rest[1:2] == ' ' and PLAIN.match(rest[2:]):
+            translations.setdefault((part, head), rest[2:])
     return heads, translations
 
 
@@ -321,14 +327,13 @@ def main(argv=None):
             os.path.join(args.out, 'sense_tables.inc')
     wn = sources.WordNet(args.wordnet)
     tiers = sources.read_tiers(args.word_lists)
-    lexicon = Lexicon(wn, tiers, sources.read_familiar(args.familiar), read_hand(args.hand),
+    hand_lines = read_hand_lines(args.hand)
+    lexicon = Lexicon(wn, tiers, sources.read_familiar(args.familiar), read_hand(hand_lines),
                       read_reviewed(args.reviewed), read_verified(args.verified))
     entries = lexicon.entries()
     write_lines(os.path.join(args.out, 'lexicon.txt'), entries)
     write_lines(os.path.join(args.out, 'baseen.txt'), lexicon.english_forms())
     write_lines(os.path.join(args.out, 'familiar.txt'), lexicon.familiar_forms())
-    with open(args.hand, encoding='latin-1') as f:
-        hand_lines = f.read().splitlines()
     senses.write(args.senses, lexicon, senses.Senses(args.wordnet),
                  replaced_words(entries + hand_lines), senses.read_restrictions(args.restricted))
     return 0
