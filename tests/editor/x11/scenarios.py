@@ -326,7 +326,7 @@ def windows_latin(s):
     open_file(s, 'latin.txt')
     s.screenshot('-opened')
     s.key('ctrl+End')
-    s.type('na\u00efve')
+    s.paste('na\u00efve')
     s.key('ctrl+s')
     s.wait('the save', lambda: s.read('latin.txt') == b'caf\xe9 \x80\r\nna\xefve')
     # A character Windows Latin lacks: saved as UTF-8 only when the user says so, before the
@@ -336,7 +336,7 @@ def windows_latin(s):
     s.choose('Save As', 'a-text-in-windows-latin.txt')
     s.wait_title(titled(s, 'a-text-in-windows-latin.txt'))
     before = s.read('a-text-in-windows-latin.txt')
-    s.type('\u0142')
+    s.paste('\u0142')
     s.key('ctrl+q')
     s.answer_prompt('y')
     box = s.wait_window('^Save$')
@@ -378,11 +378,7 @@ def changed_on_disk(s):
     s.write('latin.txt', b'caf\xe9\r\n')
     open_file(s, 'latin.txt')
     s.key('ctrl+End')
-    # Windows Latin lacks it: asked whether to save as UTF-8. Pasted, as a busy machine may read
-    # a typed key that the keyboard lacks after the typing tool has given its key back.
-    s.offer_clipboard('UTF8_STRING', '\u0142'.encode())
-    s.key('ctrl+v')
-    s.wait_served()
+    s.paste('\u0142')  # Windows Latin lacks it: asked whether to save as UTF-8
     s.key('ctrl+s')
     s.wait_window('^Save$')
     with open(s.path('latin.txt'), 'ab') as f:

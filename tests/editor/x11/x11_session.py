@@ -238,6 +238,13 @@ class Session:
         """Waits until the last clipboard helper has handed its bytes to a paste."""
         self._expect_line(self.helpers[-1], b'served\n', 'nothing was pasted' + self._state())
 
+    def paste(self, text):
+        """Enters text by a paste: a busy machine may read a typed key that the keyboard lacks
+        after the typing tool has given its key back, and so lose it."""
+        self.offer_clipboard('UTF8_STRING', text.encode())
+        self.key('ctrl+v')
+        self.wait_served()
+
     @staticmethod
     def _expect_line(p, line, failure):
         if not select.select([p.stdout], [], [], TIMEOUT)[0] or p.stdout.readline() != line:
