@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/options.h"
 #include "dict/dicsys.h"
 #include "platform/platform.h"
 #include "text/sl_misc.h"
@@ -304,6 +305,19 @@ std::int16_t CEngine::SetDicList(const char* head, const char* list) {
     sl_misc_free(entry.path);
     entry.path = nullptr;
   };
+  // A list with an entry that does not read whole changes nothing: a priority read half (or
+  // wrapped into a byte) would load a dictionary other than the one asked for.
+  {
+    CStrLex check(";, \t)");
+    char name[sl::kOptionLineSize];
+    for (const char* p = check.First(list, name); p != nullptr; p = check.Next(name)) {
+      std::uint8_t priority = 0;
+      const char* colon = std::strrchr(name, ':');
+      if (check.LastLen() < static_cast<short>(sizeof name) && colon != nullptr &&
+          !sl::read_dictionary_priority(colon + 1, &priority))
+        return -1;
+    }
+  }
   bool one = head[0] >= '0' && head[0] <= '9';
   int index;
   if (!one) {
@@ -322,7 +336,7 @@ std::int16_t CEngine::SetDicList(const char* head, const char* list) {
     release(entries[index]);
     std::uint8_t priority = 0;
     if (char* colon = std::strrchr(name, ':'); colon != nullptr) {
-      priority = static_cast<std::uint8_t>(std::atoi(colon + 1));
+      sl::read_dictionary_priority(colon + 1, &priority);
       *colon = 0;
     }
     entries[index].kind = priority;

@@ -117,10 +117,31 @@ std::string CEngine::ReadFileWrittenBy(std::FILE* stream, const char* help) {
   // What is open: a file read at start-up from a folder changed since, or one a name reaches
   // only once it is open (/proc/self/fd/5).
   const std::string read = sl::platform::read_file_on(::fileno(stream));
-  if (read.empty()) return {};
+  if (read.empty()) return m_bArgsReadWhole != 0 ? std::string() : CommandLineFileWrittenBy(stream);
   for (const auto& [label, path] : data)
     if (path == read) return label;
   return "the file " + read + " that the run reads";
+}
+
+std::string CEngine::CommandLineFileWrittenBy(std::FILE* stream) {
+  for (int i = 1; i < m_nArgc && m_ppArgv != nullptr; ++i) {
+    const std::string word = m_ppArgv[i] != nullptr ? m_ppArgv[i] : "";
+    // The word as a name, and the names it may hold: after '@', '<' or '>', and a switch's
+    // value (-I:in.txt, -I@opts, -O out.txt is a word of its own).
+    std::vector<std::string> names = {word};
+    const std::size_t lead = word.find_first_not_of("@<>");
+    if (lead != std::string::npos && lead > 0) names.push_back(word.substr(lead));
+    if (word.size() > 2 && (word[0] == '-' || word[0] == '/')) {
+      names.push_back(word.substr(2));
+      names.push_back(word.substr(3));
+      if (const std::size_t sep = word.find_first_of(":="); sep != std::string::npos)
+        names.push_back(word.substr(sep + 1));
+    }
+    for (const std::string& name : names)
+      if (!name.empty() && sl::platform::same_file(stream, name.c_str()))
+        return "the file " + name + " named on the command line";
+  }
+  return {};
 }
 
 std::FILE* CEngine::SettleMessages(const std::string& reads) {
@@ -129,10 +150,10 @@ std::FILE* CEngine::SettleMessages(const std::string& reads) {
   return sl::platform::is_terminal(stdout) ? stdout : nullptr;
 }
 
-bool CEngine::RefuseWrite(std::FILE* says, const std::string& write, const std::string& read) {
+bool CEngine::RefuseWrite(std::FILE* says, const std::string& write, const std::string& read,
+                          const char* outcome) {
   if (says != nullptr)
-    sl::platform::console_printf(says, "%s is %s; nothing was written\n", write.c_str(),
-                                 read.c_str());
+    sl::platform::console_printf(says, "%s is %s; %s\n", write.c_str(), read.c_str(), outcome);
   return true;
 }
 
@@ -147,6 +168,10 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
   m_nOptionResult = 0;
   m_szBadArgument[0] = 0;
   m_bRefusalShown = 0;
+  m_bBadArgumentPlaced = 0;
+  m_bArgsReadWhole = 0;
+  m_bRunGoing = 0;
+  m_bRunStopped = 0;
   // The help goes to the error stream: only a reader of that terminal sees the prompt.
   m_bPagerWaits =
       sl::platform::is_terminal(stdin) && sl::platform::is_terminal(stderr) ? 1 : 0;
@@ -184,6 +209,7 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
   }
 
   m_nOptionResult = SetArgs();
+  m_bArgsReadWhole = m_nOptionResult == 0 ? 1 : 0;
   UseTerminalCodePage();
   if (m_nOptionResult != 0) {
     // The project loader or the option file reader has said what went wrong.
@@ -230,6 +256,16 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
         sl::platform::closed_at_start(2))
       m_bWriteFailed = 1;
     return 1;
+  }
+  // A last line before the first leaves nothing to translate; the user meant other lines.
+  const std::int32_t skip = m_pSettings->GetSkipLines();
+  const std::int32_t last = m_pSettings->GetLastLine();
+  if (m_pSettings->GetStartOffset() < 0 && skip > 0 && (last != 0 || m_bLastLineGiven != 0) && last < skip) {
+    ShowFailure(("Last line " + std::to_string(static_cast<long long>(last) + 1) +
+                 " is before the first line " + std::to_string(static_cast<long long>(skip) + 1) +
+                 " (-LE, -LB): nothing would be translated")
+                    .c_str());
+    return 0;
   }
   if (GetHostKind() == 1 && GetQuiet() == 0) Nop();
   if (GetProjectName()[0] == 0) {

@@ -169,6 +169,7 @@ class CEngine : public WordHost {
   // Keeps the refused switch or words, with the reason the result code gives, for the message
   // that ends a refused start-up.
   void NoteBadArgument(const char* text, std::int16_t result);
+  // 1 set, 0 full or no list, -1 when an entry's priority does not read whole (nothing changed).
   std::int16_t SetDicList(const char* head, const char* list);
   std::int16_t SetNameList(const char* list, char* target);
 
@@ -334,7 +335,15 @@ class CEngine : public WordHost {
   std::FILE* SettleMessages(const std::string& reads);
   // Says where `says` points (nowhere when null) that `write` ("Output file out.txt") is `read`
   // (as ReadFileWrittenBy calls it) and so is not written; true.
-  static bool RefuseWrite(std::FILE* says, const std::string& write, const std::string& read);
+  static bool RefuseWrite(std::FILE* says, const std::string& write, const std::string& read,
+                          const char* outcome = "nothing was written");
+  // During the run: true, after a message, when a stream the run writes (standard error,
+  // standard output as the output, the output file, a log) is a file the run has read, also one
+  // read since start. The run is then stopped. The base has no run: false.
+  virtual bool RunWritesIntoReadFile() { return false; }
+  // Whether the stream writes into a file named by a word of the command line: a refusal of the
+  // command line comes before all of its names are known.
+  std::string CommandLineFileWrittenBy(std::FILE* stream);
 
   // ---- Kernel (completed by the translation driver) --------------------------------------------
   virtual std::int16_t OpenKernel();
@@ -386,6 +395,9 @@ class CEngine : public WordHost {
   std::FILE* m_pLogFile1{};
   std::FILE* m_pLogFile2{};
   std::string m_LogNames[2];      // names the two logs were opened under
+  // Files the run made when it opened them (a new output, new logs): a run refused before it
+  // goes ahead removes them again, so that a refused run leaves no file behind.
+  std::vector<std::string> m_CreatedFiles;
   std::int16_t m_bWriteFailed{};  // a write or close of the output, a log or the help failed
   std::int16_t m_bInputAtEnd{};
   std::int16_t m_bOutputIsTerminal{};
@@ -397,6 +409,16 @@ class CEngine : public WordHost {
   // The refused switch and the reason, and the option file and line it stands in.
   char m_szBadArgument[2 * sl::kOptionLineSize + 64]{};
   std::int16_t m_bRefusalShown{};  // a message has said why the argument is refused
+  std::int16_t m_bBadArgumentPlaced{};  // the note names the option file and line it stands in
+  // The whole command line was read (a refusal stops the reading: names after it are not known
+  // as names of the run, only as words of the command line).
+  std::int16_t m_bArgsReadWhole{};
+  // The run goes ahead: its output and logs are open. Switches met now (in-text lines and the
+  // option files they name) go through the same checks as at start, and some forms are refused.
+  std::int16_t m_bRunGoing{};
+  // A switch line of the text was refused, or made the run write into a file it reads: the run
+  // stops there and writes nothing more.
+  std::int16_t m_bRunStopped{};
   // Characters of UTF-8 input without an equivalent in the internal code page, read as '?'.
   std::uint32_t m_nUnconvertedChars{};
   // The help pager breaks pages with "Press any key..." (set at start-up only when standard input

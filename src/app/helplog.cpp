@@ -55,8 +55,10 @@ std::int16_t CEngine::OpenLogFiles() {
   m_LogNames[1] = GetLog2Name();
   // A log that cannot be opened is named with the reason; its writer then does nothing.
   auto open_log = [this](const std::string& name) {
-    std::FILE* log = sl_misc_file_fopen(name.c_str(), "a+t");
+    bool created = false;
+    std::FILE* log = sl::platform::open_for_writing(name.c_str(), true, &created);
     if (log == nullptr) ReportFileError("opening", name.c_str(), errno);
+    if (created) m_CreatedFiles.push_back(name);
     return log;
   };
   m_pLogFile1 = open_log(m_LogNames[0]);

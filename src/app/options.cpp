@@ -172,6 +172,50 @@ bool sl::names_dictionary_list(const char* token) {
   return list_sub && std::strchr(token + 2, '.') != nullptr;
 }
 
+bool sl::read_dictionary_switch(const char* after_c, DictionarySwitch* parts) {
+  static constexpr const char* kPairs[] = {"DEEN", "ENDE", "ENRU", "RUEN"};
+  const char* p = after_c;
+  parts->place = (*p >= '0' && *p <= '9') ? *p++ : 0;
+  while (is_blank(static_cast<unsigned char>(*p))) ++p;
+  const char* end = word_end(p);
+  // After a place digit the pair may lose its first letter to it ("-C1EEN").
+  std::size_t pair = 0;
+  for (const char* known : kPairs) {
+    for (std::size_t skip = 0; skip < (parts->place != 0 ? 2u : 1u) && pair == 0; ++skip) {
+      const std::size_t n = 4 - skip;
+      bool same = static_cast<std::size_t>(end - p) == n;
+      for (std::size_t i = 0; same && i < n; ++i) same = upper_ascii(p[i]) == known[skip + i];
+      if (same) pair = n;
+    }
+  }
+  if (pair != 0) {
+    p += pair;
+    while (is_blank(static_cast<unsigned char>(*p))) ++p;
+    end = word_end(p);
+  }
+  if (std::memchr(p, '.', static_cast<std::size_t>(end - p)) == nullptr) return false;
+  parts->list = p;
+  return true;
+}
+
+bool sl::read_dictionary_priority(const char* text, std::uint8_t* priority) {
+  const bool hex = text[0] == '$';
+  const char* p = hex ? text + 1 : text;
+  unsigned value = 0;
+  const char* digits = p;
+  for (;; ++p) {
+    const char c = upper_ascii(*p);
+    int digit = c >= '0' && c <= '9' ? c - '0' : -1;
+    if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    if (digit < 0) break;
+    value = value * (hex ? 16 : 10) + static_cast<unsigned>(digit);
+    if (value > 255) return false;
+  }
+  if (p == digits || *p != 0) return false;
+  *priority = static_cast<std::uint8_t>(value);
+  return true;
+}
+
 const char* sl::detached_value(const char* token) {
   if (token[0] == 0 || token[1] == 0) return nullptr;
   const ValueForm* form = find_value_form(upper_ascii(token[1]), upper_ascii(token[2]));
@@ -277,6 +321,9 @@ std::int16_t CEngine::SetOptions(const char* text) {
   if (!line.empty() && line.back() == '\n') line.pop_back();
   if (!line.empty() && line.back() == '\r') line.pop_back();
 
+  // The line is cut whole before any token is applied: a token may read an option file whose
+  // lines are cut by this same scanner.
+  std::vector<std::string> tokens;
   char token[sl::kOptionLineSize];
   bool too_long = false;
   for (const char* at = next_option_token(line.c_str(), "-/", token, sizeof token, &too_long);
@@ -291,23 +338,26 @@ std::int16_t CEngine::SetOptions(const char* text) {
       while (is_blank(static_cast<unsigned char>(*after))) ++after;
       if (*after == 0) break;
     }
+    tokens.emplace_back(token);
+  }
+  for (std::string& switch_text : tokens) {
     std::int16_t result = 0;
-    const char* refused = token;
-    std::string words;
-    if (sl::starts_switch(token) && token[1] != 0) {
-      std::size_t n = sl::switch_extent(token);
-      words = token + n;
-      token[n] = 0;
-      result = SetOption(token);
+    std::string refused = switch_text;
+    if (sl::starts_switch(switch_text.c_str()) && switch_text.size() > 1) {
+      const std::size_t n = sl::switch_extent(switch_text.c_str());
+      const std::string words = switch_text.substr(n);
+      switch_text.resize(n);
+      refused = switch_text;
+      result = SetOption(switch_text.c_str());
       if (result == 0 && words.find_first_not_of(" \t") != std::string::npos) {
         result = SetOption(words.c_str());
-        refused = words.c_str();
+        refused = words;
       }
     } else {
-      result = SetOption(token);
+      result = SetOption(switch_text.c_str());
     }
     if (result != 0) {
-      NoteBadArgument(refused, result);
+      NoteBadArgument(refused.c_str(), result);
       return result;
     }
   }
@@ -341,6 +391,12 @@ std::int16_t CEngine::SetWords(const std::vector<std::string>& words) {
     if (name[0] == '@') {
       if (std::int16_t result = ReadOptionFile(name + 1); result != 0) return result;
       continue;
+    }
+    // The input, the output and the lists are open or loaded once the run goes.
+    if (m_bRunGoing != 0) {
+      m_bRefusalShown = 1;
+      ShowMessage((std::string("A name is given only before the run: ") + name).c_str());
+      return sl::kStartOnly;
     }
     if (name != names[0]) {
       output = name;
@@ -406,14 +462,16 @@ std::int16_t CEngine::second_output_name(const char* name) {
 }
 
 void CEngine::NoteBadArgument(const char* text, std::int16_t result) {
-  static constexpr const char* kReasons[] = {"", "", "bad value", "missing value", "missing name"};
+  static constexpr const char* kReasons[] = {"",           "",
+                                             "bad value",  "missing value",
+                                             "missing name", "names a file of the run: only before it"};
   // The first note is the one nearest the fault (a line inside an option file).
   if (m_szBadArgument[0] != 0) return;
   while (is_blank(static_cast<unsigned char>(*text))) ++text;
   // Refused names have said why already; a switch gets the reason of its result code unless a
   // message has said it.
   const bool is_switch = (text[0] == '-' || text[0] == '/') && m_bRefusalShown == 0;
-  const char* reason = is_switch && result >= 0 && result <= 4 ? kReasons[result] : "";
+  const char* reason = is_switch && result >= 0 && result <= sl::kStartOnly ? kReasons[result] : "";
   std::snprintf(m_szBadArgument, sizeof m_szBadArgument, "%s%s%s%s", text,
                 reason[0] != 0 ? " (" : "", reason, reason[0] != 0 ? ")" : "");
 }
@@ -440,6 +498,13 @@ std::int16_t CEngine::ReadOptionFile(const char* name) {
     ReportFileError("opening", name, err);
     m_bFailureShown = 1;
     return 195;
+  }
+  // Read during the run, the file is compared as the files of start-up were: a file the run
+  // writes (its output, a log, the standard streams) is not read back as switches.
+  if (m_bRunGoing != 0 && RunWritesIntoReadFile()) {
+    sl_misc_file_fclose(file);
+    m_bFailureShown = m_bRefusalShown = 1;
+    return 2;
   }
   if (g_option_file_depth == 0) ++m_nOptionTree;
   // A file read once already under the same first option file (one that names itself, or is
@@ -487,13 +552,15 @@ std::int16_t CEngine::ReadOptionFile(const char* name) {
     }
     if (n > 0 && line[n - 1] == '\r') line[--n] = 0;
     if (line[0] == '*') continue;
-    result = SetOption(line);
+    // A line is read as the command line is: switches and names split at blanks.
+    result = SetOptions(line);
     // Refused as on the command line; a line of a file named here has said where already.
-    if (result != 0 && m_szBadArgument[0] == 0) {
-      NoteBadArgument(line, result);
+    if (result != 0 && m_bBadArgumentPlaced == 0) {
+      if (m_szBadArgument[0] == 0) NoteBadArgument(line, result);
       std::string where = " in " + std::string(name) + " line " + std::to_string(number);
       std::strncat(m_szBadArgument, where.c_str(),
                    sizeof m_szBadArgument - std::strlen(m_szBadArgument) - 1);
+      m_bBadArgumentPlaced = 1;
     }
   }
   --g_option_file_depth;

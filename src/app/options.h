@@ -39,12 +39,31 @@ bool starts_number(const char* p);
 // CE or CB is that form's value instead, whatever else the token holds.
 bool names_dictionary_list(const char* token);
 
+// The parts of a dictionary list switch after its C: an optional place digit (the list then
+// sets that one place), an optional language pair (four letters of a known pair, DEEN, ENDE,
+// ENRU or RUEN, or its last three after a place digit, as a word of its own) and the list.
+// False when no list follows: a first word without a '.' that is no pair would be a
+// dictionary's name cut short.
+struct DictionarySwitch {
+  char place;  // the place digit, or 0
+  const char* list;
+};
+bool read_dictionary_switch(const char* after_c, DictionarySwitch* parts);
+
+// The priority (load mode) of a list entry "name:priority", read whole: decimal digits, or '$'
+// and hexadecimal digits, at most 255. False for anything else.
+bool read_dictionary_priority(const char* text, std::uint8_t* priority);
+
 // Length of the part of a switch token that belongs to the switch: the whole token for the forms
 // that take blank-separated words (a dictionary list, subject names), up to the end of the next
 // word for "-L EN", "-$ value" and "-# text" and for a value not joined to its form (detached_value),
 // else up to the first white space. Plain words after
 // that part are input and output names.
 std::size_t switch_extent(const char* token);
+
+// Result of a switch that names a file of the run (input, output, lists, dictionary folder)
+// met while the run goes: those files are open or loaded already.
+inline constexpr std::int16_t kStartOnly = 5;
 
 // Most option-file nesting (an option file naming another); deeper files are refused.
 inline constexpr int kMaxOptionFileDepth = 8;

@@ -54,6 +54,19 @@ bool read_number(const char* text, std::int64_t min, std::int64_t max, std::int6
   return *value >= min && *value <= max;
 }
 
+// A decimal number read whole ("0.10", ".5", "3"): digits with at most one '.', then nothing but
+// white space.
+bool is_decimal(const char* text) {
+  const char* p = text;
+  bool digits = false;
+  for (; *p >= '0' && *p <= '9'; ++p) digits = true;
+  if (*p == '.') {
+    for (++p; *p >= '0' && *p <= '9'; ++p) digits = true;
+  }
+  while (is_blank(*p)) ++p;
+  return digits && *p == 0;
+}
+
 // On/off forms: letter and sub-letter select an i16 field that becomes 0 when '-' follows the
 // sub-letter, else 1.
 struct OnOffRow {
@@ -186,6 +199,7 @@ std::int16_t CEngine::SetOption(const char* text) {
 
   if (letter == 0) {
     if (text[0] == '/') return 2;
+    if (m_bRunGoing != 0) return sl::kStartOnly;
     if (m_bInputFromFile == 0) {
       s.SetInputName("-");
       m_bInputFromFile = 1;
@@ -234,6 +248,7 @@ std::int16_t CEngine::SetOption(const char* text) {
     case '$': {
       if (rest < 2) return 3;
       const char* value = is_blank(after[1]) ? after + 2 : after + 1;
+      if (!is_decimal(value)) return 2;
       return SetChargeText(value) ? 0 : name_too_long(value);
     }
     case '<':
@@ -266,14 +281,15 @@ std::int16_t CEngine::SetOption(const char* text) {
     case 'C':
       if (sl::names_dictionary_list(text)) {
         const char* head = after + 1;
-        const char* list = std::strlen(head) > 4 ? head + 4 : head + std::strlen(head);
-        SetDicList(head, list);
-        return 0;
+        sl::DictionarySwitch parts{};
+        if (!sl::read_dictionary_switch(head, &parts)) return 2;
+        return SetDicList(head, parts.list) < 0 ? 2 : 0;
       }
       if (sub == 'E' || sub == 'B') return number_form(*find_number('C', sub));
       return 0;
     case 'D': {
       if (rest < 2) return 4;
+      if (m_bRunGoing != 0) return sl::kStartOnly;
       const char* folder = value_at(after + 1);
       if (folder[0] == 0) return 4;
       return SetDictionaryDir(folder) != nullptr ? 0 : name_too_long(folder);
@@ -329,6 +345,7 @@ std::int16_t CEngine::SetOption(const char* text) {
     case 'I': {
       if (rest < 2) return 4;
       if (sub == '@') return ReadOptionFile(value_at(after + 2));
+      if (m_bRunGoing != 0) return sl::kStartOnly;
       if (sub == '#') return set_name(s.SetWordList1Name(value_at(after + 2)), value_at(after + 2));
       if (sub == '+')
         return set_name(s.SetPrefixListName(value_at(after + 2)), value_at(after + 2));
@@ -390,6 +407,7 @@ std::int16_t CEngine::SetOption(const char* text) {
       } else {
         const char* name = value_at(after + 1);
         if (name[0] == 0) return 4;  // "-O:" names no file
+        if (m_bRunGoing != 0) return sl::kStartOnly;
         if (m_bOutputToFile != 0) return second_output_name(name);
         if (!s.SetOutputName(name)) return name_too_long(name);
         m_bOutputToFile = 1;

@@ -55,6 +55,7 @@ class CKernel : public CEngine {
   // opened); -1 when the input or the output cannot be opened, or a read, write or close of them
   // or of a log failed; else 0.
   std::int16_t Run(std::int16_t ignored, const char* input_name, const char* output_name) override;
+  bool RunWritesIntoReadFile() override;
   std::int16_t Finish(const char* input_name, const char* output_name) override;
   std::int16_t TranslateFile(std::int16_t mode);
   std::int16_t TranslateConsole();
@@ -191,11 +192,17 @@ class CKernel : public CEngine {
   // before they are opened.
   bool WritesOverReadFile(const char* input_name, const char* output_name, std::FILE* says);
   // The same for the output and run logs once open, by what is open (ReadFileWrittenBy).
-  bool WritesIntoReadFile(std::FILE* says);
+  bool WritesIntoReadFile(std::FILE* says, const char* outcome = "nothing was written");
+  // A line of in-text switches: applied through the same checks as the command line; a refused
+  // switch, a dictionary list that does not load, or a file read for them that the run writes
+  // stops the run with the input's name and line.
+  void ApplyTextSwitches(const char* text);
   // A write to the output failed: reported once, nothing more is written and the input loops stop.
   void OutputFailed();
   // The loops go on while input is left and the output takes what they write.
-  bool ReadingGoesOn() const { return m_bInputAtEnd == 0 && m_bOutputFailed == 0; }
+  bool ReadingGoesOn() const {
+    return m_bInputAtEnd == 0 && m_bOutputFailed == 0 && m_bRunStopped == 0;
+  }
   // True when the word, in small letters, is an entry of the dictionaries.
   bool KnownWord(const char* word);
   // A word broken after a hyphen at a line end (`held`, ending in the hyphen) joined with the

@@ -132,7 +132,7 @@ std::int16_t CKernel::TranslateText(char* line, std::int16_t length, std::int16_
   std::size_t open_n = std::strlen(open);
   if (open_n > 0 && std::strncmp(line, open, open_n) == 0 &&
       (line[open_n] == '/' || line[open_n] == '-')) {
-    SetOptions(line + open_n);
+    ApplyTextSwitches(line + open_n);
     return 0;
   }
   if (m_bVerbatim != 0) {

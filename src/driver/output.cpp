@@ -22,7 +22,7 @@ std::string transliterated(const char* text) {
 }  // namespace
 
 void CKernel::PutOutput(const char* text) {
-  if (text == nullptr || text[0] == 0) return;
+  if (text == nullptr || text[0] == 0 || m_bRunStopped != 0) return;
   if (m_bBreakPending != 0) {
     m_bBreakPending = 0;
     if (text[0] != '\n') PutOutput("\n");

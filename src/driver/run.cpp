@@ -20,11 +20,13 @@ bool is_white(unsigned char c) {
 
 std::int16_t CKernel::OpenOutput(const char* name) {
   // Not emptied yet: a new output is emptied once it is known to be no file the run reads.
-  std::FILE* file = sl::platform::open_for_writing(name, GetOutputMode() != 'N');
+  bool created = false;
+  std::FILE* file = sl::platform::open_for_writing(name, GetOutputMode() != 'N', &created);
   if (file == nullptr) {
     ReportFileError("opening", name, errno);
     return -1;
   }
+  if (created) m_CreatedFiles.push_back(name);
   m_pOutputFile = file;
   return 0;
 }
@@ -94,7 +96,7 @@ bool CKernel::WritesOverReadFile(const char* input_name, const char* output_name
   return false;
 }
 
-bool CKernel::WritesIntoReadFile(std::FILE* says) {
+bool CKernel::WritesIntoReadFile(std::FILE* says, const char* outcome) {
   std::vector<std::pair<std::FILE*, std::string>> writes;
   if (m_pLogFile1 != nullptr) writes.emplace_back(m_pLogFile1, "Run log " + m_LogNames[0]);
   if (m_pLogFile2 != nullptr) writes.emplace_back(m_pLogFile2, "Run log " + m_LogNames[1]);
@@ -102,13 +104,54 @@ bool CKernel::WritesIntoReadFile(std::FILE* says) {
     writes.emplace_back(m_pOutputFile, std::string("Output file ") + GetOutputName());
   for (const auto& [stream, label] : writes) {
     const std::string read = ReadFileWrittenBy(stream);
-    if (!read.empty()) return RefuseWrite(says, label, read);
+    if (!read.empty()) return RefuseWrite(says, label, read, outcome);
   }
   for (std::size_t log = 0; m_bOutputToFile != 0 && log + 1 < writes.size(); ++log) {
     if (sl::platform::same_file(writes.back().first, writes[log].first))
-      return RefuseWrite(says, writes.back().second, "the run log " + m_LogNames[log]);
+      return RefuseWrite(says, writes.back().second, "the run log " + m_LogNames[log], outcome);
   }
   return false;
+}
+
+bool CKernel::RunWritesIntoReadFile() {
+  if (m_bRunStopped != 0) return true;
+  if (m_bRunGoing == 0) return false;
+  // The checks of start-up, over every file read so far.
+  constexpr const char* kStops = "the run stops";
+  const std::string error_reads = ReadFileWrittenBy(stderr);
+  const std::string output_reads = m_bOutputToFile == 0 ? ReadFileWrittenBy(stdout) : "";
+  if (!error_reads.empty()) {
+    // Nothing more goes into it, this message neither.
+    RefuseWrite(SettleMessages(error_reads), "Standard error", error_reads, kStops);
+  } else if (!output_reads.empty()) {
+    RefuseWrite(stderr, "Standard output", output_reads, kStops);
+  } else if (!WritesIntoReadFile(stderr, kStops)) {
+    return false;
+  }
+  m_bRunStopped = 1;
+  return true;
+}
+
+void CKernel::ApplyTextSwitches(const char* text) {
+  m_szBadArgument[0] = 0;
+  m_bRefusalShown = m_bBadArgumentPlaced = m_bFailureShown = 0;
+  bool refused = SetOptions(text) != 0;
+  // A dictionary list is loaded at once, as one of the command line is before the run; one
+  // that does not load stops the run as it stops start-up.
+  if (!refused && m_nDicListSet != 0) {
+    LoadBaseDictionaries(nullptr);
+    refused = m_bDataFileNotLoaded != 0;
+  }
+  // The files read for these switches are compared with those the run writes.
+  if (!refused && !RunWritesIntoReadFile()) return;
+  m_bRunStopped = 1;
+  if (m_szBadArgument[0] == 0) NoteBadArgument(text, 0);
+  std::string line = m_szBadArgument;
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  const std::string input = m_bInputFromFile != 0 ? GetInputName() : "standard input";
+  sl::platform::console_printf(stderr, "Bad argument: %s %s %s line %lu; the run stops\n",
+                               line.c_str(), m_bBadArgumentPlaced != 0 ? "from" : "in",
+                               input.c_str(), static_cast<unsigned long>(GetLineCount()));
 }
 
 void CKernel::OutputFailed() {
@@ -118,6 +161,8 @@ void CKernel::OutputFailed() {
 }
 
 std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* output_name) {
+  m_bRunGoing = m_bRunStopped = 0;
+  m_CreatedFiles.clear();
   SetRunState(2);
   RefreshPointers();
   m_szPendingControls[0] = 0;
@@ -158,12 +203,15 @@ std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* outp
     ReportFileError("reading", "standard input", EISDIR);
     return -1;
   }
+  // A run refused here leaves no file behind: what it made on opening is removed again.
   auto close_files = [this] {
     CloseLogFiles();
     if (m_pInputFile != nullptr) std::fclose(m_pInputFile);
     m_pInputFile = nullptr;
     if (m_pOutputFile != nullptr && m_pOutputFile != stdout) std::fclose(m_pOutputFile);
     m_pOutputFile = nullptr;
+    for (const std::string& made : m_CreatedFiles) std::remove(made.c_str());
+    m_CreatedFiles.clear();
   };
   // A run log asked for that cannot be made stops the run as an output that cannot be opened does.
   const bool logs_failed = GetUseLogs() != 0 && OpenLogFiles() != 0;
@@ -183,6 +231,8 @@ std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* outp
     close_files();
     return -1;
   }
+  m_CreatedFiles.clear();
+  m_bRunGoing = 1;
   PrintBanner(input_name, output_name);
   std::int16_t result = m_bInputFromFile != 0 ? TranslateFile(0) : TranslateConsole();
   if (m_nReadError != 0) {
@@ -191,7 +241,8 @@ std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* outp
     result = -1;
   }
   Finish(input_name, output_name);
-  return m_bWriteFailed != 0 ? -1 : result;
+  if (m_bWriteFailed != 0) return -1;
+  return m_bRunStopped != 0 ? 1 : result;
 }
 
 std::size_t CKernel::ReadLine(std::FILE* in, bool console) {
@@ -445,7 +496,8 @@ std::int16_t CKernel::TranslateConsole() {
 }
 
 std::int16_t CKernel::Finish(const char* input_name, const char* output_name) {
-  if (m_nPendingLines != 0 && LineDriverReady()) {
+  // A stopped run writes nothing after the line that stopped it.
+  if (m_nPendingLines != 0 && LineDriverReady() && m_bRunStopped == 0) {
     const char* closing =
         (GetSpareWord8() != 0 || (GetRunState() == 4 && m_bInputAtEnd != 0)) ? "" : "\n";
     std::int16_t pending = m_nPendingLines;
@@ -466,7 +518,7 @@ std::int16_t CKernel::Finish(const char* input_name, const char* output_name) {
   auto now = static_cast<std::uint32_t>(sl::platform::now());
   std::uint32_t reset = GetResetTime();
   SetElapsedTime(now > reset ? static_cast<double>(now - reset) : 0.0);
-  if (GetTextMode() == 0) PrintHeaderAndStats(input_name, output_name);
+  if (GetTextMode() == 0 && m_bRunStopped == 0) PrintHeaderAndStats(input_name, output_name);
 
   if (GetRunMode() != 'B' && m_pInputFile != nullptr) {
     std::fclose(m_pInputFile);
@@ -483,6 +535,7 @@ std::int16_t CKernel::Finish(const char* input_name, const char* output_name) {
   if (GetRunState() == 2) m_pSettings->SetWriteOutput(m_pSettings->GetWriteOutput2());
   m_bOutputToFile = 0;
   m_bInputFromFile = 0;
+  m_bRunGoing = 0;
   if (GetBeep() != 0) beep();
   SetSpareWord5(0);
   return 0;

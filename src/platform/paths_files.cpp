@@ -84,12 +84,19 @@ std::FILE* open_stream(const char* path, const char* mode) {
   return file;
 }
 
-std::FILE* open_for_writing(const char* path, bool append) {
+std::FILE* open_for_writing(const char* path, bool append, bool* created) {
+  if (created != nullptr) *created = false;
   if (path == nullptr) {
     errno = EINVAL;
     return nullptr;
   }
-  const int fd = ::open(path, O_WRONLY | O_CREAT | (append ? O_APPEND : 0), 0666);
+  const int flags = O_WRONLY | (append ? O_APPEND : 0);
+  // Made here or there already: a refused run removes only the files it made.
+  int fd = ::open(path, flags | O_CREAT | O_EXCL, 0666);
+  if (fd >= 0 && created != nullptr) *created = true;
+  if (fd < 0 && errno == EEXIST) fd = ::open(path, flags);
+  // A link to a file not made yet: made through the link, which stays when the run is refused.
+  if (fd < 0 && errno == ENOENT) fd = ::open(path, flags | O_CREAT, 0666);
   if (fd < 0) return nullptr;
   std::FILE* file = ::fdopen(fd, append ? "a" : "w");
   if (file == nullptr) ::close(fd);

@@ -38,7 +38,8 @@ std::FILE* open_stream(const char* path, const char* mode);
 
 // Opens a file for writing, appending or from its start, without emptying it (see empty_file):
 // made when it is not there; a folder is never opened (EISDIR). Null with errno set on failure.
-std::FILE* open_for_writing(const char* path, bool append);
+// *created (when given) tells whether this call made the file under that name.
+std::FILE* open_for_writing(const char* path, bool append, bool* created = nullptr);
 
 // Empties a file open for writing, as opening it anew would; a pipe or a device is left as it is.
 // False with errno set on failure.

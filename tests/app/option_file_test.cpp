@@ -236,6 +236,31 @@ TEST(OptionTokens, SwitchesThatTakeWordsKeepThemOthersLeaveThemAsNames) {
   for (const Case& c : cases) EXPECT_EQ(sl::switch_extent(c.token), c.extent) << c.token;
 }
 
+// The list of a dictionary switch is read after its place digit and pair; a first word that is
+// neither a pair nor a name refuses the form rather than cut a name.
+TEST(OptionTokens, ADictionaryListStartsAfterItsPlaceAndPair) {
+  struct Case {
+    const char* after_c;
+    const char* list;  // null: refused
+    char place;
+  };
+  const Case cases[] = {
+      {"DEEN a.dic;b.dig:1", "a.dic;b.dig:1", 0}, {"2DEEN extra.dig:1", "extra.dig:1", '2'},
+      {"2 extra.dig:1", "extra.dig:1", '2'},      {"1EEN other.dic", "other.dic", '1'},
+      {" deenfile.dic", "deenfile.dic", 0},       {"deenfile.dic", "deenfile.dic", 0},
+      {"2 ende.dic", "ende.dic", '2'},            {"DE a.dic", nullptr, 0},
+      {"DEENX a.dic", nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    sl::DictionarySwitch parts{};
+    const bool read = sl::read_dictionary_switch(c.after_c, &parts);
+    ASSERT_EQ(read, c.list != nullptr) << c.after_c;
+    if (!read) continue;
+    EXPECT_STREQ(parts.list, c.list) << c.after_c;
+    EXPECT_EQ(parts.place, c.place) << c.after_c;
+  }
+}
+
 TEST(OptionLines, InTextLinesDropTheirLineEndAndStopAtTheFirstRefusal) {
   AppFolder folder;
   OpenedEngine engine(folder, {});

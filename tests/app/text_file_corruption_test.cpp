@@ -1,6 +1,6 @@
 // Corrupt and truncated option files and help files: every variant of a valid file, cut at every
 // length or with single bytes changed, is read to its end without a crash, and what it does is
-// what its lines say: an option file applies each of its lines as one switch text (a line's text
+// what its lines say: an option file applies each of its lines as a command line (a line's text
 // ends at its line end or at a NUL byte), the help pager shows each piece of at most 79
 // characters up to a NUL. The sanitizer build catches an overrun.
 #include <fcntl.h>
@@ -211,7 +211,7 @@ TEST(OptionFileCorruption, EveryVariantAppliesExactlyItsLines) {
     std::int16_t refused = 0;
     bool too_long = false;
     for (const std::string& line : option_lines(bytes, &too_long))
-      if ((refused = e->SetOption(line.c_str())) != 0) break;
+      if ((refused = e->SetOptions(line.c_str())) != 0) break;
     if (refused == 0 && too_long) refused = 2;
     ASSERT_EQ(result, refused);
     for (std::size_t i = 0; i < sl::kSettingsSize; ++i)
