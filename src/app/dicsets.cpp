@@ -307,17 +307,7 @@ std::int16_t CEngine::SetDicList(const char* head, const char* list) {
   };
   // A list with an entry that does not read whole changes nothing: a priority read half (or
   // wrapped into a byte) would load a dictionary other than the one asked for.
-  {
-    CStrLex check(";, \t)");
-    char name[sl::kOptionLineSize];
-    for (const char* p = check.First(list, name); p != nullptr; p = check.Next(name)) {
-      std::uint8_t priority = 0;
-      const char* colon = std::strrchr(name, ':');
-      if (check.LastLen() < static_cast<short>(sizeof name) && colon != nullptr &&
-          !sl::read_dictionary_priority(colon + 1, &priority))
-        return -1;
-    }
-  }
+  if (!sl::dictionary_list_reads_whole(list)) return -1;
   bool one = head[0] >= '0' && head[0] <= '9';
   int index;
   if (!one) {

@@ -172,11 +172,15 @@ class CEngine : public WordHost {
   // 1 set, 0 full or no list, -1 when an entry's priority does not read whole (nothing changed).
   std::int16_t SetDicList(const char* head, const char* list);
   std::int16_t SetNameList(const char* list, char* target);
+  // The first setting with a range that holds a value outside it, as the switch that would set
+  // it ("-LS:5000"), or empty. A project brings its values without the switches' checks.
+  std::string SettingOutOfRange() const;
 
   // ---- Project files ---------------------------------------------------------------------------
   std::int16_t OpenProject(const char* path);
   std::int16_t LoadProject(const char* path);
-  void ApplyProject();
+  // False when the body's dictionary list does not read whole (nothing of it is set).
+  bool ApplyProject();
   void SetProjectNames(const char* path);
   void MakeProjectHeader(unsigned char* header, std::uint8_t kind, std::uint32_t word);
   void BuildProjectBody(std::uint8_t kind, std::uint16_t text_length, const char* list_text);

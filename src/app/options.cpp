@@ -216,6 +216,19 @@ bool sl::read_dictionary_priority(const char* text, std::uint8_t* priority) {
   return true;
 }
 
+bool sl::dictionary_list_reads_whole(const char* list) {
+  CStrLex lex(";, \t)");
+  char name[sl::kOptionLineSize];
+  for (const char* p = lex.First(list, name); p != nullptr; p = lex.Next(name)) {
+    std::uint8_t priority = 0;
+    const char* colon = std::strrchr(name, ':');
+    if (lex.LastLen() < static_cast<short>(sizeof name) && colon != nullptr &&
+        !read_dictionary_priority(colon + 1, &priority))
+      return false;
+  }
+  return true;
+}
+
 const char* sl::detached_value(const char* token) {
   if (token[0] == 0 || token[1] == 0) return nullptr;
   const ValueForm* form = find_value_form(upper_ascii(token[1]), upper_ascii(token[2]));
@@ -435,6 +448,13 @@ std::int16_t CEngine::OpenInputProject(const char* name) {
         std::string("Project ") + name + " not loaded (error " + std::to_string(code) + ")";
     ShowMessage(message.c_str());
     return code;
+  }
+  // A project's values pass the checks its switches would.
+  if (const std::string bad = SettingOutOfRange(); !bad.empty()) {
+    m_nOptionResult = 202;
+    ShowFailure(("Project " + std::string(name) + " not loaded: it holds " + bad +
+                 ", out of range").c_str());
+    return 202;
   }
   if (sl::is_project_path(name)) m_LoadedProject = name;
   m_nDicListCount = 0;

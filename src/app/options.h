@@ -54,6 +54,9 @@ bool read_dictionary_switch(const char* after_c, DictionarySwitch* parts);
 // and hexadecimal digits, at most 255. False for anything else.
 bool read_dictionary_priority(const char* text, std::uint8_t* priority);
 
+// True when every "name:priority" entry of a dictionary list has a priority read whole.
+bool dictionary_list_reads_whole(const char* list);
+
 // Length of the part of a switch token that belongs to the switch: the whole token for the forms
 // that take blank-separated words (a dictionary list, subject names), up to the end of the next
 // word for "-L EN", "-$ value" and "-# text" and for a value not joined to its form (detached_value),

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/engine.h"
+#include "app/options.h"
 #include "dict/dicsys.h"
 #include "text/chrclass.h"
 #include "text/endian.h"
@@ -167,7 +168,7 @@ std::int16_t CEngine::LoadProject(const char* given) {
   if (!read_all(fd, m_pProjectBody, static_cast<std::size_t>(body))) return fail(202);
   m_nProjectBodySize = static_cast<std::size_t>(body);
 
-  ApplyProject();
+  if (!ApplyProject()) return fail(202);
   SetProjectNames(path);
   sl::write_u16le(m_pProjectBody, 0);
   sl_misc_free(m_pProjectBody);
@@ -177,9 +178,9 @@ std::int16_t CEngine::LoadProject(const char* given) {
   return 0;
 }
 
-void CEngine::ApplyProject() {
+bool CEngine::ApplyProject() {
   unsigned char* body = m_pProjectBody;
-  if (body == nullptr || sl::read_u16le(body) != sl::kProjectBodyMark) return;
+  if (body == nullptr || sl::read_u16le(body) != sl::kProjectBodyMark) return true;
   // The stored block, read byte for byte; a text without its NUL must not run into the next field.
   SettingsBlock stored;
   std::memcpy(stored.bytes, body + sl::kBodySettingsOffset, sl::kSettingsSize);
@@ -201,6 +202,20 @@ void CEngine::ApplyProject() {
   stored.SetSpareWord5(0);
   stored.put_u32(SettingsBlock::kBuffer1Offset, 0);
   stored.put_u32(SettingsBlock::kBuffer2Offset, 0);
+  // The dictionary list: "\n-C<pair> <list>" behind the block (NUL-terminated by the zeroed
+  // extra byte of the body buffer). One that does not read whole refuses the project before
+  // anything of it is applied.
+  const char* text =
+      reinterpret_cast<const char*>(body + sl::kBodySettingsOffset + sl::kSettingsSize);
+  const char* end = reinterpret_cast<const char*>(body + m_nProjectBodySize);
+  if (text > end) text = end;
+  const char* list_switch = std::strstr(text, "-C");
+  const char* list = nullptr;
+  if (list_switch != nullptr) {
+    list = list_switch + 2 + strnlen(list_switch + 2, 4);
+    if (*list == ' ') ++list;
+    if (!sl::dictionary_list_reads_whole(list)) return false;
+  }
   for (const RunningField& f : kRunningFields)
     std::memcpy(stored.bytes + f.offset, m_pSettings->bytes + f.offset, f.width);
   std::memcpy(m_pSettings->bytes, stored.bytes, sl::kSettingsSize);
@@ -220,13 +235,7 @@ void CEngine::ApplyProject() {
   RefreshPointers();
   m_pSettings->SetSpareWord13(0);
 
-  // The dictionary list: "\n-C<pair> <list>" behind the block (NUL-terminated by the zeroed
-  // extra byte of the body buffer).
-  const char* text =
-      reinterpret_cast<const char*>(body + sl::kBodySettingsOffset + sl::kSettingsSize);
-  const char* end = reinterpret_cast<const char*>(body + m_nProjectBodySize);
-  if (text > end) text = end;
-  if (const char* c = std::strstr(text, "-C"); c != nullptr) {
+  if (const char* c = list_switch; c != nullptr) {
     char pair[5] = {};
     char first = c[2];
     if (first == 'R' || first == 'E' || first == 'D' || first == 'F' || first == 'P')
@@ -234,8 +243,6 @@ void CEngine::ApplyProject() {
     else
       GetLanguagePair(pair);
     m_nDicListCount = 0;
-    const char* list = c + 2 + strnlen(c + 2, 4);
-    if (*list == ' ') ++list;
     SetDicList(pair, list);
   }
   if (m_pDicSystem != nullptr) clr_dic_que(m_pDicSystem);
@@ -248,6 +255,7 @@ void CEngine::ApplyProject() {
     m_pLineBuffer[n] = 0;
   }
   GetLanguagePair(m_szProjectPair);
+  return true;
 }
 
 void CEngine::SetProjectNames(const char* path) {

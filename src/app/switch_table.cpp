@@ -469,3 +469,21 @@ std::int16_t CEngine::SetOption(const char* text) {
       return 0;  // letters without a form are accepted silently
   }
 }
+
+std::string CEngine::SettingOutOfRange() const {
+  const sl::SettingsBlock& s = *m_pSettings;
+  for (const NumberRow& row : kNumberForms) {
+    if (!row.checked) continue;
+    const std::int64_t stored =
+        row.width == Width::I16 ? s.get_i16(row.offset) : s.get_i32(row.offset);
+    if (stored >= std::int64_t{row.min} + row.adjust && stored <= std::int64_t{row.max} + row.adjust)
+      continue;
+    std::string form = {'-', row.letter};
+    if (row.sub != '*') form += row.sub;
+    return form + ":" + std::to_string(stored - row.adjust);
+  }
+  const std::int16_t blanks = s.GetBlankRunLength();
+  if (blanks != 0 && (blanks < 3 || blanks > 15)) return "-ES:" + std::to_string(blanks);
+  if (s.GetWordWidth() < 0) return "-EW:" + std::to_string(s.GetWordWidth());
+  return {};
+}

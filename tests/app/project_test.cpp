@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/dicsets.h"
@@ -125,6 +127,54 @@ TEST(ProjectFile, AFailedProjectOnTheCommandLineStopsStartUp) {
   EXPECT_FALSE(b.opened());
   EXPECT_NE(b.messages.find("Project " + path + " not loaded"), std::string::npos) << b.messages;
   EXPECT_EQ(b.messages.find("Bad argument"), std::string::npos);
+}
+
+// A project brings values without the switches that check them: one out of the range its switch
+// takes, or a dictionary list that does not read whole, stops start-up as the switch would.
+TEST(ProjectFile, AProjectHoldingAValueNoSwitchWouldSetStopsStartUp) {
+  AppFolder folder;
+  struct Case {
+    const char* name;
+    std::size_t offset;
+    std::int16_t value;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"size.pro", sl::SettingsBlock::kParagraphSizeOffset, 40, "-LS:39, out of range"},
+      {"items.pro", sl::SettingsBlock::kMaxItemsOffset, 200, "-LH:200, out of range"},
+      {"width.pro", sl::SettingsBlock::kLineWidthOffset, 0, "-R:0, out of range"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = folder.path(c.name);
+    {
+      OpenedEngine a(folder, {});
+      ASSERT_TRUE(a.opened());
+      a->GetSettings()->put_i16(c.offset, c.value);
+      ASSERT_EQ(a->SaveProject(0, 0, path.c_str()), 0);
+    }
+    OpenedEngine b(folder, {path});
+    EXPECT_FALSE(b.opened()) << c.name;
+    EXPECT_NE(b.messages.find("Project " + path + " not loaded: it holds " + c.said),
+              std::string::npos)
+        << b.messages;
+  }
+  const std::string list = folder.path("list.pro");
+  {
+    OpenedEngine a(folder, {"-CDEEN", "x.dic:2;y.dic"});
+    ASSERT_TRUE(a.opened());
+    ASSERT_EQ(a->SaveProject(0, 0, list.c_str()), 0);
+  }
+  std::ifstream in(list, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  const std::size_t at = bytes.find("x.dic:2");
+  ASSERT_NE(at, std::string::npos);
+  bytes[at + 6] = 'x';  // a priority read half
+  folder.write("list.pro", bytes);
+  OpenedEngine b(folder, {list});
+  EXPECT_FALSE(b.opened());
+  EXPECT_NE(b.messages.find("Project " + list + " not loaded (error 202)"), std::string::npos)
+      << b.messages;
 }
 
 // What start-up set for the running program (its arguments, run-state words and the folders it
