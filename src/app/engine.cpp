@@ -260,7 +260,8 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
   // A last line before the first leaves nothing to translate; the user meant other lines.
   const std::int32_t skip = m_pSettings->GetSkipLines();
   const std::int32_t last = m_pSettings->GetLastLine();
-  if (m_pSettings->GetStartOffset() < 0 && skip > 0 && (last != 0 || m_bLastLineGiven != 0) && last < skip) {
+  if (m_pSettings->GetStartOffset() < 0 && skip > 0 && (last != 0 || m_bLastLineGiven != 0) &&
+      last < skip) {
     ShowFailure(("Last line " + std::to_string(static_cast<long long>(last) + 1) +
                  " is before the first line " + std::to_string(static_cast<long long>(skip) + 1) +
                  " (-LE, -LB): nothing would be translated")

@@ -398,7 +398,7 @@ class CEngine : public WordHost {
   std::FILE* m_pOutputFile{};
   std::FILE* m_pLogFile1{};
   std::FILE* m_pLogFile2{};
-  std::string m_LogNames[2];      // names the two logs were opened under
+  std::string m_LogNames[2];  // names the two logs were opened under
   // Files the run made when it opened them (a new output, new logs): a run refused before it
   // goes ahead removes them again, so that a refused run leaves no file behind.
   std::vector<std::string> m_CreatedFiles;
@@ -412,7 +412,7 @@ class CEngine : public WordHost {
   std::int16_t m_nOptionResult{};
   // The refused switch and the reason, and the option file and line it stands in.
   char m_szBadArgument[2 * sl::kOptionLineSize + 64]{};
-  std::int16_t m_bRefusalShown{};  // a message has said why the argument is refused
+  std::int16_t m_bRefusalShown{};       // a message has said why the argument is refused
   std::int16_t m_bBadArgumentPlaced{};  // the note names the option file and line it stands in
   // The whole command line was read (a refusal stops the reading: names after it are not known
   // as names of the run, only as words of the command line).

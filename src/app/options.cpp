@@ -452,8 +452,8 @@ std::int16_t CEngine::OpenInputProject(const char* name) {
   // A project's values pass the checks its switches would.
   if (const std::string bad = SettingOutOfRange(); !bad.empty()) {
     m_nOptionResult = 202;
-    ShowFailure(("Project " + std::string(name) + " not loaded: it holds " + bad +
-                 ", out of range").c_str());
+    ShowFailure(("Project " + std::string(name) + " not loaded: it holds " + bad + ", out of range")
+                    .c_str());
     return 202;
   }
   if (sl::is_project_path(name)) m_LoadedProject = name;
@@ -482,9 +482,12 @@ std::int16_t CEngine::second_output_name(const char* name) {
 }
 
 void CEngine::NoteBadArgument(const char* text, std::int16_t result) {
-  static constexpr const char* kReasons[] = {"",           "",
-                                             "bad value",  "missing value",
-                                             "missing name", "names a file of the run: only before it"};
+  static constexpr const char* kReasons[] = {"",
+                                             "",
+                                             "bad value",
+                                             "missing value",
+                                             "missing name",
+                                             "names a file of the run: only before it"};
   // The first note is the one nearest the fault (a line inside an option file).
   if (m_szBadArgument[0] != 0) return;
   while (is_blank(static_cast<unsigned char>(*text))) ++text;

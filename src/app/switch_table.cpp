@@ -476,7 +476,8 @@ std::string CEngine::SettingOutOfRange() const {
     if (!row.checked) continue;
     const std::int64_t stored =
         row.width == Width::I16 ? s.get_i16(row.offset) : s.get_i32(row.offset);
-    if (stored >= std::int64_t{row.min} + row.adjust && stored <= std::int64_t{row.max} + row.adjust)
+    if (stored >= std::int64_t{row.min} + row.adjust &&
+        stored <= std::int64_t{row.max} + row.adjust)
       continue;
     std::string form = {'-', row.letter};
     if (row.sub != '*') form += row.sub;

@@ -69,7 +69,8 @@ void for_each_variant(const std::string& good, const std::string& path,
   // A change inside the dictionary list may leave a priority read half, which refuses the
   // project (202), or not.
   const std::size_t list_from = good.find("-C", least);
-  const std::size_t list_to = list_from == std::string::npos ? list_from : good.find('\0', list_from);
+  const std::size_t list_to =
+      list_from == std::string::npos ? list_from : good.find('\0', list_from);
   auto in_list = [&](std::size_t at) { return at > list_from && at <= list_to; };
   for (std::size_t at = size + 1; at-- > 0;) {
     ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(at)), 0);
