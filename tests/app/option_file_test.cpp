@@ -274,6 +274,12 @@ TEST(OptionLines, InTextLinesDropTheirLineEndAndStopAtTheFirstRefusal) {
   EXPECT_EQ(engine->SetOptions("-$"), 3);
   EXPECT_EQ(engine->SetOptions("-X /"), 0);  // a lone switch character at the end is dropped
   EXPECT_EQ(engine->GetTransliterate(), 1);
+  // An option file read from a line has lines of its own; the switches after it still count.
+  const std::string opts = folder.write("opts", "-G- -R:60\n");
+  EXPECT_EQ(engine->SetOptions(("-I@" + opts + " -X- -R:70").c_str()), 0);
+  EXPECT_EQ(engine->GetSkipParser(), 1);
+  EXPECT_EQ(engine->GetTransliterate(), 0);
+  EXPECT_EQ(engine->GetLineWidth(), 70);
 }
 
 }  // namespace
