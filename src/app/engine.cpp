@@ -3,6 +3,7 @@
 #include "app/engine.h"
 
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -124,22 +125,80 @@ std::string CEngine::ReadFileWrittenBy(std::FILE* stream, const char* help) {
 }
 
 std::string CEngine::CommandLineFileWrittenBy(std::FILE* stream) {
-  for (int i = 1; i < m_nArgc && m_ppArgv != nullptr; ++i) {
-    const std::string word = m_ppArgv[i] != nullptr ? m_ppArgv[i] : "";
-    // The word as a name, and the names it may hold: after '@', '<' or '>', and a switch's
-    // value (-I:in.txt, -I@opts, -O out.txt is a word of its own).
-    std::vector<std::string> names = {word};
-    const std::size_t lead = word.find_first_not_of("@<>");
-    if (lead != std::string::npos && lead > 0) names.push_back(word.substr(lead));
+  std::vector<std::string> words;
+  for (int i = 1; i < m_nArgc && m_ppArgv != nullptr; ++i)
+    words.emplace_back(m_ppArgv[i] != nullptr ? m_ppArgv[i] : "");
+  std::vector<std::string> names;
+  std::vector<std::string> option_files;
+  // An option file's words count as the command line's: a file named in one, even two deep, is
+  // read by the run. Bounded as the reader is, so that files naming each other end.
+  constexpr std::size_t kMostOptionFiles = 64;
+  for (std::size_t w = 0; w < words.size(); ++w) {
+    const std::string word = words[w];  // a copy: an option file read below adds words
+    // The word as a name, and the names it may hold: after '@', '<', '>', or a first '#' or '+',
+    // and a switch's value (-I:in.txt, -I@opts, -O out.txt is a word of its own).
+    std::vector<std::string> held = {word};
+    const std::size_t lead = word.find_first_not_of("@<>#+");
+    if (lead != std::string::npos && lead > 0) held.push_back(word.substr(lead));
     if (word.size() > 2 && (word[0] == '-' || word[0] == '/')) {
-      names.push_back(word.substr(2));
-      names.push_back(word.substr(3));
+      held.push_back(word.substr(2));
+      held.push_back(word.substr(3));
       if (const std::size_t sep = word.find_first_of(":="); sep != std::string::npos)
-        names.push_back(word.substr(sep + 1));
+        held.push_back(word.substr(sep + 1));
     }
-    for (const std::string& name : names)
-      if (!name.empty() && sl::platform::same_file(stream, name.c_str()))
-        return "the file " + name + " named on the command line";
+    // A dictionary list: names between ';' or ',', each perhaps with ":priority".
+    for (std::size_t h = 0, held_count = held.size(); h < held_count; ++h) {
+      const std::string value = held[h];
+      for (std::size_t at = 0; at <= value.size();) {
+        std::size_t end = value.find_first_of(";,", at);
+        if (end == std::string::npos) end = value.size();
+        const std::string piece = value.substr(at, end - at);
+        if (piece.size() != value.size()) held.push_back(piece);
+        if (const std::size_t colon = piece.rfind(':'); colon != std::string::npos && colon > 0)
+          held.push_back(piece.substr(0, colon));
+        at = end + 1;
+      }
+    }
+    const bool option_file =
+        word[0] == '@' || (word.size() > 2 && (word[0] == '-' || word[0] == '/') &&
+                           (word[1] == 'I' || word[1] == 'i') && word[2] == '@');
+    if (option_file && option_files.size() < kMostOptionFiles) {
+      const std::string path = word.substr(word[0] == '@' ? 1 : 3);
+      bool seen = path.empty();
+      for (const std::string& read : option_files) seen = seen || read == path;
+      // Only a regular file: a pipe named here would keep the refusal waiting.
+      const bool readable = !seen && sl::platform::is_regular_file(path.c_str());
+      std::FILE* file = readable ? std::fopen(path.c_str(), "r") : nullptr;
+      if (file != nullptr) {
+        option_files.push_back(path);
+        char line[sl::kOptionLineSize];
+        while (std::fgets(line, sizeof line, file) != nullptr) {
+          if (line[0] == '*') continue;
+          for (char* p = std::strtok(line, " \t\r\n"); p != nullptr;
+               p = std::strtok(nullptr, " \t\r\n"))
+            words.emplace_back(p);
+        }
+        std::fclose(file);
+      }
+    }
+    names.insert(names.end(), held.begin(), held.end());
+  }
+  // A name without a folder may be read from the dictionary folder, or from one the command line
+  // names further on (-D).
+  std::vector<std::string> folders = {GetDictionaryDir()};
+  for (const std::string& name : names) {
+    struct stat st;
+    if (!name.empty() && ::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+      folders.push_back(name.back() == '/' ? name : name + '/');
+  }
+  for (const std::string& name : names) {
+    if (name.empty()) continue;
+    if (sl::platform::same_file(stream, name.c_str()))
+      return "the file " + name + " named on the command line";
+    if (name.find('/') != std::string::npos) continue;
+    for (const std::string& folder : folders)
+      if (sl::platform::same_file(stream, (folder + name).c_str()))
+        return "the file " + folder + name + " named on the command line";
   }
   return {};
 }
