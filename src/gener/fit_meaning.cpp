@@ -78,6 +78,19 @@ constexpr const char* kPersonalObjects[] = {
     "them",
 };
 
+// Reflexive pronouns and the old object pronouns, which name persons as objects.
+constexpr const char* kPersonalReflexives[] = {
+    "myself",
+    "yourself",
+    "himself",
+    "herself",
+    "ourselves",
+    "yourselves",
+    "themselves",
+    "thee",
+    "thyself",
+};
+
 // Words before and after a replacement within which it may not stand again.
 constexpr ptrdiff_t kRepeatReach = 3;
 
@@ -285,6 +298,21 @@ bool kind_before_noun(const Records& s, ptrdiff_t i) {
   return (entry_class(w) == 'E' || source_ends_with(w, "ed")) && nominal(s.at(i + 1));
 }
 
+// What the verb at i governs may be a person: a personal or reflexive pronoun after it ("examined
+// me", "submit yourselves"), or a noun with a common sense among the classes ("examined the
+// keepers").
+bool may_govern(const Records& s, ptrdiff_t i, uint32_t classes) {
+  const in_word* next = s.at(i + 1);
+  if ((classes & kPerson) != 0 && is_word(next) && listed(kPersonalReflexives, next->text)) {
+    return true;
+  }
+  return governs_class(s, i, classes, true);
+}
+
+bool vetoes(RestrictionKind kind) {
+  return kind == kNotBefore || kind == kNotAfter || kind == kNotObject;
+}
+
 bool context_met(const Records& s, ptrdiff_t i, const Restriction& r) {
   switch (r.kind) {
     case kObjectOf:
@@ -313,6 +341,12 @@ bool context_met(const Records& s, ptrdiff_t i, const Restriction& r) {
       return !imperative(s, i) && !kind_before_noun(s, i);
     case kAlone:
       return !enumerated(s, i);
+    case kNotBefore:
+      return one_of(s.at(i + 1), r.words);
+    case kNotAfter:
+      return one_of(s.at(i - 1), r.words);
+    case kNotObject:
+      return may_govern(s, i, r.classes);
     case kNoRestriction:
       break;
   }
@@ -322,11 +356,18 @@ bool context_met(const Records& s, ptrdiff_t i, const Restriction& r) {
 bool restriction_met(const Records& s, ptrdiff_t i) {
   size_t count = 0;
   const Restriction* r = restrictions_of(s.at(i)->text, &count);
-  if (count == 0) return true;
+  bool allowing = false;  // a kind that lets the replacement stand is among them
+  bool allowed = false;
   for (size_t k = 0; k < count; ++k) {
-    if (context_met(s, i, r[k])) return true;
+    bool met = context_met(s, i, r[k]);
+    if (vetoes(r[k].kind)) {
+      if (met) return false;
+    } else {
+      allowing = true;
+      allowed = allowed || met;
+    }
   }
-  return false;
+  return allowed || !allowing;
 }
 
 bool verb_reading(const in_word* w) {
@@ -412,17 +453,25 @@ uint64_t complement_frames(const Records& s, ptrdiff_t i) {
   return 0;
 }
 
+// The senses the two verbs share hold the source's most frequent one and go without an object
+// too, so an object-less use is one of them: "the noise ceased" is "stopped"; "the distinctions
+// obtain" shares no such sense with "get".
+bool shares_intransitive_use(const VerbFrames& frames, uint64_t needed) {
+  return (frames.replacement & frames.own) == frames.own && (frames.replacement & needed) != 0;
+}
+
 // A replacing verb takes the complement the source has: one that the replacement does not take
 // in the senses they share reads wrong ("need the companies to provide"), and a verb without
 // an object where its most frequent sense takes one is used in another sense ("the
-// distinctions obtain" hold), and a clause that neither takes is no frame to trust the
+// distinctions obtain" hold) unless the two share that sense and an object-less one, and a clause that neither takes is no frame to trust the
 // replacement with ("prevent that the option applies").
 bool takes_complement(const Records& s, ptrdiff_t i) {
   const VerbFrames* frames = verb_frames(s.at(i)->text);
   if (frames == nullptr) return true;
   uint64_t needed = complement_frames(s, i);
   if (needed == 0) return true;
-  if ((needed & uint64_t{1} << kSomebodyIntransitive) != 0 && (frames->own & needed) == 0) {
+  if ((needed & uint64_t{1} << kSomebodyIntransitive) != 0 && (frames->own & needed) == 0 &&
+      !shares_intransitive_use(*frames, needed)) {
     return false;
   }
   uint64_t known = frames->own | frames->replacement;
