@@ -479,11 +479,16 @@ bool takes_complement(const Records& s, ptrdiff_t i) {
   return frames->replacement == 0 || (frames->replacement & needed) != 0;
 }
 
-// The replacement is a word a few words away: "and later later moved" for "and later
-// subsequently", "by the result, the result" for "by the outcome, the result".
+// The replacement is a word a few words away, or for a noun anywhere in the sentence: "and later
+// later moved" for "and later subsequently", "by the result, the result" for "by the outcome,
+// the result".
 bool repeats_neighbour(const Records& s, ptrdiff_t i) {
   const char* t = s.at(i)->transl;
-  for (ptrdiff_t d = 1; d <= kRepeatReach; ++d) {
+  // A noun's replacement that stands anywhere in the sentence would make one thing of two: "my
+  // new supervisor ... the boss".
+  ptrdiff_t reach = holds("Nn", entry_class(s.at(i))) ? static_cast<ptrdiff_t>(s.size())
+                                                      : kRepeatReach;
+  for (ptrdiff_t d = 1; d <= reach; ++d) {
     if (word_text(s.at(i - d), t) || word_text(s.at(i + d), t)) return true;
   }
   return false;
