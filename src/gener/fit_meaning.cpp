@@ -242,7 +242,10 @@ bool indefinite_attribute(const Records& s, ptrdiff_t i) {
 bool thing_made(const Records& s, ptrdiff_t i, uint32_t classes) {
   const in_word* w = s.at(i);
   Head object = phrase_head(s, i + 1);
-  if (participle_form(w)) return object.at < 0;
+  // A form in "ing" without an object names the work ("jobs in manufacturing"); a past
+  // participle without one is a passive ("files are created").
+  bool ing = entry_class(w) == 'G' || source_ends_with(w, "ing");
+  if (participle_form(w) && !ing) return object.at < 0;
   if (object.at >= 0 && word_text(s.at(object.at + 1), "as")) return false;
   return one_of(s.at(i + 1), "it one them") || governs_class(s, i, classes, true);
 }
