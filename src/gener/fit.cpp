@@ -203,11 +203,12 @@ bool read_as_noun(const Records& s, ptrdiff_t i) {
   }
   if (determiner_word(p) || possessive(p)) return true;
   unsigned char c = entry_class(p);
-  // A demonstrative with "be", "have" or a modal after the word: "This construct is common";
-  // "This requires a file" has its object after it.
+  // A demonstrative with an adjective between ("this pointless endeavour"), or with "be",
+  // "have" or a modal after the word ("This construct is common"); "This requires a file" has
+  // its object after it.
   if (c == 'S') {
     const in_word* next = s.at(i + 1);
-    return is_word(next) && holds("XYU", entry_class(next));
+    return phrase_opener(s, i) < i - 1 || (is_word(next) && holds("XYU", entry_class(next)));
   }
   // A preposition takes a noun, or a verb only in "ing" ("for purchase", "by buying").
   if (c == 'P' || c == 'p') return stroemicmp(p->text, "to") != 0 && entry_class(w) != 'G';
