@@ -191,7 +191,8 @@ bool determiner_word(const in_word* p) {
   return c == 'O' && stroemicmp(p->text, "her") != 0;
 }
 
-// A verb form that stands where English reads a noun or an adjective.
+// A verb form that stands where English reads a noun or an adjective: after an article, a
+// determiner or a possessive ("Eve's purchase of tomatoes"), or a preposition.
 bool read_as_noun(const Records& s, ptrdiff_t i) {
   const in_word* w = s.at(i);
   const in_word* p = s.at(phrase_opener(s, i));
@@ -200,8 +201,15 @@ bool read_as_noun(const Records& s, ptrdiff_t i) {
     const in_word* next = s.at(i + 1);
     return participle_form(w) && is_word(next) && holds("NnZA", entry_class(next));
   }
-  if (determiner_word(p)) return true;
+  if (determiner_word(p) || possessive(p)) return true;
   unsigned char c = entry_class(p);
+  // A demonstrative with an adjective between ("this pointless endeavour"), or with "be",
+  // "have" or a modal after the word ("This construct is common"); "This requires a file" has
+  // its object after it.
+  if (c == 'S') {
+    const in_word* next = s.at(i + 1);
+    return phrase_opener(s, i) < i - 1 || (is_word(next) && holds("XYU", entry_class(next)));
+  }
   // A preposition takes a noun, or a verb only in "ing" ("for purchase", "by buying").
   if (c == 'P' || c == 'p') return stroemicmp(p->text, "to") != 0 && entry_class(w) != 'G';
   return false;

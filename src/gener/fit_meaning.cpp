@@ -78,6 +78,19 @@ constexpr const char* kPersonalObjects[] = {
     "them",
 };
 
+// Reflexive pronouns and the old object pronouns, which name persons as objects.
+constexpr const char* kPersonalReflexives[] = {
+    "myself",
+    "yourself",
+    "himself",
+    "herself",
+    "ourselves",
+    "yourselves",
+    "themselves",
+    "thee",
+    "thyself",
+};
+
 // Words before and after a replacement within which it may not stand again.
 constexpr ptrdiff_t kRepeatReach = 3;
 
@@ -229,7 +242,10 @@ bool indefinite_attribute(const Records& s, ptrdiff_t i) {
 bool thing_made(const Records& s, ptrdiff_t i, uint32_t classes) {
   const in_word* w = s.at(i);
   Head object = phrase_head(s, i + 1);
-  if (participle_form(w)) return object.at < 0;
+  // A form in "ing" without an object names the work ("jobs in manufacturing"); a past
+  // participle without one is a passive ("files are created").
+  bool ing = entry_class(w) == 'G' || source_ends_with(w, "ing");
+  if (participle_form(w) && !ing) return object.at < 0;
   if (object.at >= 0 && word_text(s.at(object.at + 1), "as")) return false;
   return one_of(s.at(i + 1), "it one them") || governs_class(s, i, classes, true);
 }
@@ -285,6 +301,21 @@ bool kind_before_noun(const Records& s, ptrdiff_t i) {
   return (entry_class(w) == 'E' || source_ends_with(w, "ed")) && nominal(s.at(i + 1));
 }
 
+// What the verb at i governs may be a person: a personal or reflexive pronoun after it ("examined
+// me", "submit yourselves"), or a noun with a common sense among the classes ("examined the
+// keepers").
+bool may_govern(const Records& s, ptrdiff_t i, uint32_t classes) {
+  const in_word* next = s.at(i + 1);
+  if ((classes & kPerson) != 0 && is_word(next) && listed(kPersonalReflexives, next->text)) {
+    return true;
+  }
+  return governs_class(s, i, classes, true);
+}
+
+bool vetoes(RestrictionKind kind) {
+  return kind == kNotBefore || kind == kNotAfter || kind == kNotObject;
+}
+
 bool context_met(const Records& s, ptrdiff_t i, const Restriction& r) {
   switch (r.kind) {
     case kObjectOf:
@@ -313,6 +344,12 @@ bool context_met(const Records& s, ptrdiff_t i, const Restriction& r) {
       return !imperative(s, i) && !kind_before_noun(s, i);
     case kAlone:
       return !enumerated(s, i);
+    case kNotBefore:
+      return one_of(s.at(i + 1), r.words);
+    case kNotAfter:
+      return one_of(s.at(i - 1), r.words);
+    case kNotObject:
+      return may_govern(s, i, r.classes);
     case kNoRestriction:
       break;
   }
@@ -322,11 +359,18 @@ bool context_met(const Records& s, ptrdiff_t i, const Restriction& r) {
 bool restriction_met(const Records& s, ptrdiff_t i) {
   size_t count = 0;
   const Restriction* r = restrictions_of(s.at(i)->text, &count);
-  if (count == 0) return true;
+  bool allowing = false;  // a kind that lets the replacement stand is among them
+  bool allowed = false;
   for (size_t k = 0; k < count; ++k) {
-    if (context_met(s, i, r[k])) return true;
+    bool met = context_met(s, i, r[k]);
+    if (vetoes(r[k].kind)) {
+      if (met) return false;
+    } else {
+      allowing = true;
+      allowed = allowed || met;
+    }
   }
-  return false;
+  return allowed || !allowing;
 }
 
 bool verb_reading(const in_word* w) {
@@ -412,17 +456,25 @@ uint64_t complement_frames(const Records& s, ptrdiff_t i) {
   return 0;
 }
 
+// The senses the two verbs share hold the source's most frequent one and go without an object
+// too, so an object-less use is one of them: "the noise ceased" is "stopped"; "the distinctions
+// obtain" shares no such sense with "get".
+bool shares_intransitive_use(const VerbFrames& frames, uint64_t needed) {
+  return (frames.replacement & frames.own) == frames.own && (frames.replacement & needed) != 0;
+}
+
 // A replacing verb takes the complement the source has: one that the replacement does not take
 // in the senses they share reads wrong ("need the companies to provide"), and a verb without
 // an object where its most frequent sense takes one is used in another sense ("the
-// distinctions obtain" hold), and a clause that neither takes is no frame to trust the
+// distinctions obtain" hold) unless the two share that sense and an object-less one, and a clause that neither takes is no frame to trust the
 // replacement with ("prevent that the option applies").
 bool takes_complement(const Records& s, ptrdiff_t i) {
   const VerbFrames* frames = verb_frames(s.at(i)->text);
   if (frames == nullptr) return true;
   uint64_t needed = complement_frames(s, i);
   if (needed == 0) return true;
-  if ((needed & uint64_t{1} << kSomebodyIntransitive) != 0 && (frames->own & needed) == 0) {
+  if ((needed & uint64_t{1} << kSomebodyIntransitive) != 0 && (frames->own & needed) == 0 &&
+      !shares_intransitive_use(*frames, needed)) {
     return false;
   }
   uint64_t known = frames->own | frames->replacement;
@@ -430,11 +482,16 @@ bool takes_complement(const Records& s, ptrdiff_t i) {
   return frames->replacement == 0 || (frames->replacement & needed) != 0;
 }
 
-// The replacement is a word a few words away: "and later later moved" for "and later
-// subsequently", "by the result, the result" for "by the outcome, the result".
+// The replacement is a word a few words away, or for a noun anywhere in the sentence: "and later
+// later moved" for "and later subsequently", "by the result, the result" for "by the outcome,
+// the result".
 bool repeats_neighbour(const Records& s, ptrdiff_t i) {
   const char* t = s.at(i)->transl;
-  for (ptrdiff_t d = 1; d <= kRepeatReach; ++d) {
+  // A noun's replacement that stands anywhere in the sentence would make one thing of two: "my
+  // new supervisor ... the boss".
+  ptrdiff_t reach = holds("Nn", entry_class(s.at(i))) ? static_cast<ptrdiff_t>(s.size())
+                                                      : kRepeatReach;
+  for (ptrdiff_t d = 1; d <= reach; ++d) {
     if (word_text(s.at(i - d), t) || word_text(s.at(i + d), t)) return true;
   }
   return false;

@@ -86,7 +86,10 @@ bool compound_noun(const Records& s, ptrdiff_t i) {
   // records"), whatever the parser read.
   if (entry_class(w) == 'Z' && noun_before && noun_read(next)) return true;
   if (!noun_read(w) || possessive(w)) return false;
-  return noun_read(next) || noun_before;
+  // A word the dictionaries do not know after the noun is a term of the field more often than
+  // not ("modification timestamps").
+  bool unknown_after = text_word(next) && next->state < 2;
+  return noun_read(next) || unknown_after || noun_before;
 }
 
 // The word at i and its neighbours make a phrase of the dictionary of fixed phrases.

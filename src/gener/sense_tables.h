@@ -89,6 +89,10 @@ enum RestrictionKind : uint8_t {
   kStatement,     // the verb gives no order and names no kind before its noun
   kDetermined,    // the phrase after the word opens with a determiner or names something
   kActive,        // the form is no past form or participle
+  // The kinds below keep the source where they are met, whatever the others allow.
+  kNotBefore,  // one of the `words` follows right after the word
+  kNotAfter,   // one of the `words` stands right before the word
+  kNotObject,  // the noun the word governs can be of the classes, or is a person's pronoun
 };
 
 struct Restriction {
@@ -99,7 +103,8 @@ struct Restriction {
 };
 
 // The restrictions of a replaced word form (any case): the first of them, and their number in
-// `count` (0 for a word without one). Any of them lets the replacement stand.
+// `count` (0 for a word without one). Any of them lets the replacement stand, unless one of the
+// kinds that keep the source is met.
 const Restriction* restrictions_of(const char* word, size_t* count);
 
 // The phrase (words in small letters, one blank between them) is a fixed phrase that holds a

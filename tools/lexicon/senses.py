@@ -30,19 +30,14 @@ LANGUAGE_UNIT = '06284225'
 MAJOR_SHARE = 1 / 3
 # Nouns common enough for a check to meet them: the smallest word list.
 NOUN_TIER = 1
-# The classes of things a check can confirm (a place, a thing, a text, a group): a noun with a
-# common sense among them, or a noun of language, enters the table; one whose common senses are
-# all abstract could confirm no check and is left out.
-CONFIRMING = ('animal', 'artifact', 'body', 'communication', 'food', 'group', 'location',
-              'object', 'person', 'plant', 'substance')
-CONFIRMING_BITS = sum(1 << NOUN_CLASSES.index(c) for c in CONFIRMING)
 
 RESTRICTION_KINDS = {'object': 'kObjectOf', 'thing': 'kThingOf', 'before': 'kBefore',
                      'after': 'kAfter', 'inside': 'kInside', 'indefinite': 'kIndefinite',
                      'partitive': 'kPartitive', 'number': 'kBeforeNumber',
                      'opening': 'kOpening', 'alone': 'kAlone',
                      'statement': 'kStatement', 'determined': 'kDetermined',
-                     'active': 'kActive'}
+                     'active': 'kActive', 'not-before': 'kNotBefore',
+                     'not-after': 'kNotAfter', 'not-object': 'kNotObject'}
 
 
 def read_restrictions(path):
@@ -129,8 +124,10 @@ def noun_rows(lexicon, senses):
     for lemma in lexicon.lemmas['n']:
         if lexicon.tiers.get(lemma, sources.NO_TIER) > NOUN_TIER:
             continue
+        # Abstract classes count too: "indicate a fall" is "show" one, "establish guilt" no
+        # "set up".
         bits = noun_bits(lexicon.wn, senses, lemma)
-        if not bits & (CONFIRMING_BITS | 1 << LANGUAGE_BIT):
+        if not bits:
             continue
         paradigm = lexicon.paradigms.of('n', lemma)
         for form in [lemma] + paradigm.get(F.NOUN_PLURAL, []):
@@ -189,9 +186,10 @@ def restriction_rows(lexicon, restrictions):
         if part in 'nvar' and word in lexicon.wn.index[part]:
             forms = [f for fs in lexicon.paradigms.of(part, word).values() for f in fs] or forms
         classes = 0
-        if kind in ('object', 'thing'):
+        if kind in ('object', 'thing', 'not-object'):
             classes = sum(1 << NOUN_CLASSES.index(a) for a in arguments)
-        words = ' '.join(arguments) if kind in ('before', 'after') else ''
+        words = ' '.join(arguments) if kind in ('before', 'after', 'not-before', 'not-after') \
+            else ''
         for form in forms:
             rows.add((form, RESTRICTION_KINDS[kind], classes, words))
     return sorted(rows)
