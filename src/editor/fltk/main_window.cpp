@@ -172,14 +172,6 @@ class PieceDriver : public Fl_Xlib_Graphics_Driver {
   }
 };
 
-// Bytes selected in the buffer, 0 when nothing is.
-std::size_t selected_bytes(Fl_Text_Buffer* buffer) {
-  int start = 0, end = 0;
-  return buffer->selection_position(&start, &end) != 0 && end > start
-             ? static_cast<std::size_t>(end - start)
-             : 0;
-}
-
 // The main window, drawn through PieceDriver, which takes over the display's drawing before
 // anything is drawn.
 PieceDriver& piece_driver() {
@@ -301,14 +293,23 @@ EditorFont create_editor_font() { return EditorFont{FL_COURIER, 15}; }
 
 EditControl::EditControl(int x, int y, int w, int h, Editor& editor)
     : Fl_Text_Editor(x, y, w, h), editor_(editor) {
-  // Every key the control copies or cuts with.
-  for (int key : {int{'c'}, int{'x'}, FL_Insert, FL_Delete}) {
+  // Every key the control copies, cuts or pastes with.
+  for (int key : {int{'c'}, int{'x'}, int{'v'}, FL_Insert, FL_Delete}) {
     for (int state : {FL_CTRL, FL_SHIFT}) {
       Key_Func bound = bound_key_function(key, state);
       if (bound == kf_copy) add_key_binding(key, state, copy_told);
       if (bound == kf_cut) add_key_binding(key, state, cut_told);
+      if (bound == kf_paste) add_key_binding(key, state, paste_asked);
     }
   }
+}
+
+int EditControl::paste_asked(int, Fl_Text_Editor* control) {
+  // The selection goes when the pasted text comes, in its place, so that a paste refused for
+  // want of memory leaves it where it is (the toolkit's own key removes it first).
+  Fl::paste(*control, 1);
+  control->show_insert_position();
+  return 1;
 }
 
 int EditControl::copy_told(int key, Fl_Text_Editor* control) {
@@ -318,7 +319,7 @@ int EditControl::copy_told(int key, Fl_Text_Editor* control) {
 int EditControl::cut_told(int key, Fl_Text_Editor* control) { return copied(key, control, kf_cut); }
 
 int EditControl::copied(int key, Fl_Text_Editor* control, Key_Func copy) {
-  std::size_t selected = selected_bytes(control->buffer());
+  std::size_t selected = static_cast<EditControl*>(control)->text().selected_bytes();
   int used = copy(key, control);
   if (selected > 0) {
     // The toolkit hands the clipboard to another program in one request, whose size the server
@@ -337,23 +338,151 @@ int EditControl::copied(int key, Fl_Text_Editor* control, Key_Func copy) {
 }
 
 int EditControl::handle(int event) {
-  if (event != FL_PASTE || Fl::event_text() == nullptr) return Fl_Text_Editor::handle(event);
+  EditBuffer& buffer = text();
+  switch (event) {
+    case FL_KEYBOARD:
+      if (!key_need().available()) {
+        editor_.no_memory();
+        return 1;
+      }
+      break;
+    case FL_PUSH: {
+      // A press in the selection may drag it away: a copy of it, and its removal once dropped.
+      std::size_t selected = buffer.selected_bytes();
+      int start = 0, end = 0;
+      int at = xy_to_position(Fl::event_x(), Fl::event_y(), CURSOR_POS);
+      if (selected > 0 && buffer.selection_position(&start, &end) != 0 && at >= start && at < end &&
+          !buffer.copy_out_need(selected).add(buffer.remove_need(selected)).available()) {
+        buffer.unselect();
+        refused_ = true;
+      }
+      break;
+    }
+    case FL_RELEASE: {
+      // The selection made with the mouse is copied as the primary selection.
+      if (!buffer.copy_out_need(buffer.selected_bytes()).available()) {
+        buffer.unselect();
+        refused_ = true;
+      }
+      // Said once the toolkit has ended the drag: a message box shown during it would let the
+      // drag's timer go on selecting.
+      int used = Fl_Text_Editor::handle(event);
+      if (refused_) {
+        refused_ = false;
+        editor_.no_memory();
+      }
+      return used;
+    }
+    case FL_PASTE:
+      if (Fl::event_text() != nullptr) return paste();
+      break;
+    default:
+      break;
+  }
+  return Fl_Text_Editor::handle(event);
+}
+
+int EditControl::paste() {
   // Pasted or dropped text enters as valid UTF-8, whatever form the other program offered, in
   // the place of the selection and within the longest text.
-  std::size_t length = static_cast<std::size_t>(buffer()->length()) - selected_bytes(buffer());
+  EditBuffer& buffer = text();
+  std::size_t selected = buffer.selected_bytes();
+  std::size_t length = buffer.size() - selected;
   std::size_t room = length < kLongestText ? kLongestText - length : 0;
-  std::string text;
-  if (!editor_.text_to_paste(std::string_view(Fl::event_text(), Fl::event_length()), text, room)) {
+  std::string pasted;
+  try {
+    if (!editor_.text_to_paste(std::string_view(Fl::event_text(), Fl::event_length()), pasted,
+                               room)) {
+      return 1;
+    }
+  } catch (const std::bad_alloc&) {
+    editor_.no_memory();
+    return 1;
+  }
+  if (!buffer.remove_need(selected).add(buffer.insert_need(pasted.size(), selected)).available()) {
+    editor_.no_memory();
     return 1;
   }
   char* offered = Fl::e_text;
   int offered_length = Fl::e_length;
-  Fl::e_text = text.data();
-  Fl::e_length = static_cast<int>(text.size());
-  int used = Fl_Text_Editor::handle(event);
+  Fl::e_text = pasted.data();
+  Fl::e_length = static_cast<int>(pasted.size());
+  int used = Fl_Text_Editor::handle(FL_PASTE);
   Fl::e_text = offered;
   Fl::e_length = offered_length;
   return used;
+}
+
+Blocks EditControl::key_need() {
+  EditBuffer& buffer = text();
+  std::size_t selected = buffer.selected_bytes();
+  int key = Fl::event_key();
+  int state = Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META);
+  auto replaced_by = [&](std::size_t n) {
+    return buffer.remove_need(selected).add(buffer.insert_need(n, selected));
+  };
+  // Text typed, as the toolkit tells it from a key of a function, takes the selection's place.
+  auto first = static_cast<unsigned char>(Fl::event_text()[0]);
+  bool plain = (state & (FL_CTRL | FL_ALT | FL_META)) == 0 || first >= 128;
+  if (Fl::event_length() > 0 && plain && first >= 32 && first != 127) {
+    return replaced_by(static_cast<std::size_t>(Fl::event_length()));
+  }
+  Key_Func f = bound_key_function(key, state, global_key_bindings);
+  if (f == nullptr) f = bound_key_function(key, state);
+  // A key of no function types only a tab; a modifier pressed alone, say, does nothing.
+  if (f == nullptr || f == kf_default) {
+    return (f != nullptr || state == 0) && first == '\t' ? replaced_by(1) : Blocks();
+  }
+  if (f == kf_enter) return replaced_by(1);
+  if (f == kf_copy || f == copy_told) return buffer.copy_out_need(selected);
+  if (f == kf_cut || f == cut_told) {
+    return buffer.copy_out_need(selected).add(buffer.remove_need(selected));
+  }
+  if (f == kf_paste) return buffer.remove_need(selected);
+  if (f == kf_delete || f == kf_backspace) return buffer.remove_need(selected > 0 ? selected : 4);
+  if (f == kf_select_all) return buffer.copy_out_need(buffer.size());
+  if (f == kf_shift_move) return buffer.copy_out_need(extended_selection(key));
+  if (f == kf_m_s_move) return buffer.copy_out_need(buffer.size());
+  if (f == kf_undo) return buffer.undo_need();
+  return Blocks();
+}
+
+std::size_t EditControl::extended_selection(int key) {
+  EditBuffer& buffer = text();
+  int at = insert_position();
+  int low = 0, high = buffer.length();
+  switch (key) {
+    case FL_Left:
+    case FL_Right:
+      low = at - 4;  // a character takes at most 4 bytes
+      high = at + 4;
+      break;
+    case FL_Home:
+    case FL_End:
+      low = buffer.line_start(at);
+      high = buffer.line_end(at);
+      break;
+    case FL_Up:
+    case FL_Down:
+      low = buffer.rewind_lines(at, 1);
+      high = buffer.line_end(buffer.skip_lines(at, 1));
+      break;
+    case FL_Page_Up:
+    case FL_Page_Down:
+      low = buffer.rewind_lines(at, mNVisibleLines);
+      high = buffer.line_end(buffer.skip_lines(at, mNVisibleLines));
+      break;
+    default:
+      break;
+  }
+  int start = 0, end = 0;
+  if (buffer.selection_position(&start, &end) != 0) {
+    low = std::min(low, start);
+    high = std::max(high, end);
+  }
+  low = std::max(low, 0);
+  high = std::min(high, buffer.length());
+  return high > low ? static_cast<std::size_t>(high - low) : 0;
 }
 
 void EditControl::draw() {
@@ -362,7 +491,7 @@ void EditControl::draw() {
 }
 
 MainWindow::MainWindow(EditorFont font)
-    : editor_(*this), window_(make_window()), buffer_(std::make_unique<Fl_Text_Buffer>()) {
+    : editor_(*this), window_(make_window()), buffer_(std::make_unique<EditBuffer>()) {
   window_->xclass("CODEVIEW");
   window_->color(FL_LIGHT2);
   window_->callback(window_closing, this);
@@ -474,8 +603,9 @@ bool MainWindow::read_file(const std::string& name, std::string& text, std::stri
   return read_text(name, text, error, kLongestText);
 }
 
-bool MainWindow::write_file(const std::string& name, const std::string& text, std::string& error) {
-  return write_text(name, text, error);
+bool MainWindow::write_file(const std::string& name, const std::string& text, std::string& error,
+                            std::string& lost) {
+  return write_text(name, text, error, lost);
 }
 
 bool MainWindow::file_exists(const std::string& name) { return tessaly::file_exists(name); }
@@ -488,20 +618,11 @@ std::string MainWindow::file_state(const std::string& name) { return tessaly::fi
 
 std::size_t MainWindow::text_limit() { return kLongestText; }
 
-std::string MainWindow::edit_text() {
-  char* text = buffer_->text();
-  std::string copy = text != nullptr ? text : "";
-  std::free(text);
-  return copy;
-}
+std::string MainWindow::edit_text() { return buffer_->copy_text(); }
 
-void MainWindow::set_edit_text(const std::string& text) {
-  buffer_->text(text.c_str());
-  // The buffer keeps the last edit's undo record across a new text, and undoing it would edit
-  // the new text: switching undo off and on drops that record.
-  buffer_->canUndo(0);
-  buffer_->canUndo(1);
-}
+void MainWindow::set_edit_text(const std::string& text) { buffer_->replace_text(text); }
+
+void MainWindow::clear_undo() { buffer_->forget_edits(); }
 
 void MainWindow::set_title(const std::string& title) { window_->copy_label(title.c_str()); }
 
