@@ -251,9 +251,14 @@ bool write_in_place(const char* name, const std::string& bytes, mode_t* lost) {
   int fd = ::open(name, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st;
-  bool ok = ::fstat(fd, &st) == 0;
-  if (ok) ok = S_ISREG(st.st_mode) ? overwrite_regular(fd, name, st, bytes) : write_all(fd, bytes);
-  if (ok && S_ISREG(st.st_mode)) keep_set_id_bits(fd, st, lost);
+  if (::fstat(fd, &st) != 0) return close_keeping_errno(fd, false);
+  bool ok = S_ISREG(st.st_mode) ? overwrite_regular(fd, name, st, bytes) : write_all(fd, bytes);
+  // Put back after a failed write too: the old bytes put back were a write as well.
+  if (S_ISREG(st.st_mode)) {
+    int saved = errno;
+    keep_set_id_bits(fd, st, lost);
+    errno = saved;
+  }
   return close_keeping_errno(fd, ok);
 }
 
@@ -317,8 +322,9 @@ bool replace_file(const std::string& target, const std::string& bytes, const str
   std::string temp = (slash == std::string::npos ? "" : folder) + ".tessaly-XXXXXX";
   int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
-    if (old != nullptr && refused_by_folder(errno))
+    if (old != nullptr && refused_by_folder(errno)) {
       return write_in_place(target.c_str(), bytes, lost);
+    }
     return false;
   }
   bool ok = write_all(fd, bytes);

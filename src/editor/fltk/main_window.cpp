@@ -509,7 +509,10 @@ MainWindow::MainWindow(EditorFont font)
 
 MainWindow::~MainWindow() {
   buffer_->remove_modify_callback(text_modified, this);
-  edit_->buffer(nullptr);
+  // The window goes before the buffer it shows: taken from the edit control first, the buffer
+  // would be copied whole for the control's listeners, which a large text may lack the memory
+  // for.
+  window_.reset();
 }
 
 void MainWindow::build_menu() {
