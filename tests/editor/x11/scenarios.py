@@ -595,6 +595,10 @@ def memory_runs_out(s):
     s.write('small.txt', b'small\r\n')
     s.start()
     base = vm_size(s.proc.pid)
+    if base > 1 << 40:
+        print('an address space of %d bytes, as a sanitizer maps: no limit suits it, nothing checked'
+              % base)
+        return
 
     def limit(extra):
         soft = resource.RLIM_INFINITY if extra is None else base + extra
