@@ -339,9 +339,15 @@ int EditControl::copied(int key, Fl_Text_Editor* control, Key_Func copy) {
 
 int EditControl::handle(int event) {
   EditBuffer& buffer = text();
+  // What the event leaves on the screen is drawn, and the lines it touches measured.
+  Blocks lines;
+  if (event == FL_KEYBOARD || event == FL_PUSH || event == FL_DRAG || event == FL_RELEASE ||
+      event == FL_MOUSEWHEEL || event == FL_PASTE) {
+    lines.add(longest_line() + 1);
+  }
   switch (event) {
     case FL_KEYBOARD:
-      if (!key_need().available()) {
+      if (!key_need().add(lines).available()) {
         editor_.no_memory();
         return 1;
       }
@@ -356,11 +362,15 @@ int EditControl::handle(int event) {
         buffer.unselect();
         refused_ = true;
       }
+      if (!lines.available()) {
+        refused_ = true;
+        return 1;
+      }
       break;
     }
     case FL_RELEASE: {
       // The selection made with the mouse is copied as the primary selection.
-      if (!buffer.copy_out_need(buffer.selected_bytes()).available()) {
+      if (!buffer.copy_out_need(buffer.selected_bytes()).add(lines).available()) {
         buffer.unselect();
         refused_ = true;
       }
@@ -376,10 +386,38 @@ int EditControl::handle(int event) {
     case FL_PASTE:
       if (Fl::event_text() != nullptr) return paste();
       break;
+    case FL_DRAG:
+    case FL_MOUSEWHEEL:
+      if (!lines.available()) return 1;
+      break;
     default:
       break;
   }
   return Fl_Text_Editor::handle(event);
+}
+
+std::size_t EditControl::longest_line() {
+  EditBuffer& buffer = text();
+  int longest = 0;
+  for (int i = 0; i < mNVisibleLines && mLineStarts[i] >= 0; ++i) {
+    int start = mLineStarts[i];
+    bool next_shown = i + 1 < mNVisibleLines && mLineStarts[i + 1] >= 0;
+    int end = next_shown ? mLineStarts[i + 1] - 1 : buffer.line_end(start);
+    longest = std::max(longest, end - start);
+  }
+  int at = insert_position();
+  int from = buffer.rewind_lines(at, 1);
+  for (int start = from, lines = 0; lines < 3 && start < buffer.length(); ++lines) {
+    int end = buffer.line_end(start);
+    longest = std::max(longest, end - start);
+    start = end + 1;
+  }
+  return static_cast<std::size_t>(longest);
+}
+
+void EditControl::say_no_memory(void* self) {
+  // A message box shown already says it (it is drawn over the picture left out).
+  if (Fl::modal() == nullptr) static_cast<EditControl*>(self)->editor_.no_memory();
 }
 
 int EditControl::paste() {
@@ -399,7 +437,9 @@ int EditControl::paste() {
     editor_.no_memory();
     return 1;
   }
-  if (!buffer.remove_need(selected).add(buffer.insert_need(pasted.size(), selected)).available()) {
+  // The pasted text may lengthen the longest line drawn.
+  Blocks need = buffer.remove_need(selected).add(buffer.insert_need(pasted.size(), selected));
+  if (!need.add(longest_line() + pasted.size() + 1).available()) {
     editor_.no_memory();
     return 1;
   }
@@ -487,6 +527,14 @@ std::size_t EditControl::extended_selection(int key) {
 
 void EditControl::draw() {
   piece_driver().forget();
+  // Without the memory for a copy of a line shown, the old picture stays; said once, after the
+  // drawing (a message box is drawn in its turn).
+  if (!Blocks().add(longest_line() + 1).available()) {
+    if (!undrawn_) Fl::add_timeout(0.0, say_no_memory, this);
+    undrawn_ = true;
+    return;
+  }
+  undrawn_ = false;
   Fl_Text_Editor::draw();
 }
 

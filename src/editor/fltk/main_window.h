@@ -46,9 +46,14 @@ class EditControl : public Fl_Text_Editor {
   Blocks key_need();
   // The most bytes a selection extended by the key (with Shift) may hold.
   std::size_t extended_selection(int key);
+  // The toolkit copies a whole line each time it draws or measures it: the longest of the lines
+  // shown and of the cursor's line and its neighbours, which Up and Down measure.
+  std::size_t longest_line();
+  static void say_no_memory(void* self);
 
   Editor& editor_;
   bool refused_ = false;  // a mouse press was refused: said once the button is let go
+  bool undrawn_ = false;  // the last drawing was left out for want of memory, and said
 };
 
 class MainWindow : public Host {

@@ -19,8 +19,13 @@ UNTITLED = 'MERVADON Untitled.txt'
 
 
 def expect(what, got, want):
-    if got != want:
+    if got == want:
+        return
+    if len(repr(got)) + len(repr(want)) < 1000:
         raise Failure('%s: got %r, want %r' % (what, got, want))
+    at = next((i for i, (g, w) in enumerate(zip(got, want)) if g != w), min(len(got), len(want)))
+    raise Failure('%s: %d items, want %d; they differ from %d on: got %r, want %r'
+                  % (what, len(got), len(want), at, got[at:at + 40], want[at:at + 40]))
 
 
 def titled(s, name):
@@ -634,6 +639,29 @@ def memory_runs_out(s):
     expect('saved', s.read('big.txt'), b'A' + (b'x' * 99 + b'\r\n') * (size // len(line)))
 
 
+def memory_for_a_long_line(s):
+    """The toolkit copies a whole line to draw or measure it: on a line of tens of megabytes, a
+    key whose line it has no memory to copy stops with a message, and the editor goes on."""
+    size = 40000000  # each copy mapped apart, not kept by the allocator once freed
+    line = b'abcdefghij' * (size // 10)
+    s.write('line.txt', line)
+    s.start()
+    base = vm_size(s.proc.pid)
+    if base > 1 << 40:
+        print('an address space of %d bytes, as a sanitizer maps: no limit suits it, nothing checked'
+              % base)
+        return
+    open_file(s, 'line.txt')
+    resource.prlimit(s.proc.pid, resource.RLIMIT_AS, (base + size * 3 // 2, resource.RLIM_INFINITY))
+    s.key('Right')
+    s.dismiss('Memory', shot='-message')  # for the key, or for the drawing it would have asked
+    resource.prlimit(s.proc.pid, resource.RLIMIT_AS, (resource.RLIM_INFINITY,) * 2)
+    s.type('Z')
+    s.key('ctrl+s')
+    s.wait('the save', lambda: os.path.getsize(s.path('line.txt')) != size)
+    expect('saved', s.read('line.txt'), b'Z' + line)
+
+
 def typed_paths(s):
     elsewhere = os.path.join(s.root, 'elsewhere')
     os.mkdir(elsewhere)
@@ -881,7 +909,8 @@ SCENARIOS = [new_open_save, lf_file_saved_as_crlf, txt_rule, cancel_paths, save_
              frame_close, exit_paths, full_disk, failed_writes_keep_running, write_protected_file,
              read_only_folder, unreadable_file, build, windows_latin, changed_on_disk,
              undo_starts_afresh, undo_keeps_to_its_text, file_made_again_while_asked,
-             slow_pipe_reader, backslash_in_name, set_id_bits, memory_runs_out, typed_paths, save_as_existing, typed_dollar_and_tilde, long_line,
+             slow_pipe_reader, backslash_in_name, set_id_bits, memory_runs_out, memory_for_a_long_line,
+             typed_paths, save_as_existing, typed_dollar_and_tilde, long_line,
              long_line_cursor, pasted_text, long_copy, copy_at_the_limit,
              at_sign_names, dash_name, about]
 
