@@ -591,6 +591,23 @@ def vm_size(pid):
     raise Failure('no size of tessaly')
 
 
+def start_measured(s):
+    """Starts tessaly and gives the size of its address space then; None for a program that a
+    sanitizer maps (terabytes of shadow memory), which no limit suits."""
+    s.start()
+    size = vm_size(s.proc.pid)
+    if size > 1 << 40:
+        print('a sanitizer maps %d bytes: no limit suits it, nothing checked' % size)
+        return None
+    return size
+
+
+def limit_address_space(s, size):
+    """Limits the address space of the running tessaly to size bytes (None: no limit)."""
+    soft = resource.RLIM_INFINITY if size is None else size
+    resource.prlimit(s.proc.pid, resource.RLIMIT_AS, (soft, resource.RLIM_INFINITY))
+
+
 def memory_runs_out(s):
     """Under a limit on its address space, the commands that the toolkit would take hundreds of
     megabytes for stop with a message, and the editor goes on with its text."""
@@ -598,16 +615,12 @@ def memory_runs_out(s):
     line = b'x' * 99 + b'\n'
     s.write('big.txt', line * (size // len(line)))
     s.write('small.txt', b'small\r\n')
-    s.start()
-    base = vm_size(s.proc.pid)
-    if base > 1 << 40:
-        print('an address space of %d bytes, as a sanitizer maps: no limit suits it, nothing checked'
-              % base)
+    base = start_measured(s)
+    if base is None:
         return
 
     def limit(extra):
-        soft = resource.RLIM_INFINITY if extra is None else base + extra
-        resource.prlimit(s.proc.pid, resource.RLIMIT_AS, (soft, resource.RLIM_INFINITY))
+        limit_address_space(s, None if extra is None else base + extra)
 
     open_file(s, 'small.txt')
     limit(size * 3 // 2)  # the text read, but not the toolkit's buffer beside it
@@ -645,17 +658,14 @@ def memory_for_a_long_line(s):
     size = 40000000  # each copy mapped apart, not kept by the allocator once freed
     line = b'abcdefghij' * (size // 10)
     s.write('line.txt', line)
-    s.start()
-    base = vm_size(s.proc.pid)
-    if base > 1 << 40:
-        print('an address space of %d bytes, as a sanitizer maps: no limit suits it, nothing checked'
-              % base)
+    base = start_measured(s)
+    if base is None:
         return
     open_file(s, 'line.txt')
-    resource.prlimit(s.proc.pid, resource.RLIMIT_AS, (base + size * 3 // 2, resource.RLIM_INFINITY))
+    limit_address_space(s, base + size * 3 // 2)  # the line, but no copy of it beside
     s.key('Right')
     s.dismiss('Memory', shot='-message')  # for the key, or for the drawing it would have asked
-    resource.prlimit(s.proc.pid, resource.RLIMIT_AS, (resource.RLIM_INFINITY,) * 2)
+    limit_address_space(s, None)
     s.type('Z')
     s.key('ctrl+s')
     s.wait('the save', lambda: os.path.getsize(s.path('line.txt')) != size)
@@ -909,9 +919,9 @@ SCENARIOS = [new_open_save, lf_file_saved_as_crlf, txt_rule, cancel_paths, save_
              frame_close, exit_paths, full_disk, failed_writes_keep_running, write_protected_file,
              read_only_folder, unreadable_file, build, windows_latin, changed_on_disk,
              undo_starts_afresh, undo_keeps_to_its_text, file_made_again_while_asked,
-             slow_pipe_reader, backslash_in_name, set_id_bits, memory_runs_out, memory_for_a_long_line,
-             typed_paths, save_as_existing, typed_dollar_and_tilde, long_line,
-             long_line_cursor, pasted_text, long_copy, copy_at_the_limit,
+             slow_pipe_reader, backslash_in_name, set_id_bits, memory_runs_out,
+             memory_for_a_long_line, typed_paths, save_as_existing, typed_dollar_and_tilde,
+             long_line, long_line_cursor, pasted_text, long_copy, copy_at_the_limit,
              at_sign_names, dash_name, about]
 
 
