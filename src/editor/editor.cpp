@@ -14,6 +14,9 @@ constexpr char kNewPrompt[] = "Do you wish to Save current?";
 constexpr char kOpenPrompt[] = "Do you wish to save current?";
 constexpr char kExitPrompt[] = "Do you wish to Save before Exit?";
 constexpr char kSaveCaption[] = "Save";
+constexpr char kReplaceQuestion[] = " exists. Replace it?";
+constexpr char kChangedQuestion[] =
+    "\nhas changed on the disk since it was opened or saved here.\nReplace it with this text?";
 constexpr char kAboutText[] = "Text Editor\ntessaly edits the texts to translate.";
 
 }  // namespace
@@ -57,9 +60,13 @@ void Editor::editor_command(int id) {
   try {
     run_command(id);
   } catch (const std::bad_alloc&) {
-    host_.show_message("Memory", "Not enough memory to finish the command.\nThe text is kept.",
-                       MessageIcon::kError);
+    no_memory();
   }
+}
+
+void Editor::no_memory() {
+  host_.show_message("Memory", "Not enough memory to finish the command.\nThe text is kept.",
+                     MessageIcon::kError);
 }
 
 void Editor::run_command(int id) {
@@ -107,7 +114,7 @@ bool Editor::save_prompt(const char* text) {
 
 bool Editor::save_file() {
   if (txt_equal(file_name_.c_str(), kUntitled)) return save_file_as();
-  return save_to(file_name_, false);
+  return save_to(file_name_);
 }
 
 bool Editor::save_file_as() {
@@ -118,18 +125,19 @@ bool Editor::save_file_as() {
   }
   // That name is the mark of a text never saved: ask again.
   if (txt_equal(chosen.c_str(), kUntitled)) return save_file_as();
-  return save_to(chosen, true);
+  return save_to(chosen);
 }
 
-bool Editor::save_to(std::string name, bool chosen) {
+bool Editor::save_to(std::string name) {
   // "NOTES.TXT" is a text file as "notes.txt" is; a folder's name ("old.txt.d/") says nothing.
-  std::size_t folder_end = name.find_last_of("/\\");
+  // Only '/' ends a folder's name: a backslash is a character of the file's own name.
+  std::size_t folder_end = name.rfind('/');
   std::size_t base = folder_end == std::string::npos ? 0 : folder_end + 1;
-  bool renamed = !txt_contains_nocase(name.c_str() + base, ".txt");
-  if (renamed) name += ".txt";
-  // The name is the edited file's, under any of its names. A new text has no file: its name
-  // would find one in the current folder.
-  bool editing = !txt_equal(file_name_.c_str(), kUntitled) && host_.same_file(name, file_name_);
+  if (!txt_contains_nocase(name.c_str() + base, ".txt")) name += ".txt";
+  // The name is the edited file's, under any of its names, or its own name even when no file is
+  // there now. A new text has no file: its name would find one in the current folder.
+  bool editing = !txt_equal(file_name_.c_str(), kUntitled) &&
+                 (name == file_name_ || host_.same_file(name, file_name_));
   // The edit text has line feeds only; a carriage return that got in still ends its line.
   std::string text;
   unify_line_ends(host_.edit_text(), text);
@@ -158,50 +166,56 @@ bool Editor::save_to(std::string name, bool chosen) {
     std::string().swap(text);
   }
 
-  // Another file than the one being edited, by the rule's name or chosen: replace it only when
-  // asked to. Asked after the question above, as a file may be made while that is shown.
-  if ((renamed || chosen) && host_.file_exists(name) && !editing &&
-      host_.ask_yes_no(kSaveCaption, name + " exists. Replace it?") != Answer::kYes) {
-    return false;
+  // What the user lets the save overwrite: the edited file as it was opened or last saved, or,
+  // under another name, nothing unless the user says that what is there may go.
+  std::string agreed = editing ? disk_state_ : std::string();
+  if (!editing && host_.file_exists(name)) {
+    std::string there = host_.file_state(name);
+    if (!replace_agreed(name, kReplaceQuestion)) return false;
+    agreed = there;
   }
-  // Another program wrote the file meanwhile: its text would go without a word. Asked after
-  // every other question and again after this one, as long as the file changes while it is
-  // shown: a change made while a question waits is a change too.
-  if (editing && !disk_state_.empty()) {
-    for (std::string seen = disk_state_;;) {
-      std::string now = host_.file_state(name);
-      if (now.empty() || now == seen) break;
-      if (host_.ask_yes_no(kSaveCaption, name + "\nhas changed on the disk since it was opened or "
-                                                "saved here.\nReplace it with this text?") !=
-          Answer::kYes) {
-        return false;
-      }
-      seen = now;
-    }
+  // Whatever is at the name just before the write is checked against that, again after every
+  // question, as a file may be written, made or replaced while one is shown: a file made after
+  // the save began is another program's text too.
+  for (;;) {
+    std::string now = host_.file_state(name);
+    if (now.empty() || now == agreed) break;
+    if (!replace_agreed(name, agreed.empty() ? kReplaceQuestion : kChangedQuestion)) return false;
+    agreed = now;
   }
 
-  std::string error;
-  if (!host_.write_file(name, bytes, error)) {
+  std::string error, lost;
+  if (!host_.write_file(name, bytes, error, lost)) {
     // A failed write leaves the old file whole, but one written in place has been touched.
     if (editing && !disk_state_.empty()) disk_state_ = host_.file_state(name);
     host_.show_message(kSaveCaption, "Cannot save " + name + ":\n" + error, MessageIcon::kError);
     return false;
   }
+  // Another name is another text: undo must not bring back the edits made under the old one.
+  if (!editing) host_.clear_undo();
   file_name_ = name;
   encoding_ = encoding;
   disk_state_ = host_.file_state(name);
   modified_ = false;
   update_title();
+  if (!lost.empty()) {
+    host_.show_message(kSaveCaption, name + " is saved, but " + lost + ".", MessageIcon::kError);
+  }
   return true;
+}
+
+bool Editor::replace_agreed(const std::string& name, const char* question) {
+  return host_.ask_yes_no(kSaveCaption, name + question) == Answer::kYes;
 }
 
 void Editor::new_file() {
   if (!save_prompt(kNewPrompt)) return;
+  // The text goes first: without the memory for that, the old text and its name stay.
+  host_.set_edit_text("");
   file_name_ = kUntitled;
   encoding_ = Encoding::kUtf8;
   disk_state_.clear();
   update_title();
-  host_.set_edit_text("");
   modified_ = false;
 }
 
@@ -209,6 +223,9 @@ void Editor::open_file() {
   if (!save_prompt(kOpenPrompt)) return;
   std::string name;
   if (!host_.choose_open_file(name)) return;
+  // The user has let the current text go: whatever comes of the open, undo must not bring
+  // back its edits into the text shown next.
+  host_.clear_undo();
 
   // Nothing changes until the whole file is read. Its state is taken first: a change while it
   // is read is one the text may lack.
@@ -236,11 +253,12 @@ void Editor::open_file() {
     return;
   }
 
+  // The text goes in first: without the memory for it, the old text and its name stay.
+  host_.set_edit_text(text);
   file_name_ = name;
   encoding_ = encoding;
   disk_state_ = state;
   update_title();
-  host_.set_edit_text(text);
   modified_ = false;
 }
 

@@ -73,8 +73,10 @@ class Host {
   // whose text is longer than text_limit() is refused before it is read into memory.
   virtual bool read_file(const std::string& name, std::string& text, std::string& error) = 0;
   // Replaces the file by the text, written as text (a line feed becomes CR LF); false with the
-  // reason, the old file then unchanged.
-  virtual bool write_file(const std::string& name, const std::string& text, std::string& error) = 0;
+  // reason, the old file then unchanged. When written, lost tells what of the file's mode could
+  // not be kept (empty when all of it was).
+  virtual bool write_file(const std::string& name, const std::string& text, std::string& error,
+                          std::string& lost) = 0;
   // True when the name, links followed, is a file other than a folder.
   virtual bool file_exists(const std::string& name) = 0;
   // True when both names, links followed, are one and the same file.
@@ -87,8 +89,11 @@ class Host {
   virtual std::size_t text_limit() = 0;
   // The edit control's text: UTF-8 with line feeds.
   virtual std::string edit_text() = 0;
-  // Replaces the edit text; the new text starts with nothing to undo.
+  // Replaces the edit text; the new text starts with nothing to undo. Throws std::bad_alloc,
+  // the text unchanged, when there is no memory for the new text.
   virtual void set_edit_text(const std::string& text) = 0;
+  // Forgets every edit made so far: undo can bring none of them back.
+  virtual void clear_undo() = 0;
   virtual void set_title(const std::string& title) = 0;
   // Closes the main window, which ends the program.
   virtual void close_window() = 0;
@@ -104,6 +109,9 @@ class Editor {
   // Runs one menu command; ids outside the menu do nothing. The window's close box runs Exit. A
   // command that runs out of memory stops with a message, the text kept.
   void editor_command(int id);
+
+  // Says that a command or an edit stopped for want of memory, the text kept.
+  void no_memory();
 
   // Called for every change of the edit text.
   void text_changed() { modified_ = true; }
@@ -142,8 +150,10 @@ class Editor {
   // or Yes and the save succeeded.
   bool save_prompt(const char* text);
   void run_command(int id);
-  // chosen: the name comes from the save dialog, so it may name another file already there.
-  bool save_to(std::string name, bool chosen);
+  // Saves under the name, asking before another file there or a change on the disk is replaced.
+  bool save_to(std::string name);
+  // Asks whether the file at the name may be replaced (question follows the name); true for Yes.
+  bool replace_agreed(const std::string& name, const char* question);
   void new_file();
   void open_file();
   void exit_editor();

@@ -66,12 +66,15 @@ bool read_text(const std::string& name, std::string& text, std::string& error, s
   return true;
 }
 
-bool write_text(const std::string& name, const std::string& text, std::string& error) {
+bool write_text(const std::string& name, const std::string& text, std::string& error,
+                std::string& lost) {
+  lost.clear();
   if (text.find('\0') != std::string::npos) {
     error = "the text holds a NUL byte";
     return false;
   }
-  if (!write_text_file(name.c_str(), text.c_str())) {
+  mode_t lost_bits = 0;
+  if (!write_text_file(name.c_str(), text.c_str(), &lost_bits)) {
     // Not reason(): on writing, EFBIG is a file larger than the system allows.
     if (errno == ETIMEDOUT) {
       error = "it took no text for " + std::to_string(kWriteStallSeconds) + " seconds";
@@ -79,6 +82,12 @@ bool write_text(const std::string& name, const std::string& text, std::string& e
       error = std::strerror(errno);
     }
     return false;
+  }
+  if ((lost_bits & S_ISUID) != 0 && (lost_bits & S_ISGID) != 0) {
+    lost = "its set-user-ID and set-group-ID bits could not be kept";
+  } else if (lost_bits != 0) {
+    lost = std::string("its ") + ((lost_bits & S_ISUID) != 0 ? "set-user-ID" : "set-group-ID") +
+           " bit could not be kept";
   }
   return true;
 }

@@ -2,6 +2,7 @@
 // values in binary files.
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -82,25 +84,44 @@ bool read_as_text(const char* name, Sink sink) {
 }
 
 // Writes all bytes to the descriptor; false with errno set when any write fails. A descriptor
-// that does not block (a pipe or device) is waited for while it takes something within
-// kWriteStallSeconds; after that the write fails with ETIMEDOUT.
+// that does not block (a pipe or device) is written as it takes bytes, for as long as it makes
+// progress: a write takes some, or the reader of a pipe takes some of what the pipe holds.
+// kWriteStallSeconds without either end the write with ETIMEDOUT. A pipe is said to be writable
+// only once a whole page of it is free, which a slow reader may take far longer to empty: what
+// fits is written each time the wait is looked at, not only when the pipe says so.
 bool write_all(int fd, const std::string& bytes) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kLookMilliseconds = 100;
+  struct stat st;
+  bool pipe = ::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode);
+  int unread = -1;  // bytes the pipe held at the last look; -1 after a write
+  Clock::time_point progress = Clock::now();
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+      progress = Clock::now();
+      unread = -1;
+      continue;
+    }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      int held = 0;
+      if (pipe && ::ioctl(fd, FIONREAD, &held) == 0) {
+        if (unread >= 0 && held < unread) progress = Clock::now();
+        unread = held;
+      }
+      if (Clock::now() - progress >= std::chrono::seconds(kWriteStallSeconds)) {
+        errno = ETIMEDOUT;
+        return false;
+      }
       pollfd ready{fd, POLLOUT, 0};
-      int polled = ::poll(&ready, 1, kWriteStallSeconds * 1000);
-      if (polled == 0) errno = ETIMEDOUT;
-      if (polled > 0 || (polled < 0 && errno == EINTR)) continue;
-      return false;
+      if (::poll(&ready, 1, kLookMilliseconds) < 0 && errno != EINTR) return false;
+      continue;
     }
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
+    if (n == 0) errno = EIO;
+    return false;
   }
   return true;
 }
@@ -206,18 +227,38 @@ bool overwrite_regular(int fd, const char* name, const struct stat& st, const st
   return ok;
 }
 
+// The system clears the set-user-ID and set-group-ID bits of a file written by one who may not
+// set them: they are set again where the owner may (the set-group-ID bit only for one of the
+// file's group), and lost gets those that stay cleared.
+void keep_set_id_bits(int fd, const struct stat& old, mode_t* lost) {
+  constexpr mode_t kSetId = S_ISUID | S_ISGID;
+  struct stat now;
+  if ((old.st_mode & kSetId) == 0 || ::fstat(fd, &now) != 0) return;
+  if ((now.st_mode & kSetId) != (old.st_mode & kSetId)) {
+    (void)::fchmod(fd, old.st_mode & 07777);
+    if (::fstat(fd, &now) != 0) now.st_mode &= ~kSetId;
+  }
+  if (lost != nullptr) *lost = old.st_mode & kSetId & ~now.st_mode;
+}
+
 // Writes the bytes into the file itself: for devices and pipes, which renaming cannot replace,
 // for files that a new file renamed over them would take from their owner, split from their
 // other names or strip of their attributes, and for files whose folder refuses the temporary
 // file or the rename. A pipe without a reader fails at once (ENXIO) instead of waiting for one,
 // and one whose reader stops reading fails after a while; a regular file keeps its old bytes
 // whole when the new ones do not fit.
-bool write_in_place(const char* name, const std::string& bytes) {
+bool write_in_place(const char* name, const std::string& bytes, mode_t* lost) {
   int fd = ::open(name, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st;
-  bool ok = ::fstat(fd, &st) == 0;
-  if (ok) ok = S_ISREG(st.st_mode) ? overwrite_regular(fd, name, st, bytes) : write_all(fd, bytes);
+  if (::fstat(fd, &st) != 0) return close_keeping_errno(fd, false);
+  bool ok = S_ISREG(st.st_mode) ? overwrite_regular(fd, name, st, bytes) : write_all(fd, bytes);
+  // Put back after a failed write too: the old bytes put back were a write as well.
+  if (S_ISREG(st.st_mode)) {
+    int saved = errno;
+    keep_set_id_bits(fd, st, lost);
+    errno = saved;
+  }
   return close_keeping_errno(fd, ok);
 }
 
@@ -269,18 +310,21 @@ bool has_own_attributes(const std::string& name) {
 // Writes the bytes to a temporary file beside target and renames it over target. old is the
 // target's status when it exists, else null; such a target is written in place instead where a
 // new file cannot take its place (see write_in_place).
-bool replace_file(const std::string& target, const std::string& bytes, const struct stat* old) {
+bool replace_file(const std::string& target, const std::string& bytes, const struct stat* old,
+                  mode_t* lost) {
   // A new file renamed over the name would leave the file's other names with the old text, and
   // would not carry its access list and other attributes.
   if (old != nullptr && (old->st_nlink > 1 || has_own_attributes(target))) {
-    return write_in_place(target.c_str(), bytes);
+    return write_in_place(target.c_str(), bytes, lost);
   }
   std::size_t slash = target.rfind('/');
   std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
   std::string temp = (slash == std::string::npos ? "" : folder) + ".tessaly-XXXXXX";
   int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
-    if (old != nullptr && refused_by_folder(errno)) return write_in_place(target.c_str(), bytes);
+    if (old != nullptr && refused_by_folder(errno)) {
+      return write_in_place(target.c_str(), bytes, lost);
+    }
     return false;
   }
   bool ok = write_all(fd, bytes);
@@ -289,7 +333,7 @@ bool replace_file(const std::string& target, const std::string& bytes, const str
     // stays its owner's.
     ::close(fd);
     ::unlink(temp.c_str());
-    return write_in_place(target.c_str(), bytes);
+    return write_in_place(target.c_str(), bytes, lost);
   }
   if (ok && old == nullptr) ok = ::fchmod(fd, 0666 & ~current_umask()) == 0;
   if (ok) ok = ::fsync(fd) == 0;
@@ -301,7 +345,7 @@ bool replace_file(const std::string& target, const std::string& bytes, const str
     ::unlink(temp.c_str());
     // A sticky folder lets only a file's owner replace it, though others may write it.
     if (rename_tried && old != nullptr && refused_by_folder(saved)) {
-      return write_in_place(target.c_str(), bytes);
+      return write_in_place(target.c_str(), bytes, lost);
     }
     errno = saved;
     return false;
@@ -331,7 +375,7 @@ bool final_target(const char* name, std::string& target) {
   return false;
 }
 
-bool write_text_bytes(const char* name, const char* text) {
+bool write_text_bytes(const char* name, const char* text, mode_t* lost) {
   // Sized once: grown step by step, a large text would be copied with the old and the new
   // buffer in memory at once.
   std::size_t length = std::strlen(text);
@@ -348,7 +392,7 @@ bool write_text_bytes(const char* name, const char* text) {
         errno = EISDIR;
         return false;
       }
-      return write_in_place(name, bytes);
+      return write_in_place(name, bytes, lost);
     }
     // Replace the file a link names, not the link.
     char* real = ::realpath(name, nullptr);
@@ -357,21 +401,22 @@ bool write_text_bytes(const char* name, const char* text) {
     std::free(real);
     // The rename needs only the folder's permission: the file's own is asked here.
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
-    return replace_file(target, bytes, &st);
+    return replace_file(target, bytes, &st, lost);
   }
   if (errno != ENOENT) return false;
   std::string target;
   if (!final_target(name, target)) return false;
-  return replace_file(target, bytes, nullptr);
+  return replace_file(target, bytes, nullptr, lost);
 }
 
 }  // namespace
 
-bool write_text_file(const char* name, const char* text) {
+bool write_text_file(const char* name, const char* text, mode_t* lost) {
+  if (lost != nullptr) *lost = 0;
   // Memory is taken only before the first byte is written: a text that does not fit changes
   // nothing.
   try {
-    return write_text_bytes(name, text);
+    return write_text_bytes(name, text, lost);
   } catch (const std::bad_alloc&) {
     errno = ENOMEM;
     return false;

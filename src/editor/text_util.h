@@ -7,6 +7,8 @@
 // text work in place.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -150,8 +152,10 @@ bool txt_equal(const char* a, const char* b);
 // text past the limit on file sizes is refused (EFBIG) before the first byte; the old bytes that
 // would be overwritten are kept in memory to be put back, and where the file cannot be read the
 // space for the whole new length is reserved instead. True only when every byte was written; on
-// failure errno tells why (ENOMEM: the text and the kept bytes do not fit in memory).
-bool write_text_file(const char* name, const char* text);
+// failure errno tells why (ENOMEM: the text and the kept bytes do not fit in memory). The
+// set-user-ID and set-group-ID bits a file written in place had are kept where the system lets
+// the user set them again; lost, when given, gets those it lost (0 when none).
+bool write_text_file(const char* name, const char* text, mode_t* lost = nullptr);
 // A pipe or device that takes nothing of the text for so long ends the write (ETIMEDOUT).
 inline constexpr int kWriteStallSeconds = 5;
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -308,6 +309,53 @@ TEST_F(EditorTest, AFileMadeWhileAQuestionIsShownIsReplacedOnlyWhenTheUserSaysSo
   EXPECT_TRUE(editor.modified());
 }
 
+// The edited file, deleted before the save began, is made again by another program while a
+// question is shown: what is at the name just before the write is another text, asked about.
+TEST_F(EditorTest, AFileMadeAgainWhileAQuestionIsShownIsReplacedOnlyWhenTheUserSaysSo) {
+  for (Answer last : {Answer::kNo, Answer::kYes}) {
+    std::string name = dir.write("w.txt", "caf\xE9\r\n");
+    open("w.txt");
+    type("\xD0\x96");  // no Windows Latin: asked whether to save as UTF-8
+    ASSERT_EQ(::unlink(name.c_str()), 0);
+    host.while_asked = [&](const std::string& question) {
+      if (question.find("as UTF-8?") != std::string::npos) dir.write("w.txt", "theirs");
+    };
+    host.questions.clear();
+    host.answers = {Answer::kYes, last};
+    editor.editor_command(kCmdSave);
+    host.while_asked = nullptr;
+    ASSERT_EQ(host.questions.size(), 2u);
+    EXPECT_NE(host.questions[1].find("has changed on the disk"), std::string::npos);
+    EXPECT_EQ(ScratchFolder::read(name),
+              last == Answer::kYes ? "caf\xC3\xA9\r\n\xD0\x96" : "theirs");
+    EXPECT_EQ(editor.modified(), last != Answer::kYes);
+    host.answers = {Answer::kNo};  // the next Open drops the text
+  }
+}
+
+// The toolkit's undo would bring the edits of one text into the next: every new text, and a
+// text saved under another name, starts with nothing to undo; a plain save keeps the edits.
+TEST_F(EditorTest, EveryNewTextStartsWithNothingToUndo) {
+  dir.write("a.txt", "a");
+  auto cleared = [&](const std::function<void()>& command) {
+    int before = host.undo_cleared;
+    command();
+    return host.undo_cleared > before;
+  };
+  EXPECT_TRUE(cleared([&] { open("a.txt"); }));
+  EXPECT_TRUE(cleared([&] { open("missing.txt"); }));  // the user has let the text go
+  type("x");
+  EXPECT_FALSE(cleared([&] { editor.editor_command(kCmdSave); }));
+  type("y");
+  host.save_choices = {dir.path("a.txt")};  // Save As onto itself
+  EXPECT_FALSE(cleared([&] { editor.editor_command(kCmdSaveAs); }));
+  host.save_choices = {dir.path("b.txt")};
+  EXPECT_TRUE(cleared([&] { editor.editor_command(kCmdSaveAs); }));
+  EXPECT_TRUE(cleared([&] { editor.editor_command(kCmdNew); }));
+  host.open_choices = {std::nullopt};
+  EXPECT_FALSE(cleared([&] { editor.editor_command(kCmdOpen); }));  // cancelled: nothing changes
+}
+
 // Memory for the copies of a large text runs out before anything is written: the save stops
 // with a message, and the editor and its text stay.
 TEST_F(EditorTest, ASaveWithoutMemoryForTheTextStopsWithAMessage) {
@@ -410,6 +458,7 @@ TEST_F(EditorTest, SaveAppendsTxtOnlyWhenTheNameHoldsNoTxtInAnyCase) {
       {"notes.TXT",     "notes.TXT"},       // in any case
       {"plain.txt",     "plain.txt"},
       {"old.txt.d/report", "old.txt.d/report.txt"},  // the file's name, not its folder's
+      {"draft.txt\\v2",  "draft.txt\\v2"},     // a backslash is part of the name
   };
   // clang-format on
   ASSERT_EQ(::mkdir(dir.path("old.txt.d").c_str(), 0755), 0);

@@ -35,6 +35,7 @@ class FakeHost : public Host {
   std::string text;
   std::string title;
   bool closed = false;
+  int undo_cleared = 0;  // times the edits so far were made impossible to undo
 
   Answer ask_yes_no(const std::string& caption, const std::string& question) override {
     questions.push_back(caption + ": " + question);
@@ -64,8 +65,9 @@ class FakeHost : public Host {
   bool read_file(const std::string& name, std::string& bytes, std::string& error) override {
     return read_text(name, bytes, error, longest_text);
   }
-  bool write_file(const std::string& name, const std::string& bytes, std::string& error) override {
-    return write_text(name, bytes, error);
+  bool write_file(const std::string& name, const std::string& bytes, std::string& error,
+                  std::string& lost) override {
+    return write_text(name, bytes, error, lost);
   }
   bool file_exists(const std::string& name) override { return tessaly::file_exists(name); }
   bool same_file(const std::string& a, const std::string& b) override {
@@ -77,7 +79,11 @@ class FakeHost : public Host {
     if (out_of_memory) throw std::bad_alloc();
     return text;
   }
-  void set_edit_text(const std::string& t) override { text = t; }
+  void set_edit_text(const std::string& t) override {
+    text = t;
+    ++undo_cleared;
+  }
+  void clear_undo() override { ++undo_cleared; }
   void set_title(const std::string& t) override { title = t; }
   void close_window() override { closed = true; }
 

@@ -173,10 +173,11 @@ TEST(System, AFileCutShortWhileItIsReadIsSaidToHaveChanged) {
 
 TEST(System, WriteRefusesATextItCannotWriteWhole) {
   ScratchFolder dir;
-  std::string error;
-  EXPECT_FALSE(write_text(dir.path("t.txt"), std::string("a\0b", 3), error));
+  std::string error, lost;
+  EXPECT_FALSE(write_text(dir.path("t.txt"), std::string("a\0b", 3), error, lost));
   EXPECT_NE(::access(dir.path("t.txt").c_str(), F_OK), 0);
-  ASSERT_TRUE(write_text(dir.path("t.txt"), "a\nb", error));
+  ASSERT_TRUE(write_text(dir.path("t.txt"), "a\nb", error, lost));
+  EXPECT_EQ(lost, "");
   EXPECT_EQ(ScratchFolder::read(dir.path("t.txt")), "a\r\nb");
 }
 
@@ -212,8 +213,8 @@ TEST(System, AWriteIntoAPipeNobodyReadsEndsWithAReason) {
   });
   auto old_pipe = std::signal(SIGPIPE, SIG_IGN);  // as the editor has it
   auto start = std::chrono::steady_clock::now();
-  std::string error;
-  EXPECT_FALSE(write_text(fifo, std::string(1 << 20, 'x'), error));
+  std::string error, lost;
+  EXPECT_FALSE(write_text(fifo, std::string(1 << 20, 'x'), error, lost));
   auto waited = std::chrono::steady_clock::now() - start;
   written.set_value();
   closer.join();
@@ -225,10 +226,11 @@ TEST(System, AWriteIntoAPipeNobodyReadsEndsWithAReason) {
 
 TEST(System, AWriteOverTheSizeLimitSaysSo) {
   ScratchFolder dir;
-  std::string error;
+  std::string error, lost;
   int code = 0;
   bool written = testing::under_size_limit(
-      4096, [&] { return write_text(dir.path("t.txt"), std::string(10000, 'x'), error); }, code);
+      4096, [&] { return write_text(dir.path("t.txt"), std::string(10000, 'x'), error, lost); },
+      code);
   EXPECT_FALSE(written);
   EXPECT_EQ(error, "File too large");  // not a word of reading
 }

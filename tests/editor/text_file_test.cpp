@@ -433,6 +433,38 @@ TEST(TextFile, AnotherOwnersFileKeepsItsOwnerGroupAndMode) {
   }
 }
 
+// The system clears the set-ID bits of a file its user writes without the right to set them.
+// Written in place, a file gets them back where its owner may set them; those it loses are told.
+TEST(TextFile, AFileWrittenInPlaceKeepsItsSetIdBitsWhereItMay) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a file to a group its user is not of";
+  const testing::BoundUser user = testing::bound_user();
+  // clang-format off
+  struct Case { const char* what; gid_t gid; mode_t mode; mode_t lost; } const cases[] = {
+      {"the owner's own group",       user.gid, 06754, 0},
+      {"a group the owner is not of", 0,        02754, S_ISGID},
+  };
+  // clang-format on
+  ScratchFolder dir;
+  ASSERT_EQ(::chmod(dir.folder().c_str(), 0755), 0);  // the user may reach the file
+  for (const Case& c : cases) {
+    std::string name = dir.write("t.txt", "old");
+    ASSERT_EQ(::link(name.c_str(), dir.path("t2.txt").c_str()), 0);  // two names: in place
+    ASSERT_EQ(::chown(name.c_str(), user.uid, c.gid), 0);
+    ASSERT_EQ(::chmod(name.c_str(), c.mode), 0);
+    testing::as_bound_user([&] {
+      mode_t lost = 0777;
+      EXPECT_TRUE(write_text_file(name.c_str(), "new\n", &lost)) << c.what;
+      EXPECT_EQ(lost, c.lost) << c.what;
+    });
+    EXPECT_EQ(ScratchFolder::read(name), "new\r\n") << c.what;
+    struct stat after {};
+    ASSERT_EQ(::stat(name.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, c.mode & ~c.lost) << c.what;
+    ::unlink(name.c_str());
+    ::unlink(dir.path("t2.txt").c_str());
+  }
+}
+
 TEST(TextFile, ALinkToAFileNotYetThereCreatesTheFileItNames) {
   ScratchFolder dir;
   ASSERT_EQ(::mkdir(dir.path("sub").c_str(), 0755), 0);

@@ -172,14 +172,6 @@ class PieceDriver : public Fl_Xlib_Graphics_Driver {
   }
 };
 
-// Bytes selected in the buffer, 0 when nothing is.
-std::size_t selected_bytes(Fl_Text_Buffer* buffer) {
-  int start = 0, end = 0;
-  return buffer->selection_position(&start, &end) != 0 && end > start
-             ? static_cast<std::size_t>(end - start)
-             : 0;
-}
-
 // The main window, drawn through PieceDriver, which takes over the display's drawing before
 // anything is drawn.
 PieceDriver& piece_driver() {
@@ -301,14 +293,23 @@ EditorFont create_editor_font() { return EditorFont{FL_COURIER, 15}; }
 
 EditControl::EditControl(int x, int y, int w, int h, Editor& editor)
     : Fl_Text_Editor(x, y, w, h), editor_(editor) {
-  // Every key the control copies or cuts with.
-  for (int key : {int{'c'}, int{'x'}, FL_Insert, FL_Delete}) {
+  // Every key the control copies, cuts or pastes with.
+  for (int key : {int{'c'}, int{'x'}, int{'v'}, FL_Insert, FL_Delete}) {
     for (int state : {FL_CTRL, FL_SHIFT}) {
       Key_Func bound = bound_key_function(key, state);
       if (bound == kf_copy) add_key_binding(key, state, copy_told);
       if (bound == kf_cut) add_key_binding(key, state, cut_told);
+      if (bound == kf_paste) add_key_binding(key, state, paste_asked);
     }
   }
+}
+
+int EditControl::paste_asked(int, Fl_Text_Editor* control) {
+  // The selection goes when the pasted text comes, in its place, so that a paste refused for
+  // want of memory leaves it where it is (the toolkit's own key removes it first).
+  Fl::paste(*control, 1);
+  control->show_insert_position();
+  return 1;
 }
 
 int EditControl::copy_told(int key, Fl_Text_Editor* control) {
@@ -318,7 +319,7 @@ int EditControl::copy_told(int key, Fl_Text_Editor* control) {
 int EditControl::cut_told(int key, Fl_Text_Editor* control) { return copied(key, control, kf_cut); }
 
 int EditControl::copied(int key, Fl_Text_Editor* control, Key_Func copy) {
-  std::size_t selected = selected_bytes(control->buffer());
+  std::size_t selected = static_cast<EditControl*>(control)->text().selected_bytes();
   int used = copy(key, control);
   if (selected > 0) {
     // The toolkit hands the clipboard to another program in one request, whose size the server
@@ -336,21 +337,34 @@ int EditControl::copied(int key, Fl_Text_Editor* control, Key_Func copy) {
   return used;
 }
 
-int EditControl::handle(int event) {
-  if (event != FL_PASTE || Fl::event_text() == nullptr) return Fl_Text_Editor::handle(event);
+int EditControl::paste() {
   // Pasted or dropped text enters as valid UTF-8, whatever form the other program offered, in
   // the place of the selection and within the longest text.
-  std::size_t length = static_cast<std::size_t>(buffer()->length()) - selected_bytes(buffer());
+  EditBuffer& buffer = text();
+  std::size_t selected = buffer.selected_bytes();
+  std::size_t length = buffer.size() - selected;
   std::size_t room = length < kLongestText ? kLongestText - length : 0;
-  std::string text;
-  if (!editor_.text_to_paste(std::string_view(Fl::event_text(), Fl::event_length()), text, room)) {
+  std::string pasted;
+  try {
+    if (!editor_.text_to_paste(std::string_view(Fl::event_text(), Fl::event_length()), pasted,
+                               room)) {
+      return 1;
+    }
+  } catch (const std::bad_alloc&) {
+    editor_.no_memory();
+    return 1;
+  }
+  // The pasted text may lengthen the longest line drawn.
+  Blocks need = buffer.remove_need(selected).add(buffer.insert_need(pasted.size(), selected));
+  if (!need.add(longest_line() + pasted.size() + 1).available()) {
+    editor_.no_memory();
     return 1;
   }
   char* offered = Fl::e_text;
   int offered_length = Fl::e_length;
-  Fl::e_text = text.data();
-  Fl::e_length = static_cast<int>(text.size());
-  int used = Fl_Text_Editor::handle(event);
+  Fl::e_text = pasted.data();
+  Fl::e_length = static_cast<int>(pasted.size());
+  int used = Fl_Text_Editor::handle(FL_PASTE);
   Fl::e_text = offered;
   Fl::e_length = offered_length;
   return used;
@@ -358,11 +372,19 @@ int EditControl::handle(int event) {
 
 void EditControl::draw() {
   piece_driver().forget();
+  // Without the memory for a copy of a line shown, the old picture stays; said once, after the
+  // drawing (a message box is drawn in its turn).
+  if (!Blocks().add(longest_line() + 1).available()) {
+    if (!undrawn_) Fl::add_timeout(0.0, say_no_memory, this);
+    undrawn_ = true;
+    return;
+  }
+  undrawn_ = false;
   Fl_Text_Editor::draw();
 }
 
 MainWindow::MainWindow(EditorFont font)
-    : editor_(*this), window_(make_window()), buffer_(std::make_unique<Fl_Text_Buffer>()) {
+    : editor_(*this), window_(make_window()), buffer_(std::make_unique<EditBuffer>()) {
   window_->xclass("CODEVIEW");
   window_->color(FL_LIGHT2);
   window_->callback(window_closing, this);
@@ -380,7 +402,10 @@ MainWindow::MainWindow(EditorFont font)
 
 MainWindow::~MainWindow() {
   buffer_->remove_modify_callback(text_modified, this);
-  edit_->buffer(nullptr);
+  // The window goes before the buffer it shows: taken from the edit control first, the buffer
+  // would be copied whole for the control's listeners, which a large text may lack the memory
+  // for.
+  window_.reset();
 }
 
 void MainWindow::build_menu() {
@@ -474,8 +499,9 @@ bool MainWindow::read_file(const std::string& name, std::string& text, std::stri
   return read_text(name, text, error, kLongestText);
 }
 
-bool MainWindow::write_file(const std::string& name, const std::string& text, std::string& error) {
-  return write_text(name, text, error);
+bool MainWindow::write_file(const std::string& name, const std::string& text, std::string& error,
+                            std::string& lost) {
+  return write_text(name, text, error, lost);
 }
 
 bool MainWindow::file_exists(const std::string& name) { return tessaly::file_exists(name); }
@@ -488,20 +514,11 @@ std::string MainWindow::file_state(const std::string& name) { return tessaly::fi
 
 std::size_t MainWindow::text_limit() { return kLongestText; }
 
-std::string MainWindow::edit_text() {
-  char* text = buffer_->text();
-  std::string copy = text != nullptr ? text : "";
-  std::free(text);
-  return copy;
-}
+std::string MainWindow::edit_text() { return buffer_->copy_text(); }
 
-void MainWindow::set_edit_text(const std::string& text) {
-  buffer_->text(text.c_str());
-  // The buffer keeps the last edit's undo record across a new text, and undoing it would edit
-  // the new text: switching undo off and on drops that record.
-  buffer_->canUndo(0);
-  buffer_->canUndo(1);
-}
+void MainWindow::set_edit_text(const std::string& text) { buffer_->replace_text(text); }
+
+void MainWindow::clear_undo() { buffer_->forget_edits(); }
 
 void MainWindow::set_title(const std::string& title) { window_->copy_label(title.c_str()); }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "editor/editor.h"
+#include "editor/fltk/edit_buffer.h"
 
 namespace tessaly {
 
@@ -21,7 +22,8 @@ struct EditorFont {
 };
 EditorFont create_editor_font();
 
-// The edit control: FLTK's text editor, with pasted and dropped text made fit for it.
+// The edit control: FLTK's text editor, with pasted and dropped text made fit for it, and every
+// edit that would take more memory than can be had refused with a message.
 class EditControl : public Fl_Text_Editor {
  public:
   // Copy and Cut keys tell when the text copied is too long for other programs.
@@ -34,10 +36,24 @@ class EditControl : public Fl_Text_Editor {
  private:
   static int copy_told(int key, Fl_Text_Editor* control);
   static int cut_told(int key, Fl_Text_Editor* control);
+  static int paste_asked(int key, Fl_Text_Editor* control);
   // Tells the editor how many bytes are selected, once copy (kf_copy or kf_cut) has copied them.
   static int copied(int key, Fl_Text_Editor* control, Key_Func copy);
 
+  EditBuffer& text() { return *static_cast<EditBuffer*>(buffer()); }
+  int paste();
+  // The memory the toolkit takes for what the key pressed does.
+  Blocks key_need();
+  // The most bytes a selection extended by the key (with Shift) may hold.
+  std::size_t extended_selection(int key);
+  // The toolkit copies a whole line each time it draws or measures it: the longest of the lines
+  // shown and of the cursor's line and its neighbours, which Up and Down measure.
+  std::size_t longest_line();
+  static void say_no_memory(void* self);
+
   Editor& editor_;
+  bool refused_ = false;  // a mouse press was refused: said once the button is let go
+  bool undrawn_ = false;  // the last drawing was left out for want of memory, and said
 };
 
 class MainWindow : public Host {
@@ -55,13 +71,15 @@ class MainWindow : public Host {
   bool start_program(const std::string& program, const std::string& argument,
                      std::string& error) override;
   bool read_file(const std::string& name, std::string& text, std::string& error) override;
-  bool write_file(const std::string& name, const std::string& text, std::string& error) override;
+  bool write_file(const std::string& name, const std::string& text, std::string& error,
+                  std::string& lost) override;
   bool file_exists(const std::string& name) override;
   bool same_file(const std::string& a, const std::string& b) override;
   std::string file_state(const std::string& name) override;
   std::size_t text_limit() override;
   std::string edit_text() override;
   void set_edit_text(const std::string& text) override;
+  void clear_undo() override;
   void set_title(const std::string& title) override;
   void close_window() override;
 
@@ -78,7 +96,7 @@ class MainWindow : public Host {
   std::unique_ptr<Fl_Double_Window> window_;
   Fl_Menu_Bar* menu_ = nullptr;  // owned by the window
   EditControl* edit_ = nullptr;  // owned by the window
-  std::unique_ptr<Fl_Text_Buffer> buffer_;
+  std::unique_ptr<EditBuffer> buffer_;
   std::string folder_;  // where the last file dialog ended
 };
 

@@ -4,10 +4,13 @@ and checks the files on disk and the window title.
 usage: scenarios.py SCENARIO TESSALY CLOSE_WINDOW SCREENSHOT_FOLDER
        scenarios.py --list
 """
+import fcntl
 import os
+import resource
 import stat
 import subprocess
 import sys
+import threading
 import time
 
 from x11_session import Failure, Session
@@ -16,8 +19,13 @@ UNTITLED = 'MERVADON Untitled.txt'
 
 
 def expect(what, got, want):
-    if got != want:
+    if got == want:
+        return
+    if len(repr(got)) + len(repr(want)) < 1000:
         raise Failure('%s: got %r, want %r' % (what, got, want))
+    at = next((i for i, (g, w) in enumerate(zip(got, want)) if g != w), min(len(got), len(want)))
+    raise Failure('%s: %d items, want %d; they differ from %d on: got %r, want %r'
+                  % (what, len(got), len(want), at, got[at:at + 40], want[at:at + 40]))
 
 
 def titled(s, name):
@@ -426,6 +434,244 @@ def undo_starts_afresh(s):
     expect('new text', s.read('after.txt'), b'')
 
 
+def undo_keeps_to_its_text(s):
+    """The toolkit keeps the last removal's text across a new text: typing at its place and undoing
+    must not bring the line of one file into another, opened or new."""
+    s.write('a.txt', b'SECRET first line of a\r\nrest of a\r\n')
+    s.write('b.txt', b'text of b')
+    s.start()
+    open_file(s, 'a.txt')
+    s.key('ctrl+Home', 'shift+End', 'Delete')
+    s.key('ctrl+o')
+    s.answer_prompt('n')
+    s.choose('Open', 'b.txt')
+    s.wait_title(titled(s, 'b.txt'))
+    s.type('new ')
+    s.key('ctrl+z')
+    save_opened(s, 'b.txt')
+    expect('b.txt', s.read('b.txt'), b'text of b')
+
+    open_file(s, 'a.txt')
+    s.key('ctrl+Home', 'shift+End', 'Delete')
+    save_opened(s, 'a.txt')
+    s.key('ctrl+n')
+    s.wait_title(UNTITLED)
+    s.type('new ')
+    s.key('ctrl+z')
+    s.key('ctrl+s')
+    s.choose('Save As', 'fresh')
+    s.wait('the save', lambda: os.path.exists(s.path('fresh.txt')))
+    expect('new text', s.read('fresh.txt'), b'')
+    # A text saved under another name starts afresh too.
+    s.type('kept')
+    s.key('BackSpace', 'BackSpace')
+    menu_save_as(s)
+    s.choose('Save As', 'other')
+    s.wait_title(titled(s, 'other.txt'))
+    s.type('!')
+    s.key('ctrl+z')
+    save_opened(s, 'other.txt')
+    expect('other name', s.read('other.txt'), b'ke')
+
+
+def file_made_again_while_asked(s):
+    """A file deleted before the save and made again by another program while a question of the
+    save is shown is another program's text: replaced only when the user says so."""
+    s.write('latin.txt', b'caf\xe9\r\n')
+    s.start()
+    open_file(s, 'latin.txt')
+    os.unlink(s.path('latin.txt'))
+    s.key('ctrl+End')
+    s.paste('\u0142')  # Windows Latin lacks it: asked whether to save as UTF-8
+    s.key('ctrl+s')
+    s.wait_window('^Save$')
+    s.write('latin.txt', b'theirs\r\n')
+    s.answer_prompt('y', caption='Save')
+    s.answer_prompt('n', shot='-made-again', caption='Save')
+    expect('their text', s.read('latin.txt'), b'theirs\r\n')
+    s.key('ctrl+s')
+    s.answer_prompt('y', caption='Save')
+    s.answer_prompt('y', caption='Save')
+    s.wait('the save', lambda: s.read('latin.txt') != b'theirs\r\n')
+    expect('saved', s.read('latin.txt'), 'caf\u00e9\r\n\u0142'.encode())
+
+
+def read_slowly(path, got):
+    """Reads the pipe at 400 bytes every 0.6 seconds, through a pipe of one page (4096 bytes),
+    whose page is free again only after more than 5 seconds."""
+    fd = os.open(path, os.O_RDONLY | os.O_NONBLOCK)
+    fcntl.fcntl(fd, 1031, 4096)  # F_SETPIPE_SZ
+    started = False
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        try:
+            chunk = os.read(fd, 400)
+        except BlockingIOError:
+            time.sleep(0.05)
+            continue
+        if not chunk:
+            if started:
+                break
+            time.sleep(0.05)
+            continue
+        started = True
+        got.append(chunk)
+        time.sleep(0.6)
+    os.close(fd)
+
+
+def slow_pipe_reader(s):
+    """A reader that takes the text slowly but steadily gets all of it."""
+    text = (b'x' * 98 + b'\r\n') * 45  # more than the pipe's one page
+    s.write('slow.txt', text)
+    os.mkfifo(s.path('pipe.txt'))
+    s.start()
+    open_file(s, 'slow.txt')
+    got = []
+    reader = threading.Thread(target=read_slowly, args=(s.path('pipe.txt'), got))
+    reader.start()
+    menu_save_as(s)
+    s.choose('Save As', 'pipe.txt')
+    s.answer_prompt('y', caption='Save')  # pipe.txt is there: replace it
+    reader.join(60)
+    s.no_window('^Save$')
+    expect('read from the pipe', b''.join(got), text)
+    s.wait_title(titled(s, 'pipe.txt'))
+
+
+def backslash_in_name(s):
+    """A backslash is part of a file's name: the name holds ".txt" already."""
+    s.start()
+    s.type('draft')
+    s.key('ctrl+s')
+    s.choose('Save As', 'draft.txt\\v2')
+    s.wait_title(titled(s, 'draft.txt\\v2'))
+    expect('files', os.listdir(s.work), ['draft.txt\\v2'])
+    expect('saved', s.read('draft.txt\\v2'), b'draft')
+
+
+def set_id_bits(s):
+    """A file written in place by a user who is not of its group loses its set-group-ID bit, which
+    is said; the owner of a group keeps the set-ID bits of a file written in place."""
+    if os.geteuid() != 0:
+        print('needs root to give a file to a group its user is not of: nothing checked')
+        return
+    s.as_bound_user()
+    lost = s.write('lost.txt', b'old\r\n')
+    os.chown(lost, s.user[0], 0)  # of a group the user is not of
+    os.chmod(lost, 0o2754)
+    kept = s.write('kept.txt', b'old\r\n')
+    s.give(kept)
+    os.chmod(kept, 0o6754)
+    os.link(kept, s.path('kept-too.txt'))  # two names: written in place
+    s.start()
+    open_file(s, 'lost.txt')
+    s.key('ctrl+End')
+    s.type('new')
+    s.key('ctrl+s')
+    s.dismiss('Save', shot='-lost')
+    expect('saved', s.read('lost.txt'), b'old\r\nnew')
+    expect('mode', stat.S_IMODE(os.stat(lost).st_mode), 0o754)
+    s.key('ctrl+n')  # saved: no question
+    s.wait_title(UNTITLED)
+    open_file(s, 'kept.txt')
+    s.key('ctrl+End')
+    s.type('new')
+    s.key('ctrl+s')
+    s.wait('the save', lambda: s.read('kept.txt') == b'old\r\nnew')
+    s.no_window('^Save$')
+    expect('mode', stat.S_IMODE(os.stat(kept).st_mode), 0o6754)
+
+
+def vm_size(pid):
+    with open('/proc/%d/status' % pid) as f:
+        for line in f:
+            if line.startswith('VmSize:'):
+                return int(line.split()[1]) * 1024
+    raise Failure('no size of tessaly')
+
+
+def start_measured(s):
+    """Starts tessaly and gives the size of its address space then; None for a program that a
+    sanitizer maps (terabytes of shadow memory), which no limit suits."""
+    s.start()
+    size = vm_size(s.proc.pid)
+    if size > 1 << 40:
+        print('a sanitizer maps %d bytes: no limit suits it, nothing checked' % size)
+        return None
+    return size
+
+
+def limit_address_space(s, size):
+    """Limits the address space of the running tessaly to size bytes (None: no limit)."""
+    soft = resource.RLIM_INFINITY if size is None else size
+    resource.prlimit(s.proc.pid, resource.RLIMIT_AS, (soft, resource.RLIM_INFINITY))
+
+
+def memory_runs_out(s):
+    """Under a limit on its address space, the commands that the toolkit would take hundreds of
+    megabytes for stop with a message, and the editor goes on with its text."""
+    size = 300000000
+    line = b'x' * 99 + b'\n'
+    s.write('big.txt', line * (size // len(line)))
+    s.write('small.txt', b'small\r\n')
+    base = start_measured(s)
+    if base is None:
+        return
+
+    def limit(extra):
+        limit_address_space(s, None if extra is None else base + extra)
+
+    open_file(s, 'small.txt')
+    limit(size * 3 // 2)  # the text read, but not the toolkit's buffer beside it
+    s.key('ctrl+o')
+    s.choose('Open', 'big.txt')
+    s.dismiss('Memory', shot='-open')
+    expect('title', s.title(), titled(s, 'small.txt'))
+    limit(size * 5 // 2)  # the text, but not two copies of it beside
+    open_file(s, 'big.txt')
+    s.key('ctrl+a')  # copied as the primary selection
+    s.dismiss('Memory')
+    s.key('ctrl+shift+End')  # selects it all, with no copy
+    s.key('ctrl+c')
+    s.dismiss('Memory')
+    s.key('ctrl+x')
+    s.dismiss('Memory')
+    limit(size * 3 // 2)  # no copy of the buffer with a larger gap
+    s.type('z')  # in the place of the whole text
+    s.dismiss('Memory')
+    s.key('ctrl+Home')
+    s.offer_clipboard('UTF8_STRING', b'p' * 15000000)
+    s.key('ctrl+v')
+    s.wait_served()
+    s.dismiss('Memory', shot='-paste')
+    s.type('A')
+    limit(None)
+    s.key('ctrl+s')
+    s.wait('the save', lambda: os.path.getsize(s.path('big.txt')) != size)
+    expect('saved', s.read('big.txt'), b'A' + (b'x' * 99 + b'\r\n') * (size // len(line)))
+
+
+def memory_for_a_long_line(s):
+    """The toolkit copies a whole line to draw or measure it: on a line of tens of megabytes, a
+    key whose line it has no memory to copy stops with a message, and the editor goes on."""
+    size = 40000000  # each copy mapped apart, not kept by the allocator once freed
+    line = b'abcdefghij' * (size // 10)
+    s.write('line.txt', line)
+    base = start_measured(s)
+    if base is None:
+        return
+    open_file(s, 'line.txt')
+    limit_address_space(s, base + size * 3 // 2)  # the line, but no copy of it beside
+    s.key('Right')
+    s.dismiss('Memory', shot='-message')  # for the key, or for the drawing it would have asked
+    limit_address_space(s, None)
+    s.type('Z')
+    s.key('ctrl+s')
+    s.wait('the save', lambda: os.path.getsize(s.path('line.txt')) != size)
+    expect('saved', s.read('line.txt'), b'Z' + line)
+
+
 def typed_paths(s):
     elsewhere = os.path.join(s.root, 'elsewhere')
     os.mkdir(elsewhere)
@@ -672,8 +918,10 @@ def about(s):
 SCENARIOS = [new_open_save, lf_file_saved_as_crlf, txt_rule, cancel_paths, save_prompts,
              frame_close, exit_paths, full_disk, failed_writes_keep_running, write_protected_file,
              read_only_folder, unreadable_file, build, windows_latin, changed_on_disk,
-             undo_starts_afresh, typed_paths, save_as_existing, typed_dollar_and_tilde, long_line,
-             long_line_cursor, pasted_text, long_copy, copy_at_the_limit,
+             undo_starts_afresh, undo_keeps_to_its_text, file_made_again_while_asked,
+             slow_pipe_reader, backslash_in_name, set_id_bits, memory_runs_out,
+             memory_for_a_long_line, typed_paths, save_as_existing, typed_dollar_and_tilde,
+             long_line, long_line_cursor, pasted_text, long_copy, copy_at_the_limit,
              at_sign_names, dash_name, about]
 
 
