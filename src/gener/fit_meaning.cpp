@@ -448,6 +448,14 @@ uint64_t complement_frames(const Records& s, ptrdiff_t i) {
   bool plain = !participle_form(w) && entry_class(w) != 'G';
   bool ends = next == nullptr || next->subkind == '*' || mark_of(next, ".,;:!?)") ||
               (is_word(next) && holds("JQPp", entry_class(next)) && !word_text(next, "to"));
+  // Joined to a verb that ends the clause too ("The one submits and adopts;"; in "permit and
+  // encourage the use" the two share their object), or followed by the verb of the clause it
+  // ends ("who refuses to submit is labelled").
+  const in_word* after = s.at(i + 2);
+  const in_word* beyond = s.at(i + 3);
+  bool joined = coordinator(next) && is_word(after) && holds("Vh", entry_class(after)) &&
+                (beyond == nullptr || beyond->subkind == '*' || mark_of(beyond, ".,;:!?)"));
+  ends = ends || joined || (is_word(next) && holds("XYU", entry_class(next)));
   if (plain && ends) {
     uint64_t frames = 0;
     for (int f : kIntransitiveFrames) frames |= bit(f);
