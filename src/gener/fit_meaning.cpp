@@ -502,7 +502,9 @@ bool repeats_neighbour(const Records& s, ptrdiff_t i) {
   for (ptrdiff_t d = 1; d <= reach; ++d) {
     if (word_text(s.at(i - d), t) || word_text(s.at(i + d), t)) return true;
   }
-  return false;
+  // The last word of a replacement of several words is the next word: "Come down down".
+  const char* last = std::strrchr(t, ' ');
+  return last != nullptr && word_text(s.at(i + 1), last + 1);
 }
 
 }  // namespace
