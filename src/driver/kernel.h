@@ -186,13 +186,17 @@ class CKernel : public CEngine {
   // Whether a line-table entry holds a piece of a line cut for length (see m_nEntryCut).
   void SetEntryCut(int entry, bool cut);
   bool EntryCut(int entry) const;
-  // True, after a message where `says` points, when the output or a run log would be a file the
+  // True, after a message, when standard error, or standard output as the output, is a file the
+  // run reads (ReadFileWrittenBy). Ends the holding of the messages of start-up: a refusal of
+  // standard error goes where SettleMessages says.
+  bool StandardStreamWritesIntoReadFile(const char* outcome = "nothing was written");
+  // True, after a message on standard error, when the output or a run log would be a file the
   // run reads (its input, a dictionary, a list, an option file, the project), or the output a run
   // log: the run would read back what it writes, or empty a file before reading it. By name,
   // before they are opened.
-  bool WritesOverReadFile(const char* input_name, const char* output_name, std::FILE* says);
+  bool WritesOverReadFile(const char* input_name, const char* output_name);
   // The same for the output and run logs once open, by what is open (ReadFileWrittenBy).
-  bool WritesIntoReadFile(std::FILE* says, const char* outcome = "nothing was written");
+  bool WritesIntoReadFile(const char* outcome = "nothing was written");
   // A line of in-text switches: applied through the same checks as the command line; a refused
   // switch, a dictionary list that does not load, or a file read for them that the run writes
   // stops the run with the input's name and line.

@@ -60,7 +60,18 @@ bool writes_into(const char* write, const RunFile& file) {
 
 }  // namespace
 
-bool CKernel::WritesOverReadFile(const char* input_name, const char* output_name, std::FILE* says) {
+bool CKernel::StandardStreamWritesIntoReadFile(const char* outcome) {
+  // Echoed text and messages go to the error stream; an echo into the input never ends.
+  const std::string error_reads = ReadFileWrittenBy(stderr);
+  // Standard error that is a read file gets nothing more, this message neither.
+  std::FILE* says = SettleMessages(error_reads);
+  if (!error_reads.empty()) return RefuseWrite(says, "Standard error", error_reads, outcome);
+  if (m_bOutputToFile != 0) return false;
+  const std::string output_reads = ReadFileWrittenBy(stdout);
+  return !output_reads.empty() && RefuseWrite(stderr, "Standard output", output_reads, outcome);
+}
+
+bool CKernel::WritesOverReadFile(const char* input_name, const char* output_name) {
   // Every file the run reads: the input, and the dictionaries, lists, option files and project
   // it was started with. Writing one would empty it or feed the run its own output.
   std::vector<RunFile> reads;
@@ -84,19 +95,19 @@ bool CKernel::WritesOverReadFile(const char* input_name, const char* output_name
   writes.insert(writes.end(), logs.begin(), logs.end());
   for (const RunFile& write : writes) {
     for (const RunFile& read : reads) {
-      if (writes_into(write.name, read)) return RefuseWrite(says, write.label, read.label);
+      if (writes_into(write.name, read)) return RefuseWrite(stderr, write.label, read.label);
     }
   }
   // The output and a log written at once would mix their lines (and a new output empties the
   // log).
   for (const RunFile& log : logs) {
     if (m_bOutputToFile == 0 || !writes_into(log.name, writes[0])) continue;
-    return RefuseWrite(says, writes[0].label, "the run log " + std::string(log.name));
+    return RefuseWrite(stderr, writes[0].label, "the run log " + std::string(log.name));
   }
   return false;
 }
 
-bool CKernel::WritesIntoReadFile(std::FILE* says, const char* outcome) {
+bool CKernel::WritesIntoReadFile(const char* outcome) {
   std::vector<std::pair<std::FILE*, std::string>> writes;
   if (m_pLogFile1 != nullptr) writes.emplace_back(m_pLogFile1, "Run log " + m_LogNames[0]);
   if (m_pLogFile2 != nullptr) writes.emplace_back(m_pLogFile2, "Run log " + m_LogNames[1]);
@@ -104,11 +115,11 @@ bool CKernel::WritesIntoReadFile(std::FILE* says, const char* outcome) {
     writes.emplace_back(m_pOutputFile, std::string("Output file ") + GetOutputName());
   for (const auto& [stream, label] : writes) {
     const std::string read = ReadFileWrittenBy(stream);
-    if (!read.empty()) return RefuseWrite(says, label, read, outcome);
+    if (!read.empty()) return RefuseWrite(stderr, label, read, outcome);
   }
   for (std::size_t log = 0; m_bOutputToFile != 0 && log + 1 < writes.size(); ++log) {
     if (sl::platform::same_file(writes.back().first, writes[log].first))
-      return RefuseWrite(says, writes.back().second, "the run log " + m_LogNames[log], outcome);
+      return RefuseWrite(stderr, writes.back().second, "the run log " + m_LogNames[log], outcome);
   }
   return false;
 }
@@ -118,16 +129,7 @@ bool CKernel::RunWritesIntoReadFile() {
   if (m_bRunGoing == 0) return false;
   // The checks of start-up, over every file read so far.
   constexpr const char* kStops = "the run stops";
-  const std::string error_reads = ReadFileWrittenBy(stderr);
-  const std::string output_reads = m_bOutputToFile == 0 ? ReadFileWrittenBy(stdout) : "";
-  if (!error_reads.empty()) {
-    // Nothing more goes into it, this message neither.
-    RefuseWrite(SettleMessages(error_reads), "Standard error", error_reads, kStops);
-  } else if (!output_reads.empty()) {
-    RefuseWrite(stderr, "Standard output", output_reads, kStops);
-  } else if (!WritesIntoReadFile(stderr, kStops)) {
-    return false;
-  }
+  if (!StandardStreamWritesIntoReadFile(kStops) && !WritesIntoReadFile(kStops)) return false;
   m_bRunStopped = 1;
   return true;
 }
@@ -174,16 +176,7 @@ std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* outp
   // Every file the run reads is open, or known by name, before a message of start-up is shown
   // or a file written: the prefix list of the run loads first.
   const bool lists_loaded = LoadRunPrefixList() && m_bDataFileNotLoaded == 0;
-  // Echoed text and messages go to the error stream; an echo into the input never ends.
-  const std::string error_reads = ReadFileWrittenBy(stderr);
-  std::FILE* says = SettleMessages(error_reads);
-  const std::string output_reads = m_bOutputToFile == 0 ? ReadFileWrittenBy(stdout) : "";
-  if (!error_reads.empty() || !output_reads.empty()) {
-    RefuseWrite(says, error_reads.empty() ? "Standard output" : "Standard error",
-                error_reads.empty() ? output_reads : error_reads);
-    return 1;
-  }
-  if (WritesOverReadFile(input_name, output_name, says)) return 1;
+  if (StandardStreamWritesIntoReadFile() || WritesOverReadFile(input_name, output_name)) return 1;
   // A run without all of its dictionaries and lists would write a poor or untranslated copy
   // (and a new output would replace a good one): it stops before anything is written.
   if (!lists_loaded) {
@@ -222,7 +215,7 @@ std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* outp
   }
   // Compared again by what is now open: a name can reach a read file only once that is open
   // (/proc/self/fd/5 of the input).
-  if (WritesIntoReadFile(says)) {
+  if (WritesIntoReadFile()) {
     close_files();
     return 1;
   }
