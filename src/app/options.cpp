@@ -198,20 +198,25 @@ bool sl::read_dictionary_switch(const char* after_c, DictionarySwitch* parts) {
   return true;
 }
 
-bool sl::read_dictionary_priority(const char* text, std::uint8_t* priority) {
-  const bool hex = text[0] == '$';
-  const char* p = hex ? text + 1 : text;
-  unsigned value = 0;
-  const char* digits = p;
+const char* sl::read_digits(const char* p, bool hex, std::int64_t* value) {
+  std::int64_t n = 0;
   for (;; ++p) {
     const char c = upper_ascii(*p);
-    int digit = c >= '0' && c <= '9' ? c - '0' : -1;
-    if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    const int digit =
+        c >= '0' && c <= '9' ? c - '0' : (hex && c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1);
     if (digit < 0) break;
-    value = value * (hex ? 16 : 10) + static_cast<unsigned>(digit);
-    if (value > 255) return false;
+    if (n <= (std::int64_t{1} << 40)) n = n * (hex ? 16 : 10) + digit;
   }
-  if (p == digits || *p != 0) return false;
+  *value = n;
+  return p;
+}
+
+bool sl::read_dictionary_priority(const char* text, std::uint8_t* priority) {
+  const bool hex = text[0] == '$';
+  const char* digits = hex ? text + 1 : text;
+  std::int64_t value = 0;
+  const char* end = read_digits(digits, hex, &value);
+  if (end == digits || *end != 0 || value > 255) return false;
   *priority = static_cast<std::uint8_t>(value);
   return true;
 }

@@ -34,6 +34,10 @@ const char* detached_value(const char* token);
 // True when a number in the switch notation starts at p: a digit, or '$' and a hexadecimal digit.
 bool starts_number(const char* p);
 
+// Reads the digits at p, decimal or, with hex, hexadecimal (either case), into *value; past 2^40,
+// beyond every range a switch takes, the value grows no further. Where the digits end.
+const char* read_digits(const char* p, bool hex, std::int64_t* value);
+
 // True when the -C switch that the token starts names a dictionary list ("-CDEEN a.dic;b.dic"):
 // a language letter, a priority digit or a blank after the C, and a '.' after it. A number after
 // CE or CB is that form's value instead, whatever else the token holds.

@@ -38,16 +38,8 @@ const char* value_at(const char* p) {
 bool read_number(const char* text, std::int64_t min, std::int64_t max, std::int64_t* value) {
   const bool hex = text[0] == '$';
   const bool negative = text[0] == '-';
-  const char* p = hex || negative ? text + 1 : text;
   std::int64_t n = 0;
-  for (;; ++p) {
-    const char c = upper(*p);
-    const int digit =
-        c >= '0' && c <= '9' ? c - '0' : (hex && c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1);
-    if (digit < 0) break;
-    // Past every field's range, the number needs no more digits to be refused.
-    if (n <= (std::int64_t{1} << 40)) n = n * (hex ? 16 : 10) + digit;
-  }
+  const char* p = sl::read_digits(hex || negative ? text + 1 : text, hex, &n);
   while (is_blank(*p)) ++p;
   if (*p != 0) return false;
   *value = negative ? -n : n;
