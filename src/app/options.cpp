@@ -12,6 +12,7 @@
 
 #include "app/project.h"
 #include "platform/platform.h"
+#include "text/langcode.h"
 #include "text/sl_misc.h"
 #include "text/strlex.h"
 
@@ -173,7 +174,8 @@ bool sl::names_dictionary_list(const char* token) {
 }
 
 bool sl::read_dictionary_switch(const char* after_c, DictionarySwitch* parts) {
-  static constexpr const char* kPairs[] = {"DEEN", "ENDE", "ENRU", "RUEN"};
+  static constexpr const char* kPairs[] = {sl::kPairDeEn, sl::kPairEnDe, sl::kPairEnRu,
+                                           sl::kPairRuEn};
   const char* p = after_c;
   parts->place = (*p >= '0' && *p <= '9') ? *p++ : 0;
   while (is_blank(static_cast<unsigned char>(*p))) ++p;
