@@ -10,10 +10,11 @@ namespace tessaly {
 
 int EditControl::handle(int event) {
   EditBuffer& buffer = text();
-  // What the event leaves on the screen is drawn, and the lines it touches measured.
+  // What the event leaves on the screen is drawn, and the lines it touches measured (a paste
+  // measures them with the pasted text: see paste).
   Blocks lines;
   if (event == FL_KEYBOARD || event == FL_PUSH || event == FL_DRAG || event == FL_RELEASE ||
-      event == FL_MOUSEWHEEL || event == FL_PASTE) {
+      event == FL_MOUSEWHEEL) {
     lines.add(longest_line() + 1);
   }
   switch (event) {
