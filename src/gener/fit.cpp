@@ -195,7 +195,8 @@ bool determiner_word(const in_word* p) {
 // determiner or a possessive ("Eve's purchase of tomatoes"), or a preposition.
 bool read_as_noun(const Records& s, ptrdiff_t i) {
   const in_word* w = s.at(i);
-  const in_word* p = s.at(phrase_opener(s, i));
+  ptrdiff_t opener = phrase_opener(s, i);
+  const in_word* p = s.at(opener);
   if (!is_word(p)) {
     // At the start of a sentence or clause only a participle followed by its noun.
     const in_word* next = s.at(i + 1);
@@ -208,7 +209,7 @@ bool read_as_noun(const Records& s, ptrdiff_t i) {
   // its object after it.
   if (c == 'S') {
     const in_word* next = s.at(i + 1);
-    return phrase_opener(s, i) < i - 1 || (is_word(next) && holds("XYU", entry_class(next)));
+    return opener < i - 1 || (is_word(next) && holds("XYU", entry_class(next)));
   }
   // A preposition takes a noun, or a verb only in "ing" ("for purchase", "by buying").
   if (c == 'P' || c == 'p') return stroemicmp(p->text, "to") != 0 && entry_class(w) != 'G';

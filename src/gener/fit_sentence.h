@@ -150,6 +150,7 @@ class Records {
     }
     mark_quotations();
     find_title();
+    find_label();
     find_verse();
     find_named_terms();
   }
@@ -162,6 +163,8 @@ class Records {
   bool small_letters() const { return small_letters_; }
   // Most words of the sentence begin with a capital: a title or a heading.
   bool title() const { return title_; }
+  // The record at i stands in the label that opens the sentence before a colon.
+  bool in_label(ptrdiff_t i) const { return i < label_end_; }
   // The sentence runs over lines that begin with a capital: verse.
   bool verse() const { return verse_; }
   // The sentence writes the word (or its plural or singular) with a capital inside it, as a
@@ -175,6 +178,7 @@ class Records {
  private:
   void mark_quotations();
   void find_title();
+  void find_label();
   void find_verse();
   void find_named_terms();
 
@@ -182,6 +186,7 @@ class Records {
   std::vector<bool> quoted_;
   bool small_letters_ = false;
   bool title_ = false;
+  ptrdiff_t label_end_ = 0;  // the colon after the label, 0 when there is none
   bool verse_ = false;
   std::vector<const in_word*> named_;  // capitalised words inside the sentence
 };

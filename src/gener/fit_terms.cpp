@@ -113,19 +113,6 @@ bool in_fixed_phrase(const Records& s, ptrdiff_t i) {
   return false;
 }
 
-// A word of the few that open the sentence before a colon: the label of what follows
-// ("Velocity: the speed of the brush", "Open new tabs adjacent to current tab: If selected").
-bool label_before_colon(const Records& s, ptrdiff_t i) {
-  int words = 0;
-  for (ptrdiff_t p = 0; p < static_cast<ptrdiff_t>(s.size()); ++p) {
-    const in_word* r = s.at(p);
-    if (is_delimiter(r, ':')) return p > i;
-    if (mark_of(r, ".;!?")) return false;
-    if (text_word(r) && ++words > kLabelWords) return false;
-  }
-  return false;
-}
-
 // What stands between the items of a list: a comma, a colon or a bracket (or the sentence's
 // edge), and an "and" or "or" after it.
 bool list_mark(const in_word* r) { return r == nullptr || !is_word(r) || coordinator(r); }
@@ -208,6 +195,21 @@ void Records::mark_quotations() {
   }
 }
 
+// The few words that open the sentence before a colon are the label of what follows
+// ("Velocity: the speed of the brush", "Open new tabs adjacent to current tab: If selected").
+void Records::find_label() {
+  int words = 0;
+  for (size_t k = 0; k < all_.size(); ++k) {
+    const in_word* r = all_[k];
+    if (is_delimiter(r, ':')) {
+      label_end_ = static_cast<ptrdiff_t>(k);
+      return;
+    }
+    if (mark_of(r, ".;!?")) return;
+    if (text_word(r) && ++words > kLabelWords) return;
+  }
+}
+
 // Verse: a sentence whose lines go on with a capital, which shows as two words at least that a
 // capital opens after a word in small letters where no name would stand: "sense In calling that
 // a year Which does no more than just commence Before the end is near?". Its words make its
@@ -263,8 +265,8 @@ bool Records::named_term(const in_word* w) const {
 
 bool term_or_mention(const Records& s, ptrdiff_t i) {
   return s.quoted(i) || s.title() || s.verse() || s.named_term(s.at(i)) || labelled_noun(s, i) ||
-         compound_noun(s, i) || in_fixed_phrase(s, i) || label_before_colon(s, i) ||
-         list_item(s, i) || defined_word(s, i) || named_as_word(s, i) || before_hyphen(s, i) ||
+         compound_noun(s, i) || in_fixed_phrase(s, i) || s.in_label(i) || list_item(s, i) ||
+         defined_word(s, i) || named_as_word(s, i) || before_hyphen(s, i) ||
          comparison_over_several(s, i);
 }
 
