@@ -133,6 +133,14 @@ std::int16_t CEngine::LoadBaseDictionaries(DicListEntry* list) {
     }
     LoadDicList(nullptr, 1);
   } else {
+    // Places set into the list of start-up are places of the base pair's list.
+    DicListEntry* entries = list != nullptr ? list : sl::g_dic_list_cursor;
+    for (int i = 0; m_bDicPlacesOverBase != 0 && entries != nullptr && i < 2; ++i) {
+      if (entries[i].path != nullptr) continue;
+      entries[i].path = sl_misc_strdup(
+          (std::string(GetDictionaryDir()) + (i == 0 ? kBaseDictionary : kBaseGrammar)).c_str());
+      entries[i].kind = static_cast<std::uint8_t>(i);
+    }
     LoadDicList(list, 1);
   }
   RenumberDictionaries();
@@ -168,6 +176,7 @@ std::int16_t CEngine::LoadDicList(DicListEntry* list, std::int16_t report) {
   }
   m_nDicListSet = 0;
   m_nDicListCount = 0;
+  m_bDicPlaceGiven = m_bDicPlacesOverBase = 0;
   return result;
 }
 
@@ -316,12 +325,14 @@ std::int16_t CEngine::SetDicList(const char* head, const char* list) {
     index = m_nDicListCount;
   } else {
     index = head[0] - '0';
+    if (m_nDicListCount == 0 && entries[0].path == nullptr) m_bDicPlacesOverBase = 1;
+    m_bDicPlaceGiven = 1;
   }
 
   CStrLex lex(";, \t)");
   char name[sl::kOptionLineSize];
-  for (const char* p = lex.First(list, name); p != nullptr && index < sl::kDicListUsed;
-       p = lex.Next(name)) {
+  const char* p = lex.First(list, name);
+  for (; p != nullptr && index < sl::kDicListUsed; p = lex.Next(name)) {
     if (lex.LastLen() >= static_cast<short>(sizeof name)) continue;  // longer than any path we keep
     release(entries[index]);
     std::uint8_t priority = 0;
@@ -338,9 +349,37 @@ std::int16_t CEngine::SetDicList(const char* head, const char* list) {
     }
     index = m_nDicListCount;
   }
-  if (index >= sl::kDicListUsed) return 0;
+  // A list that fills the last place is whole; one with a name left over is not.
+  if (p != nullptr && !one) return 0;
   m_nDicListSet = 1;
   return 1;
+}
+
+std::int16_t CEngine::SetDicSwitch(const char* head) {
+  sl::DictionarySwitch parts{};
+  const std::int16_t read = sl::read_dictionary_switch(head, &parts);
+  auto refuse = [this](const std::string& why) -> std::int16_t {
+    m_bRefusalShown = 1;
+    ShowMessage(why.c_str());
+    return 2;
+  };
+  if (read == sl::kUnknownPair)
+    return refuse("No language pair: " + std::string(parts.list, parts.word) +
+                  " (DEEN, ENDE, ENRU or RUEN; a dictionary name joined to -C holds a '.')");
+  if (read != 0) return read;
+  const int names = sl::count_dictionary_names(parts.list);
+  // A name the list would not take is refused rather than dropped unseen.
+  if (parts.place != 0 && names > 1)
+    return refuse(std::string("One dictionary name after a place digit: ") + parts.list);
+  if (parts.place == 0 && m_bDicPlaceGiven != 0)
+    return refuse(std::string("A dictionary list after a place digit would replace that place; "
+                              "give the list first: ") +
+                  parts.list);
+  if (parts.place == 0 && m_nDicListCount + names > sl::kDicListUsed)
+    return refuse("More than " + std::to_string(sl::kDicListUsed) +
+                  " dictionaries in the list: " + parts.list);
+  const char place[2] = {parts.place, 0};
+  return SetDicList(parts.place != 0 ? place : head, parts.list) < 0 ? 2 : 0;
 }
 
 bool CEngine::WriteDicListOption(char* buffer, std::size_t size) {

@@ -171,6 +171,9 @@ class CEngine : public WordHost {
   void NoteBadArgument(const char* text, std::int16_t result);
   // 1 set, 0 full or no list, -1 when an entry's priority does not read whole (nothing changed).
   std::int16_t SetDicList(const char* head, const char* list);
+  // The dictionary-list form of the C switch, the text after its C: read, checked and set. The
+  // switch's result.
+  std::int16_t SetDicSwitch(const char* head);
   std::int16_t SetNameList(const char* list, char* target);
   // The first setting with a range that holds a value outside it, as the switch that would set
   // it ("-LS:5000"), or empty. A project brings its values without the switches' checks.
@@ -484,9 +487,11 @@ class CEngine : public WordHost {
   std::int16_t m_nSentenceLines{};
 
   // Dictionary-set words.
-  std::int16_t m_nDicListSet{};     // a list was given, the base pair is not filled in
-  std::int16_t m_nDicListCount{};   // entries given by C switches so far
-  std::int16_t m_nNameListCount{};  // subject names given so far
+  std::int16_t m_nDicListSet{};         // a list was given, the base pair is not filled in
+  std::int16_t m_nDicListCount{};       // entries given by C switches so far
+  std::int16_t m_bDicPlaceGiven{};      // a C switch with a place digit set one since the last load
+  std::int16_t m_bDicPlacesOverBase{};  // ... into a list still empty: the base pair fills the rest
+  std::int16_t m_nNameListCount{};      // subject names given so far
 
   // Live pointers of the settings pointer slots 246 and 250 (the slots stay zero).
   void* m_pBuffer1{};

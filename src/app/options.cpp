@@ -162,42 +162,59 @@ bool sl::starts_number(const char* p) {
 }
 
 bool sl::names_dictionary_list(const char* token) {
-  if (upper_ascii(token[1]) != 'C' || token[2] == 0 || token[3] == 0) return false;
+  if (token[0] == 0 || upper_ascii(token[1]) != 'C') return false;
   const char sub = upper_ascii(token[2]);
+  if (sub != 'E' && sub != 'B') return true;
   const char* value = token + 3;
   if (*value == ':' || *value == '=') ++value;
   while (is_blank(static_cast<unsigned char>(*value))) ++value;
-  if ((sub == 'E' || sub == 'B') && starts_number(value)) return false;
-  const bool list_sub = sub == 'E' || sub == 'R' || sub == 'D' || sub == 'F' ||
-                        (sub >= '0' && sub <= '9') || is_blank(static_cast<unsigned char>(sub));
-  return list_sub && std::strchr(token + 2, '.') != nullptr;
+  return *value != 0 && !starts_number(value);
 }
 
-bool sl::read_dictionary_switch(const char* after_c, DictionarySwitch* parts) {
+std::int16_t sl::read_dictionary_switch(const char* after_c, DictionarySwitch* parts) {
   static constexpr const char* kPairs[] = {sl::kPairDeEn, sl::kPairEnDe, sl::kPairEnRu,
                                            sl::kPairRuEn};
   const char* p = after_c;
   parts->place = (*p >= '0' && *p <= '9') ? *p++ : 0;
-  while (is_blank(static_cast<unsigned char>(*p))) ++p;
-  const char* end = word_end(p);
+  parts->list = nullptr;
+  parts->word = 0;
+  // The word joined to the C (or to the place digit), up to a separator or white space.
+  const char* end = p;
+  while (*end != 0 && *end != ':' && *end != '=' && !is_blank(static_cast<unsigned char>(*end)))
+    ++end;
+  const auto n = static_cast<std::size_t>(end - p);
   // After a place digit the pair may lose its first letter to it ("-C1EEN").
-  std::size_t pair = 0;
+  bool pair = false;
   for (const char* known : kPairs) {
-    for (std::size_t skip = 0; skip < (parts->place != 0 ? 2u : 1u) && pair == 0; ++skip) {
-      const std::size_t n = 4 - skip;
-      bool same = static_cast<std::size_t>(end - p) == n;
+    for (std::size_t skip = 0; skip < (parts->place != 0 ? 2u : 1u) && !pair; ++skip) {
+      bool same = n == 4 - skip;
       for (std::size_t i = 0; same && i < n; ++i) same = upper_ascii(p[i]) == known[skip + i];
-      if (same) pair = n;
+      pair = same;
     }
   }
-  if (pair != 0) {
-    p += pair;
-    while (is_blank(static_cast<unsigned char>(*p))) ++p;
-    end = word_end(p);
+  if (pair) {
+    p = end;
+  } else if (n != 0) {
+    const std::string word(p, word_end(p));
+    if (word.find_first_of("./") == std::string::npos) {
+      parts->list = p;
+      parts->word = word.size();
+      return kUnknownPair;
+    }
   }
-  if (std::memchr(p, '.', static_cast<std::size_t>(end - p)) == nullptr) return false;
+  if (*p == ':' || *p == '=') ++p;
+  while (is_blank(static_cast<unsigned char>(*p))) ++p;
+  if (count_dictionary_names(p) == 0) return kNoDictionaryName;
   parts->list = p;
-  return true;
+  return 0;
+}
+
+int sl::count_dictionary_names(const char* list) {
+  CStrLex lex(";, \t)");
+  char name[sl::kOptionLineSize];
+  int count = 0;
+  for (const char* p = lex.First(list, name); p != nullptr; p = lex.Next(name)) ++count;
+  return count;
 }
 
 const char* sl::read_digits(const char* p, bool hex, std::int64_t* value) {
@@ -233,7 +250,7 @@ bool sl::dictionary_list_reads_whole(const char* list) {
         !read_dictionary_priority(colon + 1, &priority))
       return false;
   }
-  return true;
+  return count_dictionary_names(list) <= sl::kDicListUsed;
 }
 
 const char* sl::detached_value(const char* token) {

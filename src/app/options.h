@@ -38,27 +38,35 @@ bool starts_number(const char* p);
 // beyond every range a switch takes, the value grows no further. Where the digits end.
 const char* read_digits(const char* p, bool hex, std::int64_t* value);
 
-// True when the -C switch that the token starts names a dictionary list ("-CDEEN a.dic;b.dic"):
-// a language letter, a priority digit or a blank after the C, and a '.' after it. A number after
-// CE or CB is that form's value instead, whatever else the token holds.
+// True when the -C switch that the token starts is the dictionary-list form: every -C form but
+// CE and CB followed by a number or by nothing, which are those forms' values.
 bool names_dictionary_list(const char* token);
 
 // The parts of a dictionary list switch after its C: an optional place digit (the list then
 // sets that one place), an optional language pair (four letters of a known pair, DEEN, ENDE,
-// ENRU or RUEN, or its last three after a place digit, as a word of its own) and the list.
-// False when no list follows: a first word without a '.' that is no pair would be a
-// dictionary's name cut short.
+// ENRU or RUEN, or its last three after a place digit), one optional ':' or '=', and the list:
+// every word after that is a dictionary name, whatever its spelling. A word joined to the C that
+// is no pair is the list's first name when it holds a '.' or a '/' ("-Cx.dic"); any other is
+// refused as an unknown pair, never read as a name cut short or dropped.
 struct DictionarySwitch {
-  char place;  // the place digit, or 0
-  const char* list;
+  char place;        // the place digit, or 0
+  const char* list;  // the list; the refused word when the result is kUnknownPair
+  std::size_t word;  // the length of the refused word
 };
-bool read_dictionary_switch(const char* after_c, DictionarySwitch* parts);
+inline constexpr std::int16_t kUnknownPair = 2;
+inline constexpr std::int16_t kNoDictionaryName = 4;
+// 0, kUnknownPair, or kNoDictionaryName when no name follows.
+std::int16_t read_dictionary_switch(const char* after_c, DictionarySwitch* parts);
+
+// The names of a dictionary list (split at ';', ',', blanks, tabs and ')').
+int count_dictionary_names(const char* list);
 
 // The priority (load mode) of a list entry "name:priority", read whole: decimal digits, or '$'
 // and hexadecimal digits, at most 255. False for anything else.
 bool read_dictionary_priority(const char* text, std::uint8_t* priority);
 
-// True when every "name:priority" entry of a dictionary list has a priority read whole.
+// True when every "name:priority" entry of a dictionary list has a priority read whole and the
+// list has room for all its names.
 bool dictionary_list_reads_whole(const char* list);
 
 // Length of the part of a switch token that belongs to the switch: the whole token for the forms

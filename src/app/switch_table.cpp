@@ -271,14 +271,8 @@ std::int16_t CEngine::SetOption(const char* text) {
         s.SetBeep(1);
       return 0;
     case 'C':
-      if (sl::names_dictionary_list(text)) {
-        const char* head = after + 1;
-        sl::DictionarySwitch parts{};
-        if (!sl::read_dictionary_switch(head, &parts)) return 2;
-        return SetDicList(head, parts.list) < 0 ? 2 : 0;
-      }
-      if (sub == 'E' || sub == 'B') return number_form(*find_number('C', sub));
-      return 0;
+      if (sl::names_dictionary_list(text)) return SetDicSwitch(after + 1);
+      return number_form(*find_number('C', sub));
     case 'D': {
       if (rest < 2) return 4;
       if (m_bRunGoing != 0) return sl::kStartOnly;

@@ -442,13 +442,50 @@ const std::vector<Case>& cases() {
          EXPECT_EQ(list[2].path, nullptr);
        },
        "Not Loaded"},
-      {{"-CDEEN", "1.dic;2.dic;3.dic;4.dic;5.dic;6.dic;7.dic;8.dic;9.dic;10.dic;11.dic"},
+      // Ten names fill the list; an eleventh, in one list or in a later one, is refused.
+      {{"-CDEEN", "1.dic;2.dic;3.dic;4.dic;5.dic;6.dic;7.dic;8.dic;9.dic;10.dic"},
        true,
        [](CEngine&) {
          sl::DicListEntry* list = sl::g_dic_lists[0];
+         EXPECT_STREQ(list[0].path, "1.dic");
          EXPECT_STREQ(list[9].path, "10.dic");
          EXPECT_EQ(list[10].path, nullptr);
-       }},
+       },
+       "10.dic Not Loaded"},
+      {{"-CDEEN", "1.dic;2.dic;3.dic;4.dic;5.dic;6.dic;7.dic;8.dic;9.dic;10.dic;11.dic"},
+       false,
+       nullptr,
+       "More than 10 dictionaries in the list"},
+      {{"-CDEEN", "1.dic;2.dic;3.dic;4.dic;5.dic;6.dic", "-CDEEN",
+        "7.dic 8.dic 9.dic 10.dic 11.dic"},
+       false,
+       nullptr,
+       "More than 10 dictionaries in the list: 7.dic 8.dic"},
+      // A place digit sets one place of the base pair's list, or of one given before it.
+      {{"-C2DEEN", "c.dic:1"},
+       true,
+       [](CEngine& e) {
+         sl::DicListEntry* list = sl::g_dic_lists[0];
+         EXPECT_EQ(std::string(list[0].path), std::string(e.GetDictionaryDir()) + "basedeen.dic");
+         EXPECT_EQ(std::string(list[1].path), std::string(e.GetDictionaryDir()) + "baseen.dig");
+         EXPECT_EQ(list[1].kind, 1);
+         EXPECT_STREQ(list[2].path, "c.dic");
+         EXPECT_EQ(list[2].kind, 1);
+       },
+       "c.dic Not Loaded: No such file"},
+      {{"-CDEEN", "a.dic", "-C1", "b.dic"},
+       true,
+       [](CEngine&) {
+         sl::DicListEntry* list = sl::g_dic_lists[0];
+         EXPECT_STREQ(list[0].path, "a.dic");
+         EXPECT_STREQ(list[1].path, "b.dic");
+         EXPECT_EQ(list[2].path, nullptr);
+       },
+       "b.dic Not Loaded"},
+      {{"-C2", "c.dic;d.dic"}, false, nullptr, "One dictionary name after a place digit"},
+      {{"-C2", "c.dic", "-CDEEN", "a.dic"}, false, nullptr, "would replace that place"},
+      {{"-CPLEN", "my.dic"}, false, nullptr, "No language pair: PLEN"},
+      {{"-CDEEN"}, false, nullptr, "-CDEEN (missing name)"},
       {{std::string(600, 'x')}, false, nullptr, "Command line too long"},
       {{"-I:" + std::string(300, 'x')}, false, nullptr, "too long"},
   };

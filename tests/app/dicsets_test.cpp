@@ -129,6 +129,32 @@ TEST(DictionarySets, RenumberingCountsTheLanguageQueuesInOneRun) {
   }
 }
 
+// A place digit at start-up sets a place of the base pair's list: the list loads whole and a
+// project saved from it names all three.
+TEST(DictionarySets, APlaceGivenAtStartUpKeepsTheBasePairBeforeIt) {
+  AppFolder folder;
+  make_base(folder);
+  make_dictionary(folder, "extra.dic", "-l DEEN", "maus*mouse\n");
+  const std::string project = folder.path("placed.pro");
+  {
+    OpenedEngine engine(folder, {"-C2DEEN", "extra.dic:1"});
+    ASSERT_TRUE(engine.opened()) << engine.messages;
+    EXPECT_EQ(engine.messages, "");
+    auto all = queue_paths(engine->GetDicSystem(), 0);
+    EXPECT_EQ(all, (std::vector<std::string>{folder.path("basedeen.dic"), folder.path("baseen.dig"),
+                                             folder.path("extra.dic")}));
+    char text[512] = "";
+    ASSERT_TRUE(engine->WriteDicListOption(text, sizeof text));
+    EXPECT_EQ(std::string(text), "\n-CDEEN " + folder.path("basedeen.dic") + ":0;" +
+                                     folder.path("baseen.dig") + ":1;extra.dic:1");
+    ASSERT_EQ(engine->SaveProject(0, 0, project.c_str()), 0);
+  }
+  OpenedEngine again(folder, {project});
+  ASSERT_TRUE(again.opened()) << again.messages;
+  auto all = queue_paths(again->GetDicSystem(), 0);
+  EXPECT_EQ(all.size(), 3u);
+}
+
 TEST(DictionarySets, SetDicListReplacesCountsAndRefusesTheEleventh) {
   AppFolder folder;
   OpenedEngine engine(folder, {});

@@ -63,8 +63,8 @@ set(_dictionary_failures
     "folder_in_place_of_baseen_dig=|dir:baseen.dig|{tmp}/baseen.dig Not Loaded: Is a directory"
     "dictionary_folder_that_is_a_device=-D:/dev/null||/dev/null/basedeen.dic Not Loaded: Not a directory"
     "list_naming_missing_dictionaries=-CDEEN gone.dic|basedeen.dic=|{tmp}/gone.dic Not Loaded: No such file or directory"
-    "list_with_an_empty_place=-C1EEN other.dic||other.dic Not Loaded: no dictionary at place 0 of the list before it"
-    "list_with_two_empty_places=-C3EEN other.dic:1||other.dic Not Loaded: no dictionary at place 0 of the list before it")
+    "list_with_an_empty_place=-C3EEN other.dic||other.dic Not Loaded: no dictionary at place 2 of the list before it"
+    "list_with_two_empty_places=-C4EEN other.dic:1||other.dic Not Loaded: no dictionary at place 2 of the list before it")
 foreach(_case ${_dictionary_failures})
   string(REGEX MATCH "^([^=]*)=([^|]*)\\|([^|]*)\\|(.*)$" _ "${_case}")
   set(_name ${CMAKE_MATCH_1})

@@ -236,28 +236,51 @@ TEST(OptionTokens, SwitchesThatTakeWordsKeepThemOthersLeaveThemAsNames) {
   for (const Case& c : cases) EXPECT_EQ(sl::switch_extent(c.token), c.extent) << c.token;
 }
 
-// The list of a dictionary switch is read after its place digit and pair; a first word that is
-// neither a pair nor a name refuses the form rather than cut a name.
+// The list of a dictionary switch is read after its place digit, pair and separator; every word
+// after them is a name. A word joined to the C that is neither a pair nor a name with a '.' or a
+// '/' refuses the form rather than be cut or dropped.
 TEST(OptionTokens, ADictionaryListStartsAfterItsPlaceAndPair) {
   struct Case {
     const char* after_c;
-    const char* list;  // null: refused
+    std::int16_t result;
+    const char* list;  // the list, or the refused word
     char place;
   };
+  constexpr std::int16_t kPair = sl::kUnknownPair;
+  constexpr std::int16_t kNone = sl::kNoDictionaryName;
   const Case cases[] = {
-      {"DEEN a.dic;b.dig:1", "a.dic;b.dig:1", 0}, {"2DEEN extra.dig:1", "extra.dig:1", '2'},
-      {"2 extra.dig:1", "extra.dig:1", '2'},      {"1EEN other.dic", "other.dic", '1'},
-      {" deenfile.dic", "deenfile.dic", 0},       {"deenfile.dic", "deenfile.dic", 0},
-      {"2 ende.dic", "ende.dic", '2'},            {"DE a.dic", nullptr, 0},
-      {"DEENX a.dic", nullptr, 0},
+      {"DEEN a.dic;b.dig:1", 0, "a.dic;b.dig:1", 0},
+      {"2DEEN extra.dig:1", 0, "extra.dig:1", '2'},
+      {"2 extra.dig:1", 0, "extra.dig:1", '2'},
+      {"1EEN other.dic", 0, "other.dic", '1'},
+      {" deenfile.dic", 0, "deenfile.dic", 0},
+      {"deenfile.dic", 0, "deenfile.dic", 0},
+      {"2 ende.dic", 0, "ende.dic", '2'},
+      {"DEEN userdict", 0, "userdict", 0},
+      {"deen userdict x", 0, "userdict x", 0},
+      {":missing.dic", 0, "missing.dic", 0},
+      {"=missing.dic", 0, "missing.dic", 0},
+      {"x.dic", 0, "x.dic", 0},
+      {"2DEEN:./c.dic:1", 0, "./c.dic:1", '2'},
+      {"DEEN=a", 0, "a", 0},
+      {"./c.dic", 0, "./c.dic", 0},
+      {"DE a.dic", kPair, "DE", 0},
+      {"DEENX a.dic", kPair, "DEENX", 0},
+      {"PLEN my.dic", kPair, "PLEN", 0},
+      {"A name", kPair, "A", 0},
+      {"userdict", kPair, "userdict", 0},
+      {"B a.dic", kPair, "B", 0},
+      {"DEEN", kNone, nullptr, 0},
+      {"", kNone, nullptr, 0},
+      {"2DEEN ;", kNone, nullptr, '2'},
+      {":", kNone, nullptr, 0},
   };
   for (const Case& c : cases) {
     sl::DictionarySwitch parts{};
-    const bool read = sl::read_dictionary_switch(c.after_c, &parts);
-    ASSERT_EQ(read, c.list != nullptr) << c.after_c;
-    if (!read) continue;
-    EXPECT_STREQ(parts.list, c.list) << c.after_c;
+    ASSERT_EQ(sl::read_dictionary_switch(c.after_c, &parts), c.result) << c.after_c;
     EXPECT_EQ(parts.place, c.place) << c.after_c;
+    if (c.result == 0) EXPECT_STREQ(parts.list, c.list) << c.after_c;
+    if (c.result == kPair) EXPECT_EQ(std::string(parts.list, parts.word), c.list) << c.after_c;
   }
 }
 

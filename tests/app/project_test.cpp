@@ -175,6 +175,28 @@ TEST(ProjectFile, AProjectHoldingAValueNoSwitchWouldSetStopsStartUp) {
   EXPECT_FALSE(b.opened());
   EXPECT_NE(b.messages.find("Project " + list + " not loaded (error 202)"), std::string::npos)
       << b.messages;
+  // Ten names fill the list; an eleventh would be dropped unseen.
+  const std::string ten = folder.path("ten.pro");
+  {
+    OpenedEngine a(folder,
+                   {"-CDEEN", "a.dic;b.dic;c.dic;d.dic;e.dic;f.dic;g.dic;h.dic;i.dic;jk.dic"});
+    ASSERT_TRUE(a.opened());
+    ASSERT_EQ(a->SaveProject(0, 0, ten.c_str()), 0);
+  }
+  {
+    OpenedEngine whole(folder, {ten});
+    EXPECT_TRUE(whole.opened()) << whole.messages;
+    EXPECT_STREQ(sl::g_dic_list_cursor[9].path, "jk.dic");
+  }
+  in.open(ten, std::ios::binary);
+  bytes.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  bytes[bytes.find("jk.dic") + 1] = ';';  // "j;.dic": eleven names
+  folder.write("ten.pro", bytes);
+  OpenedEngine eleven(folder, {ten});
+  EXPECT_FALSE(eleven.opened());
+  EXPECT_NE(eleven.messages.find("Project " + ten + " not loaded (error 202)"), std::string::npos)
+      << eleven.messages;
 }
 
 // What start-up set for the running program (its arguments, run-state words and the folders it

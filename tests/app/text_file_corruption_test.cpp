@@ -84,6 +84,7 @@ void reset(CEngine& e, const sl::SettingsBlock& start) {
   e.RefreshPointers();
   e.m_bInputFromFile = e.m_bOutputToFile = 0;
   e.m_nDicListCount = e.m_nNameListCount = 0;
+  e.m_bDicPlaceGiven = e.m_bDicPlacesOverBase = 0;
   sl::g_help_flag = 0;
 }
 
