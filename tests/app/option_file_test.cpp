@@ -232,6 +232,8 @@ TEST(OptionTokens, SwitchesThatTakeWordsKeepThemOthersLeaveThemAsNames) {
       {"-D dir x", 6},     {"-J:u.dic x", 8},        {"-FI utf8 x", 8},
       // A word beginning with '@' is an option file, never a switch's word.
       {"-SL a @o b", 5},   {"-CDEEN a.dic @o", 12},  {"-O @o x", 2},   {"-I @o", 2},
+      // Every word after a dictionary switch is a name of its list, whatever its spelling.
+      {"-CDEEN userdict x", 17}, {"-C: u x", 7},     {"-CPLEN my.dic", 13}, {"-CE in.txt", 10},
   };
   for (const Case& c : cases) EXPECT_EQ(sl::switch_extent(c.token), c.extent) << c.token;
 }
