@@ -180,9 +180,12 @@ std::int16_t CKernel::TranslateText(char* line, std::int16_t length, std::int16_
   }
   if (flush) {
     if (m_nPendingLines > 0) {
+      // A full table that ends in a piece of a line cut for length ends no line: the line goes
+      // on in the next piece.
+      const bool goes_on = EntryCut(m_nPendingLines - 1) && GetLineLayout() == 0;
       m_nSentenceLines = m_nPendingLines;
       result = TranslateAndWrite(mode, m_nPendingLines, '\n');
-      OutputSentence(mode, 0, "\n", m_nPendingLines);
+      OutputSentence(mode, 0, goes_on ? "" : "\n", m_nPendingLines);
     }
     if (lexed != -1) {
       m_pLineTable[0].first = current.first;
@@ -202,7 +205,9 @@ std::int16_t CKernel::TranslateText(char* line, std::int16_t length, std::int16_
   const auto size = static_cast<std::size_t>(m_nParagraphSize);
   if (GetNewLineMode() != 0) {
     m_nPendingLines = 1;
-    std::string end = "\n";
+    // Every line is a sentence; a piece of a line cut for length is no line of its own.
+    const bool goes_on = m_bLineCut != 0 && GetLineLayout() == 0;
+    std::string end = goes_on ? "" : "\n";
     std::size_t n = std::strlen(line);
     if (n >= 2 && line[n - 1] == '\n' && line[n - 2] == '.') {
       end = end_as_written(".", n >= 3 && is_blank(static_cast<unsigned char>(line[n - 3])));
@@ -215,7 +220,7 @@ std::int16_t CKernel::TranslateText(char* line, std::int16_t length, std::int16_
     m_nSentenceLines = 1;
     result = TranslateAndWrite(mode, 1, '\n');
     OutputSentence(mode, 1, end.c_str(), 1);
-    if (end != "\n") OutputText("\n");
+    if (!goes_on && end != "\n") OutputText("\n");
     m_nPendingLines = 0;
     return result;
   }
