@@ -327,6 +327,15 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
                     .c_str());
     return 0;
   }
+  // So does an end offset at or before the start offset.
+  const std::int32_t start = m_pSettings->GetStartOffset();
+  const std::int32_t end = m_pSettings->GetEndOffset();
+  if (start >= 0 && end > 0 && end <= start) {
+    ShowFailure(("End offset " + std::to_string(end) + " is not after the start offset " +
+                 std::to_string(start) + " (-PE, -P): nothing would be translated")
+                    .c_str());
+    return 0;
+  }
   if (GetHostKind() == 1 && GetQuiet() == 0) Nop();
   if (GetProjectName()[0] == 0) {
     std::string project = std::string(GetStartDir()) + kProjectFileName;

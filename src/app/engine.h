@@ -172,8 +172,9 @@ class CEngine : public WordHost {
   // 1 set, 0 full or no list, -1 when an entry's priority does not read whole (nothing changed).
   std::int16_t SetDicList(const char* head, const char* list);
   std::int16_t SetNameList(const char* list, char* target);
-  // The first setting with a range that holds a value outside it, as the switch that would set
-  // it ("-LS:5000"), or empty. A project brings its values without the switches' checks.
+  // The first setting that holds a value its switch would refuse, as that switch and the reason
+  // ("-LS:5000, out of range"), or empty. A project brings its values without the switches'
+  // checks.
   std::string SettingOutOfRange() const;
 
   // ---- Project files ---------------------------------------------------------------------------
