@@ -237,7 +237,6 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
   m_nProjectError = 0;
   m_bFailureShown = 0;
   m_bDataFileNotLoaded = 0;
-  m_bLastLineGiven = 0;
   sl::platform::forget_read_files();
   m_LoadedProject.clear();
   m_OptionFiles.clear();
@@ -319,7 +318,8 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
   // A last line before the first leaves nothing to translate; the user meant other lines.
   const std::int32_t skip = m_pSettings->GetSkipLines();
   const std::int32_t last = m_pSettings->GetLastLine();
-  if (m_pSettings->GetStartOffset() < 0 && skip > 0 && (last != 0 || m_bLastLineGiven != 0) &&
+  const bool last_given = (m_pSettings->GetLimitsGiven() & sl::kLastLineGiven) != 0;
+  if (m_pSettings->GetStartOffset() < 0 && skip > 0 && (last != 0 || last_given) &&
       last < skip) {
     ShowFailure(("Last line " + std::to_string(static_cast<long long>(last) + 1) +
                  " is before the first line " + std::to_string(static_cast<long long>(skip) + 1) +

@@ -432,7 +432,6 @@ class CEngine : public WordHost {
   std::int16_t m_nProjectError{};
   std::int16_t m_bFailureShown{};       // a failed start-up has said why (ShowFailure)
   std::int16_t m_bDataFileNotLoaded{};  // a dictionary or list of the run was reported not loaded
-  std::int16_t m_bLastLineGiven{};      // a last line was given (-LE:1 stores 0, as "none" is)
   std::string m_LoadedProject;          // the project file loaded at start-up, if any
   // Option files read, by identity; a file met again while the same first option file is read
   // (a file naming itself, or named twice below it) is passed over with one message.

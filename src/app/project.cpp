@@ -219,8 +219,6 @@ bool CEngine::ApplyProject() {
   for (const RunningField& f : kRunningFields)
     std::memcpy(stored.bytes + f.offset, m_pSettings->bytes + f.offset, f.width);
   std::memcpy(m_pSettings->bytes, stored.bytes, sl::kSettingsSize);
-  // The project's last line replaces one given before it, as its other settings do.
-  m_bLastLineGiven = 0;
 
   if (moved) {
     SetDirectories(base.c_str());

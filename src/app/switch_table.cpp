@@ -279,7 +279,11 @@ std::int16_t CEngine::SetOption(const char* text) {
         if (!sl::read_dictionary_switch(head, &parts)) return 2;
         return SetDicList(head, parts.list) < 0 ? 2 : 0;
       }
-      if (sub == 'E' || sub == 'B') return number_form(*find_number('C', sub));
+      if (sub == 'E' || sub == 'B') {
+        const std::int16_t result = number_form(*find_number('C', sub));
+        if (result == 0 && sub == 'E') s.SetLimitsGiven(s.GetLimitsGiven() | sl::kLastCharGiven);
+        return result;
+      }
       return 0;
     case 'D': {
       if (rest < 2) return 4;
@@ -368,8 +372,7 @@ std::int16_t CEngine::SetOption(const char* text) {
         s.SetTranslitEntries(1);
       else if (const NumberRow* row = find_number('L', sub); row != nullptr && row->sub != '*') {
         const std::int16_t result = number_form(*row);
-        // -LE:1 stores 0, which also means "no last line".
-        if (result == 0 && sub == 'E') m_bLastLineGiven = 1;
+        if (result == 0 && sub == 'E') s.SetLimitsGiven(s.GetLimitsGiven() | sl::kLastLineGiven);
         return result;
       } else if (is_blank(sub) && (after[2] == 'E' || after[2] == 'R') && after[3] != 0) {
         char* pair = s.GetLanguagePair();

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "kernel_fixture.h"
 
@@ -52,6 +53,30 @@ TEST(ProjectRun, ALastLineBeforeTheProjectGivesWayToIt) {
   for (const auto& c : cases) {
     sl::testing::run_brantel(projects, c.args);
     EXPECT_EQ(ScratchFolder::read(projects.path("outp.txt")), c.written) << c.args;
+    std::remove(projects.path("outp.txt").c_str());
+  }
+}
+
+// -LE:1 and -CE:1 store 0, as "no last line" and "all of the last line" are; the project keeps
+// which was given.
+TEST(ProjectRun, ALastLineOrCharacterOfOneTravelsInTheProject) {
+  ScratchFolder projects;
+  projects.write("in.txt", "He came.\nShe went.\nThey ran.\n");
+  const struct {
+    std::vector<std::string> args;
+    const char* written;
+  } cases[] = {
+      {{"-SE-", "-N", "-LE:1"}, "He came.\n"},
+      {{"-SE-", "-N", "-LE:2", "-CE:1"}, "He came.\n\n"},
+      {{"-SE-", "-N", "-LE:2", "-CE:2"}, "He came.\nS\n"},
+  };
+  for (const auto& c : cases) {
+    OpenedKernel saver(c.args);
+    ASSERT_TRUE(saver->SetInName("in.txt"));
+    ASSERT_TRUE(saver->SetOutName("outp.txt"));
+    ASSERT_TRUE(sl::testing::save_runnable_project(saver, projects.path("p1.pro")));
+    sl::testing::run_brantel(projects, "p1.pro");
+    EXPECT_EQ(ScratchFolder::read(projects.path("outp.txt")), c.written) << c.args[2];
     std::remove(projects.path("outp.txt").c_str());
   }
 }
