@@ -74,9 +74,11 @@ std::int16_t project_failed(CEngine& engine, int fd, std::int16_t code) {
 }
 
 // Fields the running program set for itself at start-up: the start-up arguments, the run-state
-// words and the folders found from the program path, the current folder and the environment. A
-// project carries those of the program that saved it, which say nothing about this run; a stored
-// host kind other than the stand-alone translator's would leave the run without its line table.
+// words, the folders found from the program path, the current folder and the environment, and the
+// statistics counters with the times they are measured from. A project carries those of the
+// program that saved it, which say nothing about this run (a run would count the time since the
+// save as its own); a stored host kind other than the stand-alone translator's would leave the run
+// without its line table.
 struct RunningField {
   std::size_t offset;
   std::size_t width;
@@ -99,6 +101,9 @@ constexpr RunningField kRunningFields[] = {
     {SettingsBlock::kHelpFileOffset, SettingsBlock::kHelpFileSize},
     {SettingsBlock::kStartDirOffset, SettingsBlock::kStartDirSize},
     {SettingsBlock::kTempDirOffset, SettingsBlock::kTempDirSize},
+    {SettingsBlock::kLineCountOffset,
+     SettingsBlock::kElapsedTimeOffset + SettingsBlock::kElapsedTimeSize -
+         SettingsBlock::kLineCountOffset},
 };
 
 }  // namespace

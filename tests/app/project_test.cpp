@@ -19,10 +19,11 @@ using sl::testing::AppFolder;
 using sl::testing::OpenedEngine;
 using sl::testing::ScratchFolder;
 
-// Offsets (settings fields) that a load does not restore as saved.
+// Offsets (settings fields) that a load does not restore as saved: those it sets, and the
+// statistics of the running program.
 bool changed_by_load(std::size_t i) {
   auto in = [&](std::size_t off, std::size_t width) { return i >= off && i < off + width; };
-  return in(204, 2) || in(274, 4) || in(3931, 260) || in(4191, 260);
+  return in(204, 2) || in(274, 4) || in(3931, 260) || in(4191, 260) || in(5578, 52);
 }
 
 void put_u16(std::string& b, std::size_t at, std::uint16_t v) {
@@ -210,6 +211,11 @@ TEST(ProjectFile, ALoadKeepsWhatStartUpSetForTheRunningProgram) {
     s->SetHelpFile("/elsewhere/bin/zorvi.hlp");
     s->SetStartDir("/elsewhere");
     s->SetTempDir("/elsewhere/tmp");
+    s->SetLineCount(40);
+    s->SetWordCount(300);
+    s->SetResetTime(1000);
+    s->SetSentenceStart(1000);
+    s->SetSentenceTime(313.0);
     ASSERT_EQ(a->SaveProject(0, 0, path.c_str()), 0);
   }
   OpenedEngine b(folder, {});
@@ -228,6 +234,11 @@ TEST(ProjectFile, ALoadKeepsWhatStartUpSetForTheRunningProgram) {
   EXPECT_STREQ(after.GetHelpFile(), before.GetHelpFile());
   EXPECT_STREQ(after.GetStartDir(), before.GetStartDir());
   EXPECT_STREQ(after.GetTempDir(), before.GetTempDir());
+  EXPECT_EQ(std::memcmp(after.bytes + sl::SettingsBlock::kLineCountOffset,
+                        before.bytes + sl::SettingsBlock::kLineCountOffset,
+                        sl::SettingsBlock::kShowStat1Offset - sl::SettingsBlock::kLineCountOffset),
+            0)
+      << "the statistics are the running program's";
   EXPECT_EQ(after.GetLineWidth(), 66);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,26 @@ TEST(ProjectRun, ALastLineOrCharacterOfOneTravelsInTheProject) {
     EXPECT_EQ(ScratchFolder::read(projects.path("outp.txt")), c.written) << c.args[2];
     std::remove(projects.path("outp.txt").c_str());
   }
+}
+
+// The counters and times of the program that saved the project are not the run's.
+TEST(ProjectRun, TheStatisticsCountTheRunAlone) {
+  ScratchFolder projects;
+  projects.write("in.txt", "He came.\n");
+  OpenedKernel saver({"-N"});
+  ASSERT_TRUE(saver->SetInName("in.txt"));
+  ASSERT_TRUE(saver->SetOutName("outp.txt"));
+  const auto saved_at = static_cast<std::uint32_t>(std::time(nullptr)) - 313;
+  saver->SetLineCount(40);
+  saver->SetWordCount(300);
+  saver->SetResetTime(saved_at);
+  saver->SetSentenceStart(saved_at);
+  saver->SetSentenceTime(313.0);
+  ASSERT_TRUE(sl::testing::save_runnable_project(saver, projects.path("p1.pro")));
+  sl::testing::run_brantel(projects, "p1.pro");
+  const std::string written = ScratchFolder::read(projects.path("outp.txt"));
+  EXPECT_NE(written.find("Lines: 1 Chars: 9 Words: 2 "), std::string::npos) << written;
+  EXPECT_NE(written.find("Time 0:00:"), std::string::npos) << written;
 }
 
 }  // namespace
