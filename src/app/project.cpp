@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/dicsets.h"
 #include "app/engine.h"
 #include "app/options.h"
 #include "dict/dicsys.h"
@@ -121,8 +122,13 @@ std::int16_t CEngine::OpenProject(const char* path) {
   }
   std::int16_t code = LoadProject(GetProjectName());
   if (code == 0) {
+    // A project that names no dictionary leaves them as a command line without -C does: the
+    // base pair, or a list given before it. A run without dictionaries would be a bare copy.
+    bool named = false;
+    for (int i = 0; sl::g_dic_list_cursor != nullptr && i < sl::kDicListUsed; ++i)
+      named = named || sl::g_dic_list_cursor[i].path != nullptr;
     LoadDicList(nullptr, 1);
-    m_nDicListSet = 1;
+    m_nDicListSet = named ? 1 : 0;
     LoadFindBuffer(m_pFindBuffer[0], GetWordList1Name());
     LoadFindBuffer(m_pFindBuffer[1], GetWordList2Name());
   }

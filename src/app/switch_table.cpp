@@ -353,11 +353,7 @@ std::int16_t CEngine::SetOption(const char* text) {
       if (!s.SetInputName(name)) return name_too_long(name);
       m_bInputFromFile = 1;
       if (name[0] == '-') return 0;
-      bool project = sl::is_project_path(name);
-      std::int16_t code = OpenInputProject(name);
-      if (code != 0) return code;
-      if (project) m_nDicListSet = 1;
-      return 0;
+      return OpenInputProject(name);
     }
     case 'J': {
       if (rest < 2) return 4;

@@ -102,4 +102,38 @@ TEST(ProjectRun, TheStatisticsCountTheRunAlone) {
   EXPECT_NE(written.find("Time 0:00:"), std::string::npos) << written;
 }
 
+// A project that names no dictionary runs with the base dictionaries, as a command line without
+// -C does; one saved from a list set by place keeps the names of that list.
+TEST(ProjectRun, AProjectRunsWithTheDictionariesItNamesOrTheBaseOnes) {
+  ScratchFolder projects;
+  projects.write("in.txt", "They purchase paper.\n");
+  auto run = [&](const char* project) {
+    sl::testing::run_brantel(projects, project);
+    EXPECT_EQ(ScratchFolder::read(projects.path("outp.txt")), "They buy paper.\n") << project;
+    std::remove(projects.path("outp.txt").c_str());
+  };
+  // Each saver's folder holds the dictionaries its project names while the project runs.
+  {
+    OpenedKernel saver({"-SE-", "-N"});
+    ASSERT_TRUE(saver->SetInName("in.txt"));
+    ASSERT_TRUE(saver->SetOutName("outp.txt"));
+    ASSERT_TRUE(sl::testing::save_runnable_project(saver, projects.path("bare.pro")));
+    std::string bytes = ScratchFolder::read(projects.path("bare.pro"));
+    const std::size_t list = bytes.find("\n-C");
+    ASSERT_NE(list, std::string::npos);
+    for (std::size_t i = list; i < bytes.size() && bytes[i] != 0; ++i) bytes[i] = 0;
+    projects.write("bare.pro", bytes);
+    run("bare.pro");
+  }
+  {
+    OpenedKernel saver({"-SE-", "-N", "-C2DEEN", "basedeen.dic:1"});
+    ASSERT_TRUE(saver->SetInName("in.txt"));
+    ASSERT_TRUE(saver->SetOutName("outp.txt"));
+    ASSERT_TRUE(sl::testing::save_runnable_project(saver, projects.path("placed.pro")));
+    const std::string bytes = ScratchFolder::read(projects.path("placed.pro"));
+    EXPECT_NE(bytes.find("-CDEEN basedeen.dic:1"), std::string::npos);
+    run("placed.pro");
+  }
+}
+
 }  // namespace
