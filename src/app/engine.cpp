@@ -319,8 +319,7 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
   const std::int32_t skip = m_pSettings->GetSkipLines();
   const std::int32_t last = m_pSettings->GetLastLine();
   const bool last_given = (m_pSettings->GetLimitsGiven() & sl::kLastLineGiven) != 0;
-  if (m_pSettings->GetStartOffset() < 0 && skip > 0 && (last != 0 || last_given) &&
-      last < skip) {
+  if (m_pSettings->GetStartOffset() < 0 && skip > 0 && (last != 0 || last_given) && last < skip) {
     ShowFailure(("Last line " + std::to_string(static_cast<long long>(last) + 1) +
                  " is before the first line " + std::to_string(static_cast<long long>(skip) + 1) +
                  " (-LE, -LB): nothing would be translated")

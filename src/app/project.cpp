@@ -84,6 +84,10 @@ struct RunningField {
   std::size_t offset;
   std::size_t width;
 };
+// The statistics counters and their times lie together, from LineCount to ElapsedTime.
+constexpr std::size_t kStatisticsWidth = SettingsBlock::kElapsedTimeOffset +
+                                         SettingsBlock::kElapsedTimeSize -
+                                         SettingsBlock::kLineCountOffset;
 constexpr RunningField kRunningFields[] = {
     {SettingsBlock::kStartArg1Offset, SettingsBlock::kStartArg1Size},
     {SettingsBlock::kHostKindOffset, SettingsBlock::kHostKindSize},
@@ -102,9 +106,7 @@ constexpr RunningField kRunningFields[] = {
     {SettingsBlock::kHelpFileOffset, SettingsBlock::kHelpFileSize},
     {SettingsBlock::kStartDirOffset, SettingsBlock::kStartDirSize},
     {SettingsBlock::kTempDirOffset, SettingsBlock::kTempDirSize},
-    {SettingsBlock::kLineCountOffset,
-     SettingsBlock::kElapsedTimeOffset + SettingsBlock::kElapsedTimeSize -
-         SettingsBlock::kLineCountOffset},
+    {SettingsBlock::kLineCountOffset, kStatisticsWidth},
 };
 
 }  // namespace
