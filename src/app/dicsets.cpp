@@ -388,8 +388,11 @@ bool CEngine::WriteDicListOption(char* buffer, std::size_t size) {
   for (char& c : pair)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   std::string text;
-  for (int i = 0; entries != nullptr && i < sl::kDicListUsed && entries[i].path != nullptr; ++i) {
-    if (i == 0)
+  // Every place that names a dictionary: a list set by place (-C2) may leave places before it
+  // empty, and a project written without the names after them would run without them.
+  for (int i = 0; entries != nullptr && i < sl::kDicListUsed; ++i) {
+    if (entries[i].path == nullptr) continue;
+    if (text.empty())
       text += "\n-C" + pair + " ";
     else
       text += ";";

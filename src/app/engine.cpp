@@ -237,7 +237,6 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
   m_nProjectError = 0;
   m_bFailureShown = 0;
   m_bDataFileNotLoaded = 0;
-  m_bLastLineGiven = 0;
   sl::platform::forget_read_files();
   m_LoadedProject.clear();
   m_OptionFiles.clear();
@@ -319,11 +318,20 @@ std::int16_t CEngine::Init(const char* program_path, std::uint32_t) {
   // A last line before the first leaves nothing to translate; the user meant other lines.
   const std::int32_t skip = m_pSettings->GetSkipLines();
   const std::int32_t last = m_pSettings->GetLastLine();
-  if (m_pSettings->GetStartOffset() < 0 && skip > 0 && (last != 0 || m_bLastLineGiven != 0) &&
-      last < skip) {
+  const bool last_given = (m_pSettings->GetLimitsGiven() & sl::kLastLineGiven) != 0;
+  if (m_pSettings->GetStartOffset() < 0 && skip > 0 && (last != 0 || last_given) && last < skip) {
     ShowFailure(("Last line " + std::to_string(static_cast<long long>(last) + 1) +
                  " is before the first line " + std::to_string(static_cast<long long>(skip) + 1) +
                  " (-LE, -LB): nothing would be translated")
+                    .c_str());
+    return 0;
+  }
+  // So does an end offset at or before the start offset.
+  const std::int32_t start = m_pSettings->GetStartOffset();
+  const std::int32_t end = m_pSettings->GetEndOffset();
+  if (start >= 0 && end > 0 && end <= start) {
+    ShowFailure(("End offset " + std::to_string(end) + " is not after the start offset " +
+                 std::to_string(start) + " (-PE, -P): nothing would be translated")
                     .c_str());
     return 0;
   }

@@ -175,8 +175,9 @@ class CEngine : public WordHost {
   // switch's result.
   std::int16_t SetDicSwitch(const char* head);
   std::int16_t SetNameList(const char* list, char* target);
-  // The first setting with a range that holds a value outside it, as the switch that would set
-  // it ("-LS:5000"), or empty. A project brings its values without the switches' checks.
+  // The first setting that holds a value its switch would refuse, as that switch and the reason
+  // ("-LS:5000, out of range"), or empty. A project brings its values without the switches'
+  // checks.
   std::string SettingOutOfRange() const;
 
   // ---- Project files ---------------------------------------------------------------------------
@@ -434,7 +435,6 @@ class CEngine : public WordHost {
   std::int16_t m_nProjectError{};
   std::int16_t m_bFailureShown{};       // a failed start-up has said why (ShowFailure)
   std::int16_t m_bDataFileNotLoaded{};  // a dictionary or list of the run was reported not loaded
-  std::int16_t m_bLastLineGiven{};      // a last line was given (-LE:1 stores 0, as "none" is)
   std::string m_LoadedProject;          // the project file loaded at start-up, if any
   // Option files read, by identity; a file met again while the same first option file is read
   // (a file naming itself, or named twice below it) is passed over with one message.

@@ -65,6 +65,22 @@ std::size_t before_option_file(const char* token) {
   }
 }
 
+// A negative number: the value of a number form typed wrong ("-P -5"), refused as that form's
+// value rather than dropped as a switch of its own ("-5" has no letter).
+bool negative_number(const char* p) { return p[0] == '-' && p[1] >= '0' && p[1] <= '9'; }
+
+// True when the word after a switch word is that switch's value though it begins as a switch
+// does: a negative number after a form that takes a number, or the "-" that turns the token
+// character off ("-TU -").
+bool value_begins_as_switch(const std::string& switch_word, const std::string& next) {
+  if (next.empty() || next[0] != '-') return false;
+  if (switch_word.size() == 3 && (switch_word[1] == 'T' || switch_word[1] == 't') &&
+      (switch_word[2] == 'U' || switch_word[2] == 'u'))
+    return next.size() == 1;
+  return negative_number(next.c_str()) &&
+         sl::detached_value((switch_word + ' ' + next).c_str()) != nullptr;
+}
+
 // True when a token begins at p, a character that follows white space or starts the line.
 bool token_starts(const char* p, const char* delimiters) {
   if (std::strchr(delimiters, *p) == nullptr || *p == 0) return false;
@@ -136,10 +152,14 @@ const char* next_option_token(const char* text, const char* delimiters, char* to
   const char* start = p;
   // The token runs to the white space that precedes the next token start.
   const char* end = word_end(p);
-  for (;;) {
+  for (bool first = true;; first = false) {
     const char* q = end;
     while (is_blank(static_cast<unsigned char>(*q))) ++q;
-    if (*q == 0 || token_starts(q, delimiters)) break;
+    if (*q == 0) break;
+    if (token_starts(q, delimiters) &&
+        !(first && sl::starts_switch(start) &&
+          value_begins_as_switch(std::string(start, end), std::string(q, word_end(q)))))
+      break;
     end = word_end(q);
   }
   g_scan_position = end;
@@ -263,7 +283,8 @@ const char* sl::detached_value(const char* token) {
   if (*p != 0 && !is_blank(static_cast<unsigned char>(*p))) return nullptr;  // joined
   while (is_blank(static_cast<unsigned char>(*p))) ++p;
   // A word beginning with '@' names an option file, never a switch's name.
-  if (*p == 0 || *p == '@' || (form->number && !sl::starts_number(p))) return nullptr;
+  if (*p == 0 || *p == '@' || (form->number && !sl::starts_number(p) && !negative_number(p)))
+    return nullptr;
   return p;
 }
 
@@ -317,6 +338,9 @@ std::int16_t CEngine::SetArgWords(const std::vector<std::string>& args) {
   // word ("my notes.txt") is never split.
   for (std::size_t at = 0; at < args.size();) {
     std::size_t end = at + 1;
+    if (end < args.size() && is_switch_argument(args[at]) &&
+        value_begins_as_switch(args[at], args[end]))
+      ++end;
     while (end < args.size() && !is_switch_argument(args[end])) ++end;
     std::size_t names = at;
     if (is_switch_argument(args[at])) {
@@ -476,8 +500,7 @@ std::int16_t CEngine::OpenInputProject(const char* name) {
   // A project's values pass the checks its switches would.
   if (const std::string bad = SettingOutOfRange(); !bad.empty()) {
     m_nOptionResult = 202;
-    ShowFailure(("Project " + std::string(name) + " not loaded: it holds " + bad + ", out of range")
-                    .c_str());
+    ShowFailure(("Project " + std::string(name) + " not loaded: it holds " + bad).c_str());
     return 202;
   }
   if (sl::is_project_path(name)) m_LoadedProject = name;

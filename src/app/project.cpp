@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/dicsets.h"
 #include "app/engine.h"
 #include "app/options.h"
 #include "dict/dicsys.h"
@@ -74,13 +75,19 @@ std::int16_t project_failed(CEngine& engine, int fd, std::int16_t code) {
 }
 
 // Fields the running program set for itself at start-up: the start-up arguments, the run-state
-// words and the folders found from the program path, the current folder and the environment. A
-// project carries those of the program that saved it, which say nothing about this run; a stored
-// host kind other than the stand-alone translator's would leave the run without its line table.
+// words, the folders found from the program path, the current folder and the environment, and the
+// statistics counters with the times they are measured from. A project carries those of the
+// program that saved it, which say nothing about this run (a run would count the time since the
+// save as its own); a stored host kind other than the stand-alone translator's would leave the run
+// without its line table.
 struct RunningField {
   std::size_t offset;
   std::size_t width;
 };
+// The statistics counters and their times lie together, from LineCount to ElapsedTime.
+constexpr std::size_t kStatisticsWidth = SettingsBlock::kElapsedTimeOffset +
+                                         SettingsBlock::kElapsedTimeSize -
+                                         SettingsBlock::kLineCountOffset;
 constexpr RunningField kRunningFields[] = {
     {SettingsBlock::kStartArg1Offset, SettingsBlock::kStartArg1Size},
     {SettingsBlock::kHostKindOffset, SettingsBlock::kHostKindSize},
@@ -99,6 +106,7 @@ constexpr RunningField kRunningFields[] = {
     {SettingsBlock::kHelpFileOffset, SettingsBlock::kHelpFileSize},
     {SettingsBlock::kStartDirOffset, SettingsBlock::kStartDirSize},
     {SettingsBlock::kTempDirOffset, SettingsBlock::kTempDirSize},
+    {SettingsBlock::kLineCountOffset, kStatisticsWidth},
 };
 
 }  // namespace
@@ -116,8 +124,13 @@ std::int16_t CEngine::OpenProject(const char* path) {
   }
   std::int16_t code = LoadProject(GetProjectName());
   if (code == 0) {
+    // A project that names no dictionary leaves them as a command line without -C does: the
+    // base pair, or a list given before it. A run without dictionaries would be a bare copy.
+    bool named = false;
+    for (int i = 0; sl::g_dic_list_cursor != nullptr && i < sl::kDicListUsed; ++i)
+      named = named || sl::g_dic_list_cursor[i].path != nullptr;
     LoadDicList(nullptr, 1);
-    m_nDicListSet = 1;
+    m_nDicListSet = named ? 1 : 0;
     LoadFindBuffer(m_pFindBuffer[0], GetWordList1Name());
     LoadFindBuffer(m_pFindBuffer[1], GetWordList2Name());
   }
@@ -219,8 +232,6 @@ bool CEngine::ApplyProject() {
   for (const RunningField& f : kRunningFields)
     std::memcpy(stored.bytes + f.offset, m_pSettings->bytes + f.offset, f.width);
   std::memcpy(m_pSettings->bytes, stored.bytes, sl::kSettingsSize);
-  // The project's last line replaces one given before it, as its other settings do.
-  m_bLastLineGiven = 0;
 
   if (moved) {
     SetDirectories(base.c_str());

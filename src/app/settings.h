@@ -177,7 +177,7 @@ inline constexpr std::size_t kSubjectSlotSize = 9;
   X(ShowStat4, 5636, I16, 2, 1, DEF, RW)                                \
   X(ShowStat5, 5638, I16, 2, 1, DEF, RW)                                \
   X(ShowStat6, 5640, I16, 2, 1, DEF, RW)                                \
-  X(SpareWord23, 5642, I16, 2, 0, DEF, RW)                              \
+  X(LimitsGiven, 5642, I16, 2, 0, DEF, IN)                              \
   X(ChargePerWord, 5644, F32, 4, 0.1f, DEF, IN)                         \
   X(ChargeText, 5648, TEXT, 80, ".10", DEF, RO)                         \
   X(AuxCount, 5728, U32, 4, 0, DEF, IN)                                 \
@@ -192,6 +192,15 @@ inline constexpr std::size_t kSubjectSlotSize = 9;
   X(SpellList1Name, 5751, TEXT, 260, "spell_de.cha", DEF, RW)           \
   X(SpellList2Name, 6011, TEXT, 260, "", DEF, RW)
 // clang-format on
+
+namespace sl {
+
+// Bits of LimitsGiven: -LE:1 and -CE:1 store 0, which also means "no last line" and "all of the
+// last line"; the bit tells them apart, in the block and so in a project too.
+inline constexpr std::int16_t kLastLineGiven = 1;
+inline constexpr std::int16_t kLastCharGiven = 2;
+
+}  // namespace sl
 
 // C++ type of each field kind.
 #define SL_SETTINGS_TYPE_I16 std::int16_t

@@ -92,33 +92,37 @@ constexpr OnOffRow kOnOffForms[] = {
 // clang-format on
 
 // Number forms: letter and sub-letter ('*': any other sub-letter; the number then follows the
-// letter) select a field; the number read is checked against [min, max] when `checked` (else
-// result 2) and stored plus `adjust`. Whatever the row, a number whose stored value would not fit
-// the field is refused with result 2.
+// letter) select a field; a number outside [min, max] is refused with result 2, else stored plus
+// `adjust`. Lines and characters count from 1 and byte offsets from 0, so a value that would read
+// as no line, character or offset (-LE:0, -P:-5) is refused, not taken for "none". `lowest` is
+// the lowest value the field may hold: below the stored range only where a stored value means
+// "none" (-1 for the offsets, as their default). A project's value outside [lowest, max + adjust]
+// is refused as its switch would be.
 enum class Width : std::uint8_t { I16, I32 };
 struct NumberRow {
   char letter;
   char sub;
   std::size_t offset;
   Width width;
-  bool checked;
-  std::int32_t min, max;
+  std::int64_t min, max;
   std::int32_t adjust;
+  std::int32_t lowest;
 };
+constexpr std::int64_t kNoMax = INT64_MAX / 2;  // as large as the field holds
 // clang-format off
 constexpr NumberRow kNumberForms[] = {
-    {'C', 'E', Block::kLastCharOffset, Width::I32, false, 0, 0, -1},
-    {'C', 'B', Block::kFirstCharOffset, Width::I32, false, 0, 0, -1},
-    {'L', 'I', Block::kLineInOffset, Width::I16, true, 0, 3072, 0},
-    {'L', 'O', Block::kLineOutOffset, Width::I16, true, 0, 3072, 0},
-    {'L', 'E', Block::kLastLineOffset, Width::I32, false, 0, 0, -1},
-    {'L', 'B', Block::kSkipLinesOffset, Width::I32, false, 0, 0, -1},
-    {'L', 'H', Block::kMaxItemsOffset, Width::I16, true, 5, 25, 0},
-    {'L', 'S', Block::kParagraphSizeOffset, Width::I16, true, 81, 3072, 1},
-    {'P', 'E', Block::kEndOffsetOffset, Width::I32, false, 0, 0, 0},
-    {'P', '*', Block::kStartOffsetOffset, Width::I32, false, 0, 0, 0},
-    {'R', 'I', Block::kInputWidthOffset, Width::I16, true, 0, 3072, 0},
-    {'R', '*', Block::kLineWidthOffset, Width::I16, true, 25, 3072, 0},
+    {'C', 'E', Block::kLastCharOffset, Width::I32, 1, kNoMax, -1, 0},
+    {'C', 'B', Block::kFirstCharOffset, Width::I32, 1, kNoMax, -1, 0},
+    {'L', 'I', Block::kLineInOffset, Width::I16, 0, 3072, 0, 0},
+    {'L', 'O', Block::kLineOutOffset, Width::I16, 0, 3072, 0, 0},
+    {'L', 'E', Block::kLastLineOffset, Width::I32, 1, kNoMax, -1, 0},
+    {'L', 'B', Block::kSkipLinesOffset, Width::I32, 1, kNoMax, -1, 0},
+    {'L', 'H', Block::kMaxItemsOffset, Width::I16, 5, 25, 0, 5},
+    {'L', 'S', Block::kParagraphSizeOffset, Width::I16, 81, 3072, 1, 82},
+    {'P', 'E', Block::kEndOffsetOffset, Width::I32, 1, kNoMax, 0, -1},
+    {'P', '*', Block::kStartOffsetOffset, Width::I32, 0, kNoMax, 0, -1},
+    {'R', 'I', Block::kInputWidthOffset, Width::I16, 0, 3072, 0, 0},
+    {'R', '*', Block::kLineWidthOffset, Width::I16, 25, 3072, 0, 25},
 };
 // clang-format on
 
@@ -213,12 +217,10 @@ std::int16_t CEngine::SetOption(const char* text) {
   auto number_form = [&](const NumberRow& row) -> std::int16_t {
     const char* value = value_at(row.sub == '*' ? after + 1 : after + 2);
     const bool narrow = row.width == Width::I16;
-    std::int64_t min = (narrow ? INT16_MIN : INT32_MIN) - std::int64_t{row.adjust};
-    std::int64_t max = (narrow ? INT16_MAX : INT32_MAX) - std::int64_t{row.adjust};
-    if (row.checked) {
-      min = std::max<std::int64_t>(min, row.min);
-      max = std::min<std::int64_t>(max, row.max);
-    }
+    const std::int64_t min = std::max<std::int64_t>(
+        (narrow ? INT16_MIN : INT32_MIN) - std::int64_t{row.adjust}, row.min);
+    const std::int64_t max = std::min<std::int64_t>(
+        (narrow ? INT16_MAX : INT32_MAX) - std::int64_t{row.adjust}, row.max);
     std::int64_t n = 0;
     if (!read_number(value, min, max, &n)) return 2;
     if (narrow)
@@ -272,7 +274,11 @@ std::int16_t CEngine::SetOption(const char* text) {
       return 0;
     case 'C':
       if (sl::names_dictionary_list(text)) return SetDicSwitch(after + 1);
-      return number_form(*find_number('C', sub));
+      {
+        const std::int16_t result = number_form(*find_number('C', sub));
+        if (result == 0 && sub == 'E') s.SetLimitsGiven(s.GetLimitsGiven() | sl::kLastCharGiven);
+        return result;
+      }
     case 'D': {
       if (rest < 2) return 4;
       if (m_bRunGoing != 0) return sl::kStartOnly;
@@ -341,11 +347,7 @@ std::int16_t CEngine::SetOption(const char* text) {
       if (!s.SetInputName(name)) return name_too_long(name);
       m_bInputFromFile = 1;
       if (name[0] == '-') return 0;
-      bool project = sl::is_project_path(name);
-      std::int16_t code = OpenInputProject(name);
-      if (code != 0) return code;
-      if (project) m_nDicListSet = 1;
-      return 0;
+      return OpenInputProject(name);
     }
     case 'J': {
       if (rest < 2) return 4;
@@ -360,8 +362,7 @@ std::int16_t CEngine::SetOption(const char* text) {
         s.SetTranslitEntries(1);
       else if (const NumberRow* row = find_number('L', sub); row != nullptr && row->sub != '*') {
         const std::int16_t result = number_form(*row);
-        // -LE:1 stores 0, which also means "no last line".
-        if (result == 0 && sub == 'E') m_bLastLineGiven = 1;
+        if (result == 0 && sub == 'E') s.SetLimitsGiven(s.GetLimitsGiven() | sl::kLastLineGiven);
         return result;
       } else if (is_blank(sub) && (after[2] == 'E' || after[2] == 'R') && after[3] != 0) {
         char* pair = s.GetLanguagePair();
@@ -459,18 +460,22 @@ std::int16_t CEngine::SetOption(const char* text) {
 std::string CEngine::SettingOutOfRange() const {
   const sl::SettingsBlock& s = *m_pSettings;
   for (const NumberRow& row : kNumberForms) {
-    if (!row.checked) continue;
     const std::int64_t stored =
         row.width == Width::I16 ? s.get_i16(row.offset) : s.get_i32(row.offset);
-    if (stored >= std::int64_t{row.min} + row.adjust &&
-        stored <= std::int64_t{row.max} + row.adjust)
-      continue;
+    if (stored >= row.lowest && stored <= row.max + row.adjust) continue;
     std::string form = {'-', row.letter};
     if (row.sub != '*') form += row.sub;
-    return form + ":" + std::to_string(stored - row.adjust);
+    return form + ":" + std::to_string(stored - row.adjust) + ", out of range";
   }
   const std::int16_t blanks = s.GetBlankRunLength();
-  if (blanks != 0 && (blanks < 3 || blanks > 15)) return "-ES:" + std::to_string(blanks);
-  if (s.GetWordWidth() < 0) return "-EW:" + std::to_string(s.GetWordWidth());
+  if (blanks != 0 && (blanks < 3 || blanks > 15))
+    return "-ES:" + std::to_string(blanks) + ", out of range";
+  if (s.GetWordWidth() < 0) return "-EW:" + std::to_string(s.GetWordWidth()) + ", out of range";
+  // The charge as its switch sets it: a decimal text and the price read from it.
+  const char* charge = s.GetChargeText();
+  if (!is_decimal(charge)) return std::string("-$") + charge + ", not a decimal number";
+  const float price = s.GetChargePerWord();
+  if (!(price == static_cast<float>(std::strtod(charge, nullptr))))
+    return std::string("-$") + charge + " with another price per word";
   return {};
 }

@@ -151,20 +151,33 @@ std::int16_t CKernel::TranslateText(char* line, std::int16_t length, std::int16_
     return 2;
   }
 
-  // A line longer than a line-table entry goes on in pieces, each taken as a line of its own.
+  // A line longer than a line-table entry goes on in pieces, each taken as a line of its own and
+  // marked as the pieces of a line read for length are, so that the line is written as one.
   const auto room = static_cast<std::size_t>(m_nParagraphSize) - 1;
   if (std::strlen(line) > room) {
     std::string rest(line);
     std::int16_t result = 0;
-    while (!rest.empty()) {
+    const std::int16_t line_cut = m_bLineCut;
+    const std::int16_t line_goes_on = m_bLineGoesOn;
+    for (bool first = true; !rest.empty(); first = false) {
       std::size_t cut = rest.size() <= room ? rest.size() : piece_end(rest, 0, room - 1);
-      std::string piece = rest.substr(0, cut);
-      rest.erase(0, cut);
+      // The white space of the cut goes on with the rest; the piece ends in one blank, so that
+      // the words on either side of the cut stay apart.
+      std::size_t end = cut;
+      while (cut < rest.size() && end > 0 && is_blank(static_cast<unsigned char>(rest[end - 1])))
+        --end;
+      std::string piece = rest.substr(0, end > 0 ? end : cut);
+      rest.erase(0, end > 0 ? end : cut);
+      if (!rest.empty() && GetLineLayout() == 0) piece += ' ';
       if (piece.empty() || piece.back() != '\n') piece += '\n';
+      m_bLineCut = rest.empty() ? line_cut : 1;
+      m_bLineGoesOn = first ? line_goes_on : 1;
       std::vector<char> buffer(piece.begin(), piece.end());
       buffer.push_back(0);
       result = TranslateText(buffer.data(), static_cast<std::int16_t>(piece.size()), mode);
     }
+    m_bLineCut = line_cut;
+    m_bLineGoesOn = line_goes_on;
     return result;
   }
 
@@ -180,9 +193,12 @@ std::int16_t CKernel::TranslateText(char* line, std::int16_t length, std::int16_
   }
   if (flush) {
     if (m_nPendingLines > 0) {
+      // A full table that ends in a piece of a line cut for length ends no line: the line goes
+      // on in the next piece.
+      const bool goes_on = EntryCut(m_nPendingLines - 1) && GetLineLayout() == 0;
       m_nSentenceLines = m_nPendingLines;
       result = TranslateAndWrite(mode, m_nPendingLines, '\n');
-      OutputSentence(mode, 0, "\n", m_nPendingLines);
+      OutputSentence(mode, 0, goes_on ? "" : "\n", m_nPendingLines);
     }
     if (lexed != -1) {
       m_pLineTable[0].first = current.first;
@@ -202,7 +218,9 @@ std::int16_t CKernel::TranslateText(char* line, std::int16_t length, std::int16_
   const auto size = static_cast<std::size_t>(m_nParagraphSize);
   if (GetNewLineMode() != 0) {
     m_nPendingLines = 1;
-    std::string end = "\n";
+    // Every line is a sentence; a piece of a line cut for length is no line of its own.
+    const bool goes_on = m_bLineCut != 0 && GetLineLayout() == 0;
+    std::string end = goes_on ? "" : "\n";
     std::size_t n = std::strlen(line);
     if (n >= 2 && line[n - 1] == '\n' && line[n - 2] == '.') {
       end = end_as_written(".", n >= 3 && is_blank(static_cast<unsigned char>(line[n - 3])));
@@ -215,7 +233,7 @@ std::int16_t CKernel::TranslateText(char* line, std::int16_t length, std::int16_
     m_nSentenceLines = 1;
     result = TranslateAndWrite(mode, 1, '\n');
     OutputSentence(mode, 1, end.c_str(), 1);
-    if (end != "\n") OutputText("\n");
+    if (!goes_on && end != "\n") OutputText("\n");
     m_nPendingLines = 0;
     return result;
   }

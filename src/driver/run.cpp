@@ -419,7 +419,10 @@ std::int16_t CKernel::TranslateFile(std::int16_t mode) {
   const std::int32_t last_line = m_pSettings->GetLastLine();
   const std::int32_t last_char = m_pSettings->GetLastChar();
   // The last line holds whenever one is given, from the first line on as after skipped lines.
-  const bool line_limit = last_line != 0 || m_bLastLineGiven != 0;
+  const std::int16_t given = m_pSettings->GetLimitsGiven();
+  const bool line_limit = last_line != 0 || (given & sl::kLastLineGiven) != 0;
+  // -CE:1 keeps no character of the last line, though it stores 0 as "all" does.
+  const bool char_limit = last_char != 0 || (given & sl::kLastCharGiven) != 0;
   while (ReadingGoesOn()) {
     const std::uint32_t line_start =
         m_nFilePosition - static_cast<std::uint32_t>(m_LineCarry.size());
@@ -436,7 +439,7 @@ std::int16_t CKernel::TranslateFile(std::int16_t mode) {
         m_bInputAtEnd = 1;
       } else if (m_bLongTokenStartsLine && line_limit &&
                  GetLineCount() > static_cast<std::uint32_t>(last_line)) {
-        if (last_char > 0 && static_cast<std::size_t>(last_char) < m_LongToken.size())
+        if (char_limit && static_cast<std::size_t>(last_char) < m_LongToken.size())
           m_LongToken.resize(static_cast<std::size_t>(last_char));
         m_bInputAtEnd = 1;
         m_LineCarry.clear();
@@ -458,7 +461,7 @@ std::int16_t CKernel::TranslateFile(std::int16_t mode) {
       m_bInputAtEnd = 1;
       if (content == 0) break;
     } else if (line_limit && GetLineCount() > static_cast<std::uint32_t>(last_line)) {
-      if (last_char > 0 && static_cast<std::size_t>(last_char) < content)
+      if (char_limit && static_cast<std::size_t>(last_char) < content)
         content = static_cast<std::size_t>(last_char);
       m_bInputAtEnd = 1;
     }

@@ -143,6 +143,29 @@ const std::vector<Case>& cases() {
        }},
       {{"-P"}, true, [](CEngine& e) { EXPECT_EQ(e.GetParagraphs(), 1); }},
       {{"-P+", "-P-"}, true, [](CEngine& e) { EXPECT_EQ(e.GetParagraphs(), 0); }},
+      // Lines and characters count from 1, byte offsets from 0: a value that reads as no line,
+      // character or offset is refused, also as the next word, not stored as "none".
+      {{"-LE:0"}, false, nullptr, "Bad argument: -LE:0 (bad value)"},
+      {{"-LE:-1"}, false, nullptr, "Bad argument: -LE:-1 (bad value)"},
+      {{"-LB:0"}, false, nullptr, "Bad argument: -LB:0 (bad value)"},
+      {{"-LB:-5"}, false, nullptr, "Bad argument: -LB:-5 (bad value)"},
+      {{"-CB:0"}, false, nullptr, "Bad argument: -CB:0 (bad value)"},
+      {{"-CE:-3"}, false, nullptr, "Bad argument: -CE:-3 (bad value)"},
+      {{"-P:-5"}, false, nullptr, "Bad argument: -P:-5 (bad value)"},
+      {{"-PE:-5"}, false, nullptr, "Bad argument: -PE:-5 (bad value)"},
+      {{"-PE:0"}, false, nullptr, "Bad argument: -PE:0 (bad value)"},
+      {{"-P", "-5", "in.txt"}, false, nullptr, "Bad argument: -P -5 (bad value)"},
+      {{"-LB", "-5", "in.txt"}, false, nullptr, "Bad argument: -LB -5 (bad value)"},
+      {{"-LI", "-1"}, false, nullptr, "Bad argument: -LI -1 (bad value)"},
+      {{"-P:0", "-PE:1", "-LB:1", "-LE:1", "-CB:1"},
+       true,
+       [](CEngine& e) {
+         EXPECT_EQ(e.GetSettings()->GetStartOffset(), 0);
+         EXPECT_EQ(e.GetSettings()->GetEndOffset(), 1);
+         EXPECT_EQ(e.GetSettings()->GetSkipLines(), 0);
+         EXPECT_EQ(e.GetSettings()->GetLastLine(), 0);
+         EXPECT_EQ(e.GetSettings()->GetFirstChar(), 0);
+       }},
       // A value may follow its switch as the next word, as the help writes the forms.
       {{"-SE-", "-N", "-LB", "2", "in.txt", "out.txt"},
        true,
@@ -346,6 +369,20 @@ const std::vector<Case>& cases() {
          EXPECT_STREQ(e.GetInputName(), "in.txt");
        }},
       {{"-TU-"}, true, [](CEngine& e) { EXPECT_EQ(e.GetTokenChar(), 0); }},
+      // "-" as the next word is the value that turns the token character off, wherever it stands.
+      {{"-TU:x", "in.txt", "out.txt", "-TU", "-", "-G-"},
+       true,
+       [](CEngine& e) {
+         EXPECT_EQ(e.GetTokenChar(), 0);
+         EXPECT_EQ(e.GetSkipParser(), 1);
+         names(e, "in.txt", 1, "out.txt", 1);
+       }},
+      {{"-TU:x", "-TU", "-", "in.txt"},
+       true,
+       [](CEngine& e) {
+         EXPECT_EQ(e.GetTokenChar(), 0);
+         names(e, "in.txt", 1, "CON", 0);
+       }},
       {{"-K", "-V", "-Y", "-Z", "-9", "-%"}, true, nullptr},
       // Names and folders of switches.
       {{"-D:/some/dir"},

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -18,10 +19,11 @@ using sl::testing::AppFolder;
 using sl::testing::OpenedEngine;
 using sl::testing::ScratchFolder;
 
-// Offsets (settings fields) that a load does not restore as saved.
+// Offsets (settings fields) that a load does not restore as saved: those it sets, and the
+// statistics of the running program.
 bool changed_by_load(std::size_t i) {
   auto in = [&](std::size_t off, std::size_t width) { return i >= off && i < off + width; };
-  return in(204, 2) || in(274, 4) || in(3931, 260) || in(4191, 260);
+  return in(204, 2) || in(274, 4) || in(3931, 260) || in(4191, 260) || in(5578, 52);
 }
 
 void put_u16(std::string& b, std::size_t at, std::uint16_t v) {
@@ -133,23 +135,35 @@ TEST(ProjectFile, AFailedProjectOnTheCommandLineStopsStartUp) {
 // takes, or a dictionary list that does not read whole, stops start-up as the switch would.
 TEST(ProjectFile, AProjectHoldingAValueNoSwitchWouldSetStopsStartUp) {
   AppFolder folder;
+  using Block = sl::SettingsBlock;
   struct Case {
     const char* name;
-    std::size_t offset;
-    std::int16_t value;
+    std::function<void(Block&)> set;
     const char* said;
   };
   const Case cases[] = {
-      {"size.pro", sl::SettingsBlock::kParagraphSizeOffset, 40, "-LS:39, out of range"},
-      {"items.pro", sl::SettingsBlock::kMaxItemsOffset, 200, "-LH:200, out of range"},
-      {"width.pro", sl::SettingsBlock::kLineWidthOffset, 0, "-R:0, out of range"},
+      {"size.pro", [](Block& s) { s.put_i16(Block::kParagraphSizeOffset, 40); },
+       "-LS:39, out of range"},
+      {"items.pro", [](Block& s) { s.put_i16(Block::kMaxItemsOffset, 200); },
+       "-LH:200, out of range"},
+      {"width.pro", [](Block& s) { s.put_i16(Block::kLineWidthOffset, 0); }, "-R:0, out of range"},
+      // Lines, characters and offsets that read as none; "none" itself is stored as 0 or -1.
+      {"last.pro", [](Block& s) { s.SetLastLine(-1); }, "-LE:0, out of range"},
+      {"skip.pro", [](Block& s) { s.SetSkipLines(-6); }, "-LB:-5, out of range"},
+      {"char.pro", [](Block& s) { s.SetFirstChar(-1); }, "-CB:0, out of range"},
+      {"start.pro", [](Block& s) { s.SetStartOffset(-5); }, "-P:-5, out of range"},
+      {"end.pro", [](Block& s) { s.SetEndOffset(-5); }, "-PE:-5, out of range"},
+      // A charge as no switch sets it.
+      {"abc.pro", [](Block& s) { s.SetChargeText("abc"); }, "-$abc, not a decimal number"},
+      {"price.pro", [](Block& s) { s.SetChargePerWord(7.5f); },
+       "-$.10 with another price per word"},
   };
   for (const Case& c : cases) {
     const std::string path = folder.path(c.name);
     {
       OpenedEngine a(folder, {});
       ASSERT_TRUE(a.opened());
-      a->GetSettings()->put_i16(c.offset, c.value);
+      c.set(*a->GetSettings());
       ASSERT_EQ(a->SaveProject(0, 0, path.c_str()), 0);
     }
     OpenedEngine b(folder, {path});
@@ -219,6 +233,11 @@ TEST(ProjectFile, ALoadKeepsWhatStartUpSetForTheRunningProgram) {
     s->SetHelpFile("/elsewhere/bin/zorvi.hlp");
     s->SetStartDir("/elsewhere");
     s->SetTempDir("/elsewhere/tmp");
+    s->SetLineCount(40);
+    s->SetWordCount(300);
+    s->SetResetTime(1000);
+    s->SetSentenceStart(1000);
+    s->SetSentenceTime(313.0);
     ASSERT_EQ(a->SaveProject(0, 0, path.c_str()), 0);
   }
   OpenedEngine b(folder, {});
@@ -237,6 +256,11 @@ TEST(ProjectFile, ALoadKeepsWhatStartUpSetForTheRunningProgram) {
   EXPECT_STREQ(after.GetHelpFile(), before.GetHelpFile());
   EXPECT_STREQ(after.GetStartDir(), before.GetStartDir());
   EXPECT_STREQ(after.GetTempDir(), before.GetTempDir());
+  EXPECT_EQ(std::memcmp(after.bytes + sl::SettingsBlock::kLineCountOffset,
+                        before.bytes + sl::SettingsBlock::kLineCountOffset,
+                        sl::SettingsBlock::kShowStat1Offset - sl::SettingsBlock::kLineCountOffset),
+            0)
+      << "the statistics are the running program's";
   EXPECT_EQ(after.GetLineWidth(), 66);
 }
 

@@ -44,6 +44,16 @@ TEST(LineDriver, TableOfInputs) {
   }
 }
 
+// A line handed over longer than a line-table entry goes on in pieces, and is written as one
+// line all the same, in any number of pieces.
+TEST(LineDriver, ALineLongerThanAnEntryStaysOneLine) {
+  sl::testing::OpenedKernel kernel({"-LS:100", "-LH:5"});
+  ASSERT_TRUE(kernel.opened()) << kernel.messages;
+  std::string line;
+  for (int i = 0; i < 300; ++i) line += "ab ";
+  EXPECT_EQ(kernel.translate({line + "end.", "Next."}), line + "end.\nNext.\n");
+}
+
 TEST(LineDriver, SwitchLineAppliesItsSwitches) {
   sl::testing::OpenedKernel kernel;
   ASSERT_TRUE(kernel.opened());

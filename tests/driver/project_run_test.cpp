@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include "kernel_fixture.h"
 
@@ -53,6 +55,84 @@ TEST(ProjectRun, ALastLineBeforeTheProjectGivesWayToIt) {
     sl::testing::run_brantel(projects, c.args);
     EXPECT_EQ(ScratchFolder::read(projects.path("outp.txt")), c.written) << c.args;
     std::remove(projects.path("outp.txt").c_str());
+  }
+}
+
+// -LE:1 and -CE:1 store 0, as "no last line" and "all of the last line" are; the project keeps
+// which was given.
+TEST(ProjectRun, ALastLineOrCharacterOfOneTravelsInTheProject) {
+  ScratchFolder projects;
+  projects.write("in.txt", "He came.\nShe went.\nThey ran.\n");
+  const struct {
+    std::vector<std::string> args;
+    const char* written;
+  } cases[] = {
+      {{"-SE-", "-N", "-LE:1"}, "He came.\n"},
+      {{"-SE-", "-N", "-LE:2", "-CE:1"}, "He came.\n\n"},
+      {{"-SE-", "-N", "-LE:2", "-CE:2"}, "He came.\nS\n"},
+  };
+  for (const auto& c : cases) {
+    OpenedKernel saver(c.args);
+    ASSERT_TRUE(saver->SetInName("in.txt"));
+    ASSERT_TRUE(saver->SetOutName("outp.txt"));
+    ASSERT_TRUE(sl::testing::save_runnable_project(saver, projects.path("p1.pro")));
+    sl::testing::run_brantel(projects, "p1.pro");
+    EXPECT_EQ(ScratchFolder::read(projects.path("outp.txt")), c.written) << c.args[2];
+    std::remove(projects.path("outp.txt").c_str());
+  }
+}
+
+// The counters and times of the program that saved the project are not the run's.
+TEST(ProjectRun, TheStatisticsCountTheRunAlone) {
+  ScratchFolder projects;
+  projects.write("in.txt", "He came.\n");
+  OpenedKernel saver({"-N"});
+  ASSERT_TRUE(saver->SetInName("in.txt"));
+  ASSERT_TRUE(saver->SetOutName("outp.txt"));
+  const auto saved_at = static_cast<std::uint32_t>(std::time(nullptr)) - 313;
+  saver->SetLineCount(40);
+  saver->SetWordCount(300);
+  saver->SetResetTime(saved_at);
+  saver->SetSentenceStart(saved_at);
+  saver->SetSentenceTime(313.0);
+  ASSERT_TRUE(sl::testing::save_runnable_project(saver, projects.path("p1.pro")));
+  sl::testing::run_brantel(projects, "p1.pro");
+  const std::string written = ScratchFolder::read(projects.path("outp.txt"));
+  EXPECT_NE(written.find("Lines: 1 Chars: 9 Words: 2 "), std::string::npos) << written;
+  EXPECT_NE(written.find("Time 0:00:"), std::string::npos) << written;
+}
+
+// A project that names no dictionary runs with the base dictionaries, as a command line without
+// -C does; one saved from a list set by place keeps the names of that list.
+TEST(ProjectRun, AProjectRunsWithTheDictionariesItNamesOrTheBaseOnes) {
+  ScratchFolder projects;
+  projects.write("in.txt", "They purchase paper.\n");
+  auto run = [&](const char* project) {
+    sl::testing::run_brantel(projects, project);
+    EXPECT_EQ(ScratchFolder::read(projects.path("outp.txt")), "They buy paper.\n") << project;
+    std::remove(projects.path("outp.txt").c_str());
+  };
+  // Each saver's folder holds the dictionaries its project names while the project runs.
+  {
+    OpenedKernel saver({"-SE-", "-N"});
+    ASSERT_TRUE(saver->SetInName("in.txt"));
+    ASSERT_TRUE(saver->SetOutName("outp.txt"));
+    ASSERT_TRUE(sl::testing::save_runnable_project(saver, projects.path("bare.pro")));
+    std::string bytes = ScratchFolder::read(projects.path("bare.pro"));
+    const std::size_t list = bytes.find("\n-C");
+    ASSERT_NE(list, std::string::npos);
+    for (std::size_t i = list; i < bytes.size() && bytes[i] != 0; ++i) bytes[i] = 0;
+    projects.write("bare.pro", bytes);
+    run("bare.pro");
+  }
+  {
+    OpenedKernel saver({"-SE-", "-N", "-C2DEEN", "basedeen.dic:1"});
+    ASSERT_TRUE(saver->SetInName("in.txt"));
+    ASSERT_TRUE(saver->SetOutName("outp.txt"));
+    ASSERT_TRUE(sl::testing::save_runnable_project(saver, projects.path("placed.pro")));
+    const std::string bytes = ScratchFolder::read(projects.path("placed.pro"));
+    EXPECT_NE(bytes.find("-CDEEN basedeen.dic:1"), std::string::npos);
+    run("placed.pro");
   }
 }
 
