@@ -188,6 +188,8 @@ bool sl::names_dictionary_list(const char* token) {
   const char* value = token + 3;
   if (*value == ':' || *value == '=') ++value;
   while (is_blank(static_cast<unsigned char>(*value))) ++value;
+  // A signed number is the number form too; its range check refuses it ("-CE:-3").
+  if (*value == '-' || *value == '+') ++value;
   return *value != 0 && !starts_number(value);
 }
 

@@ -131,7 +131,11 @@ TEST(ProjectRun, AProjectRunsWithTheDictionariesItNamesOrTheBaseOnes) {
     ASSERT_TRUE(saver->SetOutName("outp.txt"));
     ASSERT_TRUE(sl::testing::save_runnable_project(saver, projects.path("placed.pro")));
     const std::string bytes = ScratchFolder::read(projects.path("placed.pro"));
-    EXPECT_NE(bytes.find("-CDEEN basedeen.dic:1"), std::string::npos);
+    // The base pair fills places 0 and 1, and place 2 holds the named dictionary.
+    const std::size_t list = bytes.find("\n-CDEEN ");
+    ASSERT_NE(list, std::string::npos);
+    const std::string line = bytes.substr(list + 1, bytes.find_first_of("\n", list + 1) - list - 1);
+    EXPECT_NE(line.find(";basedeen.dic:1"), std::string::npos) << line;
     run("placed.pro");
   }
 }
