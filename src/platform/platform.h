@@ -108,6 +108,35 @@ std::string read_file_on(int fd);
 // Forgets the noted files (a new start-up).
 void forget_read_files();
 
+// ---- Files a run writes ---------------------------------------------------------------------
+
+// Keeps what the file open for writing on fd holds now, until restore_kept_files puts it back or
+// release_kept_files drops it. A file the run made under `path` (`created`) is removed again; a
+// regular file about to be written anew (`emptied`) is copied whole into an unnamed file of
+// `temp_folder` (the system's temporary folder when null or empty); any other regular file keeps
+// its length, as it is only appended to. A pipe or a device keeps nothing. False with errno set
+// when the copy cannot be made: nothing is kept then.
+bool keep_file(int fd, const char* path, bool created, bool emptied, const char* temp_folder);
+
+// Puts every kept file back as it was when kept: its bytes, its permission bits (a write may
+// clear the set-ID bits) and its times, on the same file, so that its owner and its names stay;
+// a file the run made is removed. Safe in a signal handler.
+void restore_kept_files();
+
+// Drops what was kept: the files stay as written.
+void release_kept_files();
+
+// Holds back the signals of restore_kept_files_on_signals until as many releases as holds:
+// a file opened and kept in between is never left made but not kept.
+void hold_ending_signals();
+void release_ending_signals();
+
+// From now on a signal that ends the program (hangup, interrupt, quit, termination, a broken
+// pipe, the limit on processor time) first restores the kept files, and a write past the limit on
+// the size of files fails (EFBIG) instead of ending the program. A signal ignored at start stays
+// ignored.
+void restore_kept_files_on_signals();
+
 // ---- UTF-8 ----------------------------------------------------------------------------------
 
 // Stands for a malformed, overlong or cut UTF-8 sequence.
