@@ -83,7 +83,11 @@ bool CKernel::StandardStreamWritesIntoReadFile(const char* outcome) {
   const std::string error_reads = ReadFileWrittenBy(stderr);
   // Standard error that is a read file gets nothing more, this message neither.
   std::FILE* says = SettleMessages(error_reads);
-  if (!error_reads.empty()) return RefuseWrite(says, "Standard error", error_reads, outcome);
+  if (!error_reads.empty()) {
+    // A file read from now on gets back what was written into it before (echoed text, messages).
+    sl::platform::take_back_error_stream();
+    return RefuseWrite(says, "Standard error", error_reads, outcome);
+  }
   if (m_bOutputToFile != 0) return false;
   const std::string output_reads = ReadFileWrittenBy(stdout);
   return !output_reads.empty() && RefuseWrite(stderr, "Standard output", output_reads, outcome);

@@ -186,6 +186,11 @@ void hold_error_stream();
 // earlier show). Without a hold before, nothing changes.
 void settle_error_stream(bool show);
 
+// Cuts standard error, when it is a regular file, back to the length it had at hold_error_stream:
+// what the program wrote there (messages, echoed text) is taken back once that file turns out to
+// be one the program reads.
+void take_back_error_stream();
+
 // Reads one character from standard input as getc does (echoed, line-buffered by the terminal);
 // from a terminal a UTF-8 character is read whole and returned as its internal byte: '?' for a
 // character without one or a sequence that is not UTF-8, which takes only the continuation bytes
