@@ -82,21 +82,25 @@ bool copy_bytes(int from, int to, off_t size) {
   return true;
 }
 
-// An unnamed file for reading and writing in the folder, or in the system's temporary folder
-// when the folder is null or empty; -1 with errno set.
+// An unnamed file for reading and writing in the folder, else in the system's temporary folder
+// (TMPDIR, else /tmp); -1 with errno set when none can be made.
 int unnamed_file(const char* folder) {
-  std::string place = folder != nullptr && folder[0] != 0 ? folder : "";
-  if (place.empty()) {
-    const char* system = std::getenv("TMPDIR");
-    place = system != nullptr && system[0] != 0 ? system : "/tmp";
+  const char* system = std::getenv("TMPDIR");
+  int err = ENOENT;
+  for (const char* place : {folder, system, "/tmp"}) {
+    if (place == nullptr || place[0] == 0) continue;
+    int fd = ::open(place, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+      // A file system without unnamed files: a name that lives only until it is opened.
+      std::string name = std::string(place) + "/brantel-copy-XXXXXX";
+      fd = ::mkstemp(name.data());
+      if (fd >= 0) ::unlink(name.c_str());
+    }
+    if (fd >= 0) return fd;
+    err = errno;
   }
-  int fd = ::open(place.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
-  // A file system without unnamed files: a name that lives only until it is opened.
-  std::string name = place + "/brantel-copy-XXXXXX";
-  fd = ::mkstemp(name.data());
-  if (fd >= 0) ::unlink(name.c_str());
-  return fd;
+  errno = err;
+  return -1;
 }
 
 // The file open on fd again, for reading.

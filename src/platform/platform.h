@@ -113,7 +113,8 @@ void forget_read_files();
 // Keeps what the file open for writing on fd holds now, until restore_kept_files puts it back or
 // release_kept_files drops it. A file the run made under `path` (`created`) is removed again; a
 // regular file about to be written anew (`emptied`) is copied whole into an unnamed file of
-// `temp_folder` (the system's temporary folder when null or empty); any other regular file keeps
+// `temp_folder` (or, when that is not given or takes no file, of the system's temporary folder:
+// TMPDIR, else /tmp); any other regular file keeps
 // its length, as it is only appended to. A pipe or a device keeps nothing. False with errno set
 // when the copy cannot be made: nothing is kept then.
 bool keep_file(int fd, const char* path, bool created, bool emptied, const char* temp_folder);

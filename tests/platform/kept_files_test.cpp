@@ -1,9 +1,11 @@
 // Files a run writes, kept until the run ends well and put back when it stops.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -85,19 +87,29 @@ TEST(PlatformKeptFiles, AppendedFilesAreCutBackAndMadeFilesRemoved) {
   EXPECT_EQ(ScratchFolder::read(appended), "New text.\n");
 }
 
-// A copy that cannot be made keeps nothing and says why; the file is not touched.
+// A copy that cannot be made (here: longer than the limit on the size of files) keeps nothing and
+// says why; the file is not touched.
 TEST(PlatformKeptFiles, ACopyThatCannotBeMadeKeepsNothing) {
   ScratchFolder folder;
-  const std::string out = folder.write("out.txt", "Old text.\n");
+  const std::string out = folder.write("out.txt", std::string(4096, 'x'));
   std::FILE* file = platform::open_for_writing(out.c_str(), false);
   ASSERT_NE(file, nullptr);
+  struct rlimit before {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  struct rlimit small = before;
+  small.rlim_cur = 1024;
+  void (*was)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   errno = 0;
-  EXPECT_FALSE(platform::keep_file(::fileno(file), out.c_str(), false, true,
-                                   folder.path("no such folder").c_str()));
-  EXPECT_NE(errno, 0);
+  const bool kept = platform::keep_file(::fileno(file), out.c_str(), false, true, nullptr);
+  const int err = errno;
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, was);
+  EXPECT_FALSE(kept);
+  EXPECT_EQ(err, EFBIG);
   std::fclose(file);
   platform::restore_kept_files();
-  EXPECT_EQ(ScratchFolder::read(out), "Old text.\n");
+  EXPECT_EQ(ScratchFolder::read(out), std::string(4096, 'x'));
 }
 
 }  // namespace
