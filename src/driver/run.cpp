@@ -225,7 +225,7 @@ std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* outp
     m_pInputFile = nullptr;
     if (m_pOutputFile != nullptr && m_pOutputFile != stdout) std::fclose(m_pOutputFile);
     m_pOutputFile = nullptr;
-    for (const std::string& made : m_CreatedFiles) std::remove(made.c_str());
+    for (const std::string& made : m_CreatedFiles) sl::platform::remove_made_file(made.c_str());
     m_CreatedFiles.clear();
   };
   // A run that stops leaves the files it writes as they were before it (one it made is removed

@@ -174,7 +174,15 @@ bool keep_file(int fd, const char* path, bool created, bool emptied, const char*
   kept.times[0] = st.st_atim;
   kept.times[1] = st.st_mtim;
   kept.created = created;
-  std::strcpy(kept.path, path);
+  // A file made through a link is removed by its own name: the link stays.
+  char* made = created ? ::realpath(path, nullptr) : nullptr;
+  const bool fits = std::strlen(made != nullptr ? made : path) < kKeptPathSize;
+  if (fits) std::strcpy(kept.path, made != nullptr ? made : path);
+  std::free(made);
+  if (!fits) {
+    errno = ENAMETOOLONG;
+    return false;
+  }
   if (!created && emptied && st.st_size > 0) {
     const int source = reopen_for_reading(fd, path, st);
     kept.copy = source >= 0 ? unnamed_file(temp_folder) : -1;

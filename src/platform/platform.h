@@ -38,8 +38,13 @@ std::FILE* open_stream(const char* path, const char* mode);
 
 // Opens a file for writing, appending or from its start, without emptying it (see empty_file):
 // made when it is not there; a folder is never opened (EISDIR). Null with errno set on failure.
-// *created (when given) tells whether this call made the file under that name.
+// *created (when given) tells whether this call made the file, under that name or through a link
+// that led nowhere.
 std::FILE* open_for_writing(const char* path, bool append, bool* created = nullptr);
+
+// Removes a file that open_for_writing made under the name: the file the name leads to, so that a
+// link it was made through stays as it was. False when there is none.
+bool remove_made_file(const char* path);
 
 // Empties a file open for writing, as opening it anew would; a pipe or a device is left as it is.
 // False with errno set on failure.

@@ -69,7 +69,10 @@ TEST(PlatformKeptFiles, AppendedFilesAreCutBackAndMadeFilesRemoved) {
   ScratchFolder folder;
   const std::string appended = folder.write("appended.txt", "Old text.\n");
   const std::string made = folder.path("made.txt");
-  for (const std::string& path : {appended, made}) {
+  // A link that leads nowhere yet: the file is made through it, and only the file goes again.
+  const std::string link = folder.path("link.txt");
+  ASSERT_EQ(::symlink("through.txt", link.c_str()), 0);
+  for (const std::string& path : {appended, made, link}) {
     std::FILE* file = keep_and_write(path, false);
     ASSERT_NE(file, nullptr);
     std::fclose(file);
@@ -78,6 +81,8 @@ TEST(PlatformKeptFiles, AppendedFilesAreCutBackAndMadeFilesRemoved) {
   platform::restore_kept_files();
   EXPECT_EQ(ScratchFolder::read(appended), "Old text.\n");
   EXPECT_FALSE(platform::exists(made.c_str()));
+  EXPECT_FALSE(platform::exists(folder.path("through.txt").c_str()));
+  EXPECT_TRUE(S_ISLNK(stat_of(link).st_mode));
 
   std::FILE* file = keep_and_write(appended, true);
   ASSERT_NE(file, nullptr);
