@@ -18,10 +18,13 @@ bool is_white(unsigned char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
 }
 
-// Holds back the signals that end the program while the run's files are opened and kept.
+// Holds back the signals that end the program while the run's files are opened and kept (when
+// `hold`).
 class EndingSignalsHeld {
  public:
-  EndingSignalsHeld() { sl::platform::hold_ending_signals(); }
+  explicit EndingSignalsHeld(bool hold) : held_(hold) {
+    if (held_) sl::platform::hold_ending_signals();
+  }
   EndingSignalsHeld(const EndingSignalsHeld&) = delete;
   EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
   ~EndingSignalsHeld() { release(); }
@@ -31,7 +34,7 @@ class EndingSignalsHeld {
   }
 
  private:
-  bool held_ = true;
+  bool held_;
 };
 
 }  // namespace
@@ -240,7 +243,13 @@ std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* outp
     ReportFileError("copying", name.c_str(), errno);
     return false;
   };
-  EndingSignalsHeld held;
+  // Opening a pipe waits for its reader, which an interrupt must still end.
+  auto opens_at_once = [](const char* name) {
+    return !sl::platform::exists(name) || sl::platform::is_regular_file(name);
+  };
+  EndingSignalsHeld held(
+      (m_bOutputToFile == 0 || opens_at_once(output_name)) &&
+      (GetUseLogs() == 0 || (opens_at_once(GetLog1Name()) && opens_at_once(GetLog2Name()))));
   // A run log asked for that cannot be made stops the run as an output that cannot be opened does.
   const bool logs_failed = GetUseLogs() != 0 && OpenLogFiles() != 0;
   if (logs_failed || (m_bOutputToFile != 0 && OpenOutput(output_name) == -1)) {

@@ -1,5 +1,5 @@
 // Files a run writes, kept as they were until the run ends well: a run that stops puts them back,
-// also from a signal handler, so everything here after keep_file is async-signal-safe and works
+// also from a signal handler, so everything here but keep_file is async-signal-safe and works
 // on fixed storage.
 #include <fcntl.h>
 #include <signal.h>
@@ -27,7 +27,7 @@ struct KeptFile {
   int copy;    // an unnamed copy of its bytes, or -1 when its length says enough
   off_t size;  // its length when kept
   mode_t mode;
-  struct timespec times[2];  // its access and change times
+  struct timespec times[2];  // its access and modification times
   bool created;              // made by the run: removed again
   char path[kKeptPathSize];  // the name it was made under
 };
