@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/handles.h"
+#include "app/project.h"
 #include "text/unicode_tables.h"
 #include "platform/platform.h"
 #include "text/findbuf.h"
@@ -41,6 +42,73 @@ bool is_console_name(const char* name) { return name[0] == '-' || strcasecmp(nam
 const char* env_folder(const char* name) {
   const char* value = std::getenv(name);
   return (value != nullptr && value[0] != 0) ? value : nullptr;
+}
+
+// Opens a regular file that the command line names, once: null for a pipe or device (which would
+// keep a refusal waiting), a file that cannot be read, or one opened before (`read`).
+std::FILE* open_named_once(const std::string& path, std::vector<sl::platform::FileId>* read) {
+  if (path.empty() || !sl::platform::is_regular_file(path.c_str())) return nullptr;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  sl::platform::FileId id{};
+  bool seen = file == nullptr || !sl::platform::file_id(file, &id);
+  for (const sl::platform::FileId& known : *read) seen = seen || known == id;
+  if (seen) {
+    if (file != nullptr) std::fclose(file);
+    return nullptr;
+  }
+  read->push_back(id);
+  return file;
+}
+
+// The option file that the word at w names, as the option reader takes it: "@name", "-I@name",
+// "-I@:name", "-I@=name", or "-I@" with the name as the next word; empty when it names none.
+std::string option_file_named(const std::vector<std::string>& words, std::size_t w) {
+  const std::string& word = words[w];
+  if (word[0] == '@') return word.substr(1);
+  if (word.size() < 3 || (word[0] != '-' && word[0] != '/') || (word[1] != 'I' && word[1] != 'i') ||
+      word[2] != '@')
+    return {};
+  std::size_t at = 3;
+  if (at < word.size() && (word[at] == ':' || word[at] == '=')) ++at;
+  at = word.find_first_not_of(" \t", at);
+  if (at != std::string::npos) return word.substr(at);
+  // A word beginning with '@' is an option file of its own, never the switch's value.
+  if (w + 1 < words.size() && !words[w + 1].empty() && words[w + 1][0] != '@') return words[w + 1];
+  return {};
+}
+
+// The names a project file was saved with, as words of a command line: its input, output, lists
+// and dictionary folder, the file names of its user dictionaries (looked for in the program folder
+// once the project has moved), and its dictionary list. Empty for a file that is no project.
+std::vector<std::string> project_names(std::FILE* file) {
+  std::vector<unsigned char> bytes(sl::kProjectHeaderSize + sl::kBodySettingsOffset +
+                                   sl::kSettingsSize + 0x10000);
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+  const std::size_t block = sl::kProjectHeaderSize + sl::kBodySettingsOffset;
+  if (bytes.size() < block + sl::kSettingsSize ||
+      std::memcmp(bytes.data(), sl::kProjectMagic, sl::kProjectMagicLength) != 0)
+    return {};
+  sl::SettingsBlock saved;
+  std::memcpy(saved.bytes, bytes.data() + block, sl::kSettingsSize);
+  for (const auto& f : sl::kSettingsFields)
+    if (f.kind == sl::FieldKind::TEXT || f.kind == sl::FieldKind::DIR)
+      saved.bytes[f.offset + f.width - 1] = 0;
+  std::vector<std::string> names = {saved.GetInputName(),      saved.GetOutputName(),
+                                    saved.GetPrefixListName(), saved.GetWordList1Name(),
+                                    saved.GetWordList2Name(),  saved.GetUserDicName(),
+                                    saved.GetAuxFileName(),    saved.GetDictionaryDir()};
+  for (const char* moved : {saved.GetUserDicName(), saved.GetAuxFileName()})
+    names.emplace_back(GetFileName(moved) != nullptr ? GetFileName(moved) : moved);
+  std::string list(reinterpret_cast<const char*>(bytes.data()) + block + sl::kSettingsSize,
+                   bytes.size() - block - sl::kSettingsSize);
+  list.resize(std::strlen(list.c_str()));
+  for (std::size_t at = list.find_first_not_of(" \t\r\n"); at != std::string::npos;) {
+    const std::size_t end = list.find_first_of(" \t\r\n", at);
+    names.push_back(list.substr(at, end - at));
+    at = end == std::string::npos ? end : list.find_first_not_of(" \t\r\n", end);
+  }
+  std::erase_if(names, [](const std::string& name) { return name.empty(); });
+  return names;
 }
 
 }  // namespace
@@ -129,10 +197,10 @@ std::string CEngine::CommandLineFileWrittenBy(std::FILE* stream) {
   for (int i = 1; i < m_nArgc && m_ppArgv != nullptr; ++i)
     words.emplace_back(m_ppArgv[i] != nullptr ? m_ppArgv[i] : "");
   std::vector<std::string> names;
-  std::vector<std::string> option_files;
-  // An option file's words count as the command line's: a file named in one, even two deep, is
-  // read by the run. Bounded as the reader is, so that files naming each other end.
-  constexpr std::size_t kMostOptionFiles = 64;
+  // The words of an option file or a project named count as the command line's: a file named in
+  // one, however deep, is read by the run. Each file is read once, so that files naming each
+  // other end.
+  std::vector<sl::platform::FileId> projects_read, option_files_read;
   for (std::size_t w = 0; w < words.size(); ++w) {
     const std::string word = words[w];  // a copy: an option file read below adds words
     // The word as a name, and the names it may hold: after '@', '<', '>', or a first '#' or '+',
@@ -159,27 +227,24 @@ std::string CEngine::CommandLineFileWrittenBy(std::FILE* stream) {
         at = end + 1;
       }
     }
-    const bool option_file =
-        word[0] == '@' || (word.size() > 2 && (word[0] == '-' || word[0] == '/') &&
-                           (word[1] == 'I' || word[1] == 'i') && word[2] == '@');
-    if (option_file && option_files.size() < kMostOptionFiles) {
-      const std::string path = word.substr(word[0] == '@' ? 1 : 3);
-      bool seen = path.empty();
-      for (const std::string& read : option_files) seen = seen || read == path;
-      // Only a regular file: a pipe named here would keep the refusal waiting.
-      const bool readable = !seen && sl::platform::is_regular_file(path.c_str());
-      std::FILE* file = readable ? std::fopen(path.c_str(), "r") : nullptr;
-      if (file != nullptr) {
-        option_files.push_back(path);
-        char line[sl::kOptionLineSize];
-        while (std::fgets(line, sizeof line, file) != nullptr) {
-          if (line[0] == '*') continue;
-          for (char* p = std::strtok(line, " \t\r\n"); p != nullptr;
-               p = std::strtok(nullptr, " \t\r\n"))
-            words.emplace_back(p);
-        }
-        std::fclose(file);
+    // A project named anywhere brings the names it was saved with.
+    for (const std::string& name : held) {
+      if (!sl::is_project_path(name.c_str())) continue;
+      if (std::FILE* project = open_named_once(name, &projects_read); project != nullptr) {
+        for (std::string& saved : project_names(project)) words.push_back(std::move(saved));
+        std::fclose(project);
       }
+    }
+    if (std::FILE* file = open_named_once(option_file_named(words, w), &option_files_read);
+        file != nullptr) {
+      char line[sl::kOptionLineSize];
+      while (std::fgets(line, sizeof line, file) != nullptr) {
+        if (line[0] == '*') continue;
+        for (char* p = std::strtok(line, " \t\r\n"); p != nullptr;
+             p = std::strtok(nullptr, " \t\r\n"))
+          words.emplace_back(p);
+      }
+      std::fclose(file);
     }
     names.insert(names.end(), held.begin(), held.end());
   }

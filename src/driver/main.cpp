@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
                                 "A standard stream is closed and /dev/null cannot be opened\n");
     return 1;
   }
+  // A run stopped by a signal puts its output back as it was, as a run that stops on its own does.
+  sl::platform::restore_kept_files_on_signals();
   // Until standard error is known to be no file the run reads, messages wait (CEngine::
   // SettleMessages).
   sl::platform::hold_error_stream();

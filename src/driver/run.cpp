@@ -1,6 +1,8 @@
 // The run: opening the output and the input, the file and console loops that feed the line driver
 // one line at a time, and the closing step with the statistics.
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,6 +17,25 @@ namespace {
 bool is_white(unsigned char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
 }
+
+// Holds back the signals that end the program while the run's files are opened and kept (when
+// `hold`).
+class EndingSignalsHeld {
+ public:
+  explicit EndingSignalsHeld(bool hold) : held_(hold) {
+    if (held_) sl::platform::hold_ending_signals();
+  }
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+  ~EndingSignalsHeld() { release(); }
+  void release() {
+    if (held_) sl::platform::release_ending_signals();
+    held_ = false;
+  }
+
+ private:
+  bool held_;
+};
 
 }  // namespace
 
@@ -65,7 +86,11 @@ bool CKernel::StandardStreamWritesIntoReadFile(const char* outcome) {
   const std::string error_reads = ReadFileWrittenBy(stderr);
   // Standard error that is a read file gets nothing more, this message neither.
   std::FILE* says = SettleMessages(error_reads);
-  if (!error_reads.empty()) return RefuseWrite(says, "Standard error", error_reads, outcome);
+  if (!error_reads.empty()) {
+    // A file read from now on gets back what was written into it before (echoed text, messages).
+    sl::platform::take_back_error_stream();
+    return RefuseWrite(says, "Standard error", error_reads, outcome);
+  }
   if (m_bOutputToFile != 0) return false;
   const std::string output_reads = ReadFileWrittenBy(stdout);
   return !output_reads.empty() && RefuseWrite(stderr, "Standard output", output_reads, outcome);
@@ -203,9 +228,28 @@ std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* outp
     m_pInputFile = nullptr;
     if (m_pOutputFile != nullptr && m_pOutputFile != stdout) std::fclose(m_pOutputFile);
     m_pOutputFile = nullptr;
-    for (const std::string& made : m_CreatedFiles) std::remove(made.c_str());
+    for (const std::string& made : m_CreatedFiles) sl::platform::remove_made_file(made.c_str());
     m_CreatedFiles.clear();
   };
+  // A run that stops leaves the files it writes as they were before it (one it made is removed
+  // again): each is kept before a byte of it is written, and a signal that ends the program waits
+  // until then.
+  auto keep = [this](std::FILE* file, const std::string& name, bool emptied) {
+    const bool created =
+        std::find(m_CreatedFiles.begin(), m_CreatedFiles.end(), name) != m_CreatedFiles.end();
+    if (file == nullptr || sl::platform::keep_file(::fileno(file), name.c_str(), created, emptied,
+                                                   std::getenv("SLTMP")))
+      return true;
+    ReportFileError("copying", name.c_str(), errno);
+    return false;
+  };
+  // Opening a pipe waits for its reader, which an interrupt must still end.
+  auto opens_at_once = [](const char* name) {
+    return !sl::platform::exists(name) || sl::platform::is_regular_file(name);
+  };
+  EndingSignalsHeld held(
+      (m_bOutputToFile == 0 || opens_at_once(output_name)) &&
+      (GetUseLogs() == 0 || (opens_at_once(GetLog1Name()) && opens_at_once(GetLog2Name()))));
   // A run log asked for that cannot be made stops the run as an output that cannot be opened does.
   const bool logs_failed = GetUseLogs() != 0 && OpenLogFiles() != 0;
   if (logs_failed || (m_bOutputToFile != 0 && OpenOutput(output_name) == -1)) {
@@ -219,8 +263,16 @@ std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* outp
     close_files();
     return 1;
   }
+  if (!keep(m_pLogFile1, m_LogNames[0], false) || !keep(m_pLogFile2, m_LogNames[1], false) ||
+      (m_bOutputToFile != 0 && !keep(m_pOutputFile, output_name, GetOutputMode() == 'N'))) {
+    sl::platform::release_kept_files();
+    close_files();
+    return -1;
+  }
+  held.release();
   if (m_bOutputToFile != 0 && GetOutputMode() == 'N' && !sl::platform::empty_file(m_pOutputFile)) {
     ReportFileError("opening", output_name, errno);
+    sl::platform::restore_kept_files();
     close_files();
     return -1;
   }
@@ -234,8 +286,12 @@ std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* outp
     result = -1;
   }
   Finish(input_name, output_name);
-  if (m_bWriteFailed != 0) return -1;
-  return m_bRunStopped != 0 ? 1 : result;
+  const std::int16_t status = m_bWriteFailed != 0 ? -1 : (m_bRunStopped != 0 ? 1 : result);
+  if (status != 0)
+    sl::platform::restore_kept_files();
+  else
+    sl::platform::release_kept_files();
+  return status;
 }
 
 std::size_t CKernel::ReadLine(std::FILE* in, bool console) {

@@ -95,12 +95,23 @@ std::FILE* open_for_writing(const char* path, bool append, bool* created) {
   int fd = ::open(path, flags | O_CREAT | O_EXCL, 0666);
   if (fd >= 0 && created != nullptr) *created = true;
   if (fd < 0 && errno == EEXIST) fd = ::open(path, flags);
-  // A link to a file not made yet: made through the link, which stays when the run is refused.
-  if (fd < 0 && errno == ENOENT) fd = ::open(path, flags | O_CREAT, 0666);
+  // A link to a file not made yet: the file is made through the link.
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::open(path, flags | O_CREAT, 0666);
+    if (fd >= 0 && created != nullptr) *created = true;
+  }
   if (fd < 0) return nullptr;
   std::FILE* file = ::fdopen(fd, append ? "a" : "w");
   if (file == nullptr) ::close(fd);
   return file;
+}
+
+bool remove_made_file(const char* path) {
+  // The file itself, not a link that led to it.
+  char* made = path != nullptr ? ::realpath(path, nullptr) : nullptr;
+  const bool removed = made != nullptr && ::unlink(made) == 0;
+  std::free(made);
+  return removed;
 }
 
 bool empty_file(std::FILE* stream) {

@@ -38,8 +38,13 @@ std::FILE* open_stream(const char* path, const char* mode);
 
 // Opens a file for writing, appending or from its start, without emptying it (see empty_file):
 // made when it is not there; a folder is never opened (EISDIR). Null with errno set on failure.
-// *created (when given) tells whether this call made the file under that name.
+// *created (when given) tells whether this call made the file, under that name or through a link
+// that led nowhere.
 std::FILE* open_for_writing(const char* path, bool append, bool* created = nullptr);
+
+// Removes a file that open_for_writing made under the name: the file the name leads to, so that a
+// link it was made through stays as it was. False when there is none.
+bool remove_made_file(const char* path);
 
 // Empties a file open for writing, as opening it anew would; a pipe or a device is left as it is.
 // False with errno set on failure.
@@ -108,6 +113,36 @@ std::string read_file_on(int fd);
 // Forgets the noted files (a new start-up).
 void forget_read_files();
 
+// ---- Files a run writes ---------------------------------------------------------------------
+
+// Keeps what the file open for writing on fd holds now, until restore_kept_files puts it back or
+// release_kept_files drops it. A file the run made under `path` (`created`) is removed again; a
+// regular file about to be written anew (`emptied`) is copied whole into an unnamed file of
+// `temp_folder` (or, when that is not given or takes no file, of the system's temporary folder:
+// TMPDIR, else /tmp); any other regular file keeps
+// its length, as it is only appended to. A pipe or a device keeps nothing. False with errno set
+// when the copy cannot be made: nothing is kept then.
+bool keep_file(int fd, const char* path, bool created, bool emptied, const char* temp_folder);
+
+// Puts every kept file back as it was when kept: its bytes, its permission bits (a write may
+// clear the set-ID bits) and its times, on the same file, so that its owner and its names stay;
+// a file the run made is removed. Safe in a signal handler.
+void restore_kept_files();
+
+// Drops what was kept: the files stay as written.
+void release_kept_files();
+
+// Holds back the signals of restore_kept_files_on_signals until as many releases as holds:
+// a file opened and kept in between is never left made but not kept.
+void hold_ending_signals();
+void release_ending_signals();
+
+// From now on a signal that ends the program (hangup, interrupt, quit, termination, a broken
+// pipe, the limit on processor time) first restores the kept files, and a write past the limit on
+// the size of files fails (EFBIG) instead of ending the program. A signal ignored at start stays
+// ignored.
+void restore_kept_files_on_signals();
+
 // ---- UTF-8 ----------------------------------------------------------------------------------
 
 // Stands for a malformed, overlong or cut UTF-8 sequence.
@@ -156,6 +191,11 @@ void hold_error_stream();
 // without, it is dropped and so is everything written to standard error later (also after an
 // earlier show). Without a hold before, nothing changes.
 void settle_error_stream(bool show);
+
+// Cuts standard error, when it is a regular file, back to the length it had at hold_error_stream:
+// what the program wrote there (messages, echoed text) is taken back once that file turns out to
+// be one the program reads.
+void take_back_error_stream();
 
 // Reads one character from standard input as getc does (echoed, line-buffered by the terminal);
 // from a terminal a UTF-8 character is read whole and returned as its internal byte: '?' for a

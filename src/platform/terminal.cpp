@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -169,6 +170,8 @@ namespace {
 enum class ErrorStream : std::uint8_t { kDirect, kHeld, kShown, kDropped };
 ErrorStream g_error_stream = ErrorStream::kDirect;
 std::string g_held;  // the bytes held back, as they would have been written
+// Standard error as it was when held: a regular file and its length, else an empty identity.
+struct stat g_error_file_at_hold {};
 
 // The bytes of internal text for a terminal under the current table.
 std::string terminal_bytes(const char* text) {
@@ -185,6 +188,20 @@ std::string terminal_bytes(const char* text) {
 
 void hold_error_stream() {
   if (g_error_stream == ErrorStream::kDirect) g_error_stream = ErrorStream::kHeld;
+  struct stat st;
+  if (::fstat(STDERR_FILENO, &st) == 0 && S_ISREG(st.st_mode)) g_error_file_at_hold = st;
+}
+
+void take_back_error_stream() {
+  struct stat now;
+  if (g_error_file_at_hold.st_ino == 0 || ::fstat(STDERR_FILENO, &now) != 0 ||
+      now.st_dev != g_error_file_at_hold.st_dev || now.st_ino != g_error_file_at_hold.st_ino ||
+      now.st_size <= g_error_file_at_hold.st_size)
+    return;
+  std::fflush(stderr);
+  if (::ftruncate(STDERR_FILENO, g_error_file_at_hold.st_size) != 0) {
+    // Nothing better to do: the file keeps what was written.
+  }
 }
 
 void settle_error_stream(bool show) {

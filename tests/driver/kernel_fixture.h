@@ -121,11 +121,12 @@ class OpenedKernel {
   }
 };
 
-// The program run as a user runs it, in the given folder, with standard input empty; its
-// standard output.
-inline std::string run_brantel(const ScratchFolder& folder, const std::string& args) {
+// The program run as a user runs it, in the given folder, with standard input empty and standard
+// error appended to `error` (a name in the folder); its standard output.
+inline std::string run_brantel(const ScratchFolder& folder, const std::string& args,
+                               const std::string& error = "/dev/null") {
   const std::string command = "cd '" + folder.folder() + "' && env -u SLBIN -u SLLIB -u SLTMP '" +
-                              SL_BIN_DIR + "/brantel' " + args + " </dev/null 2>/dev/null";
+                              SL_BIN_DIR + "/brantel' " + args + " </dev/null 2>>'" + error + "'";
   std::FILE* p = popen(command.c_str(), "r");
   if (p == nullptr) return "popen failed";
   std::string out;

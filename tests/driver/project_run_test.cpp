@@ -32,6 +32,23 @@ TEST(ProjectRun, AnOutputNamedBesideTheProjectIsTheOutput) {
   }
 }
 
+// A command line refused before its project is read writes no help into a file the project
+// names, however the project is named.
+TEST(ProjectRun, ARefusalIsNotWrittenIntoTheProjectsInput) {
+  ScratchFolder projects;
+  OpenedKernel saver;
+  ASSERT_TRUE(saver->SetInName("in.txt"));
+  ASSERT_TRUE(sl::testing::save_runnable_project(saver, projects.path("p1.pro")));
+  projects.write("in.txt", "He came.\n");
+  projects.write("opts", "-G-\np1.pro\n");
+  for (const char* args :
+       {"-LB:3x p1.pro", "-LB:3x -I p1.pro", "-LB:3x -I:p1.pro", "-LB:3x @opts"}) {
+    sl::testing::run_brantel(projects, args, "in.txt");
+    EXPECT_EQ(ScratchFolder::read(projects.path("in.txt")), "He came.\n") << args;
+    projects.write("in.txt", "He came.\n");
+  }
+}
+
 // The project's settings replace the switches before it and yield to those after it; a last line
 // given before it is no exception.
 TEST(ProjectRun, ALastLineBeforeTheProjectGivesWayToIt) {

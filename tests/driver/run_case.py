@@ -13,6 +13,7 @@ A case is an object of the JSON list in CASES.json:
   stderr_to   a path opened for appending as standard error; stderr then holds nothing
   stdin_parts  [[text, count], ...]: standard input built from repeated texts (long inputs)
   closed    standard streams ("stdin", "stdout", "stderr") closed when the program starts
+  file_size_limit  the largest file in bytes that the run may write (the system's limit)
   stdin_terminal  true: standard input is a pseudo-terminal made by the test, into which stdin is
             typed, followed by the end of input (Ctrl-D at the start of a line)
   files     {name: bytes} written into the case's folder before the run (folders in the name
@@ -48,6 +49,7 @@ builds a dictionary.
 import json
 import os
 import pty
+import resource
 import shutil
 import subprocess
 import sys
@@ -143,8 +145,15 @@ def main(argv):
             stderr = os.open(os.path.join(tmp, case['stderr_to']), os.O_WRONLY | os.O_APPEND)
             opened.append(stderr)
         closed = [STREAMS[s] for s in case.get('closed', [])]
-        if closed:
-            streams['preexec_fn'] = lambda: [os.close(fd) for fd in closed]
+        limit = case.get('file_size_limit')
+
+        def before_start():
+            for fd in closed:
+                os.close(fd)
+            if limit is not None:
+                resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+        if closed or limit is not None:
+            streams['preexec_fn'] = before_start
         try:
             if case.get('stdin_terminal'):
                 run = run_at_terminal([brantel] + args, stdin, cwd=tmp, env=env)
