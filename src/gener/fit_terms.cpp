@@ -10,7 +10,8 @@
 //     sections ... Secondary Sections");
 //   - a title, a heading or verse keeps its words, and so does the label before a colon
 //     ("Velocity:", "Open new tabs adjacent to current tab:");
-//   - an item of a list of bare words names a command or an operation ("add, create, delete");
+//   - an item of a list of bare words names a command or an operation ("add, create, delete"),
+//     and a word alone between semicolons is a synonym of a gloss ("change; alteration;");
 //   - a word defined or named as a word ("To permit is more negative", "antonyms for optimal");
 //   - the first part of a hyphenated word is no word of its own ("initial-value problem");
 //   - a comparison that its replacement ends ("more difficult" -> "harder") also governs the
@@ -133,6 +134,18 @@ bool bare_item_beside(const Records& s, ptrdiff_t i, int direction) {
 bool list_item(const Records& s, ptrdiff_t i) {
   if (!list_mark(s.at(i - 1)) || !list_mark(s.at(i + 1))) return false;
   return bare_item_beside(s, i, -1) || bare_item_beside(s, i, 1);
+}
+
+// A sentence ends at a semicolon, so a gloss's list of synonyms comes as sentences of one word
+// each ("Haste; precipitation; swiftness."): a word alone in its sentence, with nothing beside
+// it but the sentence's frame and a small letter first (no sentence starts so), is an item of
+// that list.
+bool lone_list_item(const Records& s, ptrdiff_t i) {
+  for (ptrdiff_t k = 0; k < static_cast<ptrdiff_t>(s.size()); ++k) {
+    const in_word* r = s.at(k);
+    if (k != i && r->subkind != '*' && !mark_of(r, ";")) return false;
+  }
+  return isoemlower(static_cast<unsigned char>(s.at(i)->text[0]));
 }
 
 // The subject of a definition: "To permit is more negative", "A regulation is a limited law".
@@ -266,6 +279,7 @@ bool Records::named_term(const in_word* w) const {
 bool term_or_mention(const Records& s, ptrdiff_t i) {
   return s.quoted(i) || s.title() || s.verse() || s.named_term(s.at(i)) || labelled_noun(s, i) ||
          compound_noun(s, i) || in_fixed_phrase(s, i) || s.in_label(i) || list_item(s, i) ||
+         lone_list_item(s, i) ||
          defined_word(s, i) || named_as_word(s, i) || before_hyphen(s, i) ||
          comparison_over_several(s, i);
 }
