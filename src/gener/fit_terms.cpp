@@ -90,7 +90,12 @@ bool compound_noun(const Records& s, ptrdiff_t i) {
   // A word the dictionaries do not know after the noun is a term of the field more often than
   // not ("modification timestamps").
   bool unknown_after = text_word(next) && next->state < 2;
-  return noun_read(next) || unknown_after || noun_before;
+  // A word of noun and verb after the noun, with a verb after it, is the compound's noun,
+  // whatever the parser read ("the notification list gives").
+  const in_word* after = s.at(i + 2);
+  bool noun_of_verb_after = is_word(next) && entry_class(next) == 'Z' && next->wclass != 'N' &&
+                            is_word(after) && after->wclass == 'V' && !possessive(next);
+  return noun_read(next) || unknown_after || noun_before || noun_of_verb_after;
 }
 
 // The word at i and its neighbours make a phrase of the dictionary of fixed phrases.
