@@ -312,8 +312,40 @@ bool may_govern(const Records& s, ptrdiff_t i, uint32_t classes) {
   return governs_class(s, i, classes, true);
 }
 
+// A verb of the clause after the word: "purchases are listed", "permits were issued".
+bool verb_after(const in_word* w) {
+  return is_word(w) && (holds("XYU", entry_class(w)) || w->wclass == 'V');
+}
+
+// The word at i, which the dictionary has as a noun and a verb, stands as a noun: after an
+// article, a possessive, a number, an adjective or a verb ("two purchases", "big purchases",
+// "buy purchases"), before the verb of its clause ("card purchases are listed"), or as the
+// head of a compound of singular nouns ("a parking permit costs"). After its subject, a modal,
+// "to" or "not", or before its object, it is the verb ("he purchases milk", "to purchase
+// milk", "This permits the user"); an order opening its clause only before its object.
+bool stands_as_noun(const Records& s, ptrdiff_t i) {
+  const in_word* w = s.at(i);
+  if (entry_class(w) != 'Z') return false;  // the other forms are tested as verbs are
+  if (read_as_noun(s, i)) return true;
+  ptrdiff_t p = i - 1;
+  while (is_word(s.at(p)) && holds("Dd", entry_class(s.at(p)))) --p;
+  const in_word* before = s.at(p);
+  const in_word* next = s.at(i + 1);
+  bool object_after = is_word(next) && holds("TOSMRI", entry_class(next));
+  if (!is_word(before)) return !object_after;
+  unsigned char c = entry_class(before);
+  if (holds("RQUK", c) || stroemicmp(before->text, "to") == 0) return false;
+  if (number_word(before) || c == 'A' || listed(kPhraseOpeners, before->text)) return true;
+  if (!is_word(next) || verb_after(next)) return true;
+  if (object_after) return false;
+  if (before->wclass == 'V' || holds("VhE", c)) return true;
+  bool noun_before = nominal(before) || (c == 'G' && before->wclass == 'N');
+  if (noun_before && !source_ends_with(w, "s") && !source_ends_with(before, "s")) return true;
+  return holds("NA", w->wclass);
+}
+
 bool vetoes(RestrictionKind kind) {
-  return kind == kNotBefore || kind == kNotAfter || kind == kNotObject;
+  return kind == kNotBefore || kind == kNotAfter || kind == kNotObject || kind == kNotNoun;
 }
 
 bool context_met(const Records& s, ptrdiff_t i, const Restriction& r) {
@@ -350,6 +382,8 @@ bool context_met(const Records& s, ptrdiff_t i, const Restriction& r) {
       return one_of(s.at(i - 1), r.words);
     case kNotObject:
       return may_govern(s, i, r.classes);
+    case kNotNoun:
+      return stands_as_noun(s, i);
     case kNoRestriction:
       break;
   }
@@ -508,6 +542,16 @@ bool repeats_neighbour(const Records& s, ptrdiff_t i) {
 }
 
 }  // namespace
+
+bool translates_verb(const in_word* w) {
+  if (entry_class(w) != 'Z') return false;
+  size_t count = 0;
+  const Restriction* r = restrictions_of(w->text, &count);
+  for (size_t k = 0; k < count; ++k) {
+    if (r[k].kind == kNotNoun) return true;
+  }
+  return false;
+}
 
 bool fits_meaning(const Records& s, ptrdiff_t i) {
   if (!restriction_met(s, i) || repeats_neighbour(s, i)) return false;

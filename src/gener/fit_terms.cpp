@@ -85,7 +85,9 @@ bool compound_noun(const Records& s, ptrdiff_t i) {
   // A word of noun and verb between two nouns is a noun of the compound ("period purchase
   // records"), whatever the parser read.
   if (entry_class(w) == 'Z' && noun_before && noun_read(next)) return true;
-  if (!noun_read(w) || possessive(w)) return false;
+  // Whether such a word translated as its verb stands as a noun its restriction tells:
+  // "to purchase milk" is no compound.
+  if (!noun_read(w) || possessive(w) || translates_verb(w)) return false;
   // A word the dictionaries do not know after the noun is a term of the field more often than
   // not ("modification timestamps").
   bool unknown_after = text_word(next) && next->state < 2;

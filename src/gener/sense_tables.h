@@ -93,6 +93,7 @@ enum RestrictionKind : uint8_t {
   kNotBefore,  // one of the `words` follows right after the word
   kNotAfter,   // one of the `words` stands right before the word
   kNotObject,  // the noun the word governs can be of the classes, or is a person's pronoun
+  kNotNoun,    // a word of noun and verb stands as a noun: its translation is the verb's
 };
 
 struct Restriction {

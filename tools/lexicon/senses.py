@@ -37,7 +37,8 @@ RESTRICTION_KINDS = {'object': 'kObjectOf', 'thing': 'kThingOf', 'before': 'kBef
                      'opening': 'kOpening', 'alone': 'kAlone',
                      'statement': 'kStatement', 'determined': 'kDetermined',
                      'active': 'kActive', 'not-before': 'kNotBefore',
-                     'not-after': 'kNotAfter', 'not-object': 'kNotObject'}
+                     'not-after': 'kNotAfter', 'not-object': 'kNotObject',
+                     'not-noun': 'kNotNoun'}
 
 
 def read_restrictions(path):
