@@ -344,8 +344,25 @@ bool stands_as_noun(const Records& s, ptrdiff_t i) {
   return holds("NA", w->wclass);
 }
 
+// Words of the noun phrase a preposition governs: "all others", "the matter", "him".
+constexpr ptrdiff_t kObjectReach = 6;
+
+// One of the words follows the phrase the word at i governs: "regarding all others as false"
+// regards them so, where "regarding" is no preposition; "as well as" goes on with a list, and
+// "such ... as" names examples.
+bool after_object(const Records& s, ptrdiff_t i, const char* words) {
+  ptrdiff_t p = i + 1;
+  while (p <= i + kObjectReach && is_word(s.at(p)) && !word_text(s.at(p), "such") &&
+         holds("TOSMRAdNnZIG", entry_class(s.at(p)))) {
+    ++p;
+  }
+  if (p == i + 1 || !one_of(s.at(p), words)) return false;
+  return !word_text(s.at(p + 1), "well");
+}
+
 bool vetoes(RestrictionKind kind) {
-  return kind == kNotBefore || kind == kNotAfter || kind == kNotObject || kind == kNotNoun;
+  return kind == kNotBefore || kind == kNotAfter || kind == kNotObject || kind == kNotNoun ||
+         kind == kNotObjectBefore;
 }
 
 bool context_met(const Records& s, ptrdiff_t i, const Restriction& r) {
@@ -384,6 +401,8 @@ bool context_met(const Records& s, ptrdiff_t i, const Restriction& r) {
       return may_govern(s, i, r.classes);
     case kNotNoun:
       return stands_as_noun(s, i);
+    case kNotObjectBefore:
+      return after_object(s, i, r.words);
     case kNoRestriction:
       break;
   }

@@ -94,6 +94,7 @@ enum RestrictionKind : uint8_t {
   kNotAfter,   // one of the `words` stands right before the word
   kNotObject,  // the noun the word governs can be of the classes, or is a person's pronoun
   kNotNoun,    // a word of noun and verb stands as a noun: its translation is the verb's
+  kNotObjectBefore,  // one of the `words` follows the phrase the word governs
 };
 
 struct Restriction {
