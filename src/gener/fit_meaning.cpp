@@ -245,7 +245,11 @@ bool thing_made(const Records& s, ptrdiff_t i, uint32_t classes) {
   // A form in "ing" without an object names the work ("jobs in manufacturing"); a past
   // participle without one is a passive ("files are created").
   bool ing = entry_class(w) == 'G' || source_ends_with(w, "ing");
-  if (participle_form(w) && !ing) return object.at < 0;
+  // A phrase opening after the past form is its object, even where no head of it is known
+  // ("created a new understanding"): it is no passive then.
+  const in_word* next = s.at(i + 1);
+  bool phrase_after = is_word(next) && (phrase_opener(next) || number_word(next));
+  if (participle_form(w) && !ing) return object.at < 0 && !phrase_after;
   if (object.at >= 0 && word_text(s.at(object.at + 1), "as")) return false;
   return one_of(s.at(i + 1), "it one them") || governs_class(s, i, classes, true);
 }
@@ -291,6 +295,22 @@ bool imperative(const Records& s, ptrdiff_t i) {
     --p;
   }
   return !sentence_word(s.at(p));
+}
+
+// The word at i gives an order, or states the purpose of an order or of what "you" do: "Indicate
+// the size", "Use this field to indicate the size", "you can use it to indicate the size". What
+// the reader does there is to specify, not to show.
+bool ordered(const Records& s, ptrdiff_t i) {
+  if (imperative(s, i)) return true;
+  if (!word_text(s.at(i - 1), "to")) return false;
+  ptrdiff_t p = i - 2;
+  while (sentence_word(s.at(p - 1))) --p;
+  const in_word* first = s.at(p);
+  if (!sentence_word(first) || p == i - 1) return false;
+  if (word_text(first, "you")) return true;
+  return holds("VZ", entry_class(first)) && !source_ends_with(first, "s") &&
+         !source_ends_with(first, "ed") && !source_ends_with(first, "ing") &&
+         !holds("XYUVN", s.at(p + 1) != nullptr ? entry_class(s.at(p + 1)) : 0);
 }
 
 // A past participle before its noun names a kind of thing, often a term of the field: "the
@@ -362,7 +382,7 @@ bool after_object(const Records& s, ptrdiff_t i, const char* words) {
 
 bool vetoes(RestrictionKind kind) {
   return kind == kNotBefore || kind == kNotAfter || kind == kNotObject || kind == kNotNoun ||
-         kind == kNotObjectBefore;
+         kind == kNotObjectBefore || kind == kNotOrdered;
 }
 
 bool context_met(const Records& s, ptrdiff_t i, const Restriction& r) {
@@ -403,6 +423,8 @@ bool context_met(const Records& s, ptrdiff_t i, const Restriction& r) {
       return stands_as_noun(s, i);
     case kNotObjectBefore:
       return after_object(s, i, r.words);
+    case kNotOrdered:
+      return ordered(s, i);
     case kNoRestriction:
       break;
   }

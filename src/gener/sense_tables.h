@@ -95,6 +95,7 @@ enum RestrictionKind : uint8_t {
   kNotObject,  // the noun the word governs can be of the classes, or is a person's pronoun
   kNotNoun,    // a word of noun and verb stands as a noun: its translation is the verb's
   kNotObjectBefore,  // one of the `words` follows the phrase the word governs
+  kNotOrdered,       // the word gives an order or states the purpose of one
 };
 
 struct Restriction {

@@ -38,7 +38,8 @@ RESTRICTION_KINDS = {'object': 'kObjectOf', 'thing': 'kThingOf', 'before': 'kBef
                      'statement': 'kStatement', 'determined': 'kDetermined',
                      'active': 'kActive', 'not-before': 'kNotBefore',
                      'not-after': 'kNotAfter', 'not-object': 'kNotObject',
-                     'not-noun': 'kNotNoun', 'not-object-before': 'kNotObjectBefore'}
+                     'not-noun': 'kNotNoun', 'not-object-before': 'kNotObjectBefore',
+                     'not-ordered': 'kNotOrdered'}
 
 
 def read_restrictions(path):
