@@ -297,20 +297,47 @@ bool imperative(const Records& s, ptrdiff_t i) {
   return !sentence_word(s.at(p));
 }
 
-// The word at i gives an order, or states the purpose of an order or of what "you" do: "Indicate
-// the size", "Use this field to indicate the size", "you can use it to indicate the size". What
-// the reader does there is to specify, not to show.
+// A verb of the clause after the word: "purchases are listed", "permits were issued".
+bool verb_after(const in_word* w) {
+  return is_word(w) && (holds("XYU", entry_class(w)) || w->wclass == 'V');
+}
+
+// A word that opens the object of a verb: an article, a possessive, a demonstrative, a
+// determiner, an object pronoun or a number ("permit the user", "preserve all the notices").
+bool object_opener(const in_word* w) {
+  return is_word(w) && (holds("TOSMRI", entry_class(w)) || phrase_opener(w));
+}
+
+// The word at i opens its sentence or a clause after a comma, a semicolon or a colon, as an
+// order does ("Indicate the folder", "To exclude it, indicate the folder"); a word after a
+// bracket or a quotation mark is no order ("'am' indicates").
+bool opens_order(const Records& s, ptrdiff_t i) {
+  ptrdiff_t p = i - 1;
+  if (word_text(s.at(p), "not") && word_text(s.at(p - 1), "do")) {
+    p -= 2;
+  } else if (one_of(s.at(p), "don't never please")) {
+    --p;
+  }
+  const in_word* before = s.at(p);
+  if (is_word(before)) return !sentence_word(before);
+  return before == nullptr || !mark_of(before, ")]}\"'`.");
+}
+
+// The word at i gives an order, or states the purpose of an order or of what "you" do:
+// "Indicate the size", "Use this field to indicate the size", "you can use it to indicate the
+// size". What the reader does there is to specify, not to show.
 bool ordered(const Records& s, ptrdiff_t i) {
-  if (imperative(s, i)) return true;
+  if (opens_order(s, i)) return true;
   if (!word_text(s.at(i - 1), "to")) return false;
   ptrdiff_t p = i - 2;
   while (sentence_word(s.at(p - 1))) --p;
   const in_word* first = s.at(p);
   if (!sentence_word(first) || p == i - 1) return false;
   if (word_text(first, "you")) return true;
-  return holds("VZ", entry_class(first)) && !source_ends_with(first, "s") &&
-         !source_ends_with(first, "ed") && !source_ends_with(first, "ing") &&
-         !holds("XYUVN", s.at(p + 1) != nullptr ? entry_class(s.at(p + 1)) : 0);
+  // An order opening the sentence before its object: "Use this field", "Check the box".
+  return opens_order(s, p) && holds("VZ", entry_class(first)) && object_opener(s.at(p + 1)) &&
+         !source_ends_with(first, "s") && !source_ends_with(first, "ed") &&
+         !source_ends_with(first, "ing");
 }
 
 // A past participle before its noun names a kind of thing, often a term of the field: "the
@@ -332,17 +359,13 @@ bool may_govern(const Records& s, ptrdiff_t i, uint32_t classes) {
   return governs_class(s, i, classes, true);
 }
 
-// A verb of the clause after the word: "purchases are listed", "permits were issued".
-bool verb_after(const in_word* w) {
-  return is_word(w) && (holds("XYU", entry_class(w)) || w->wclass == 'V');
-}
-
 // The word at i, which the dictionary has as a noun and a verb, stands as a noun: after an
 // article, a possessive, a number, an adjective or a verb ("two purchases", "big purchases",
 // "buy purchases"), before the verb of its clause ("card purchases are listed"), or as the
 // head of a compound of singular nouns ("a parking permit costs"). After its subject, a modal,
-// "to" or "not", or before its object, it is the verb ("he purchases milk", "to purchase
-// milk", "This permits the user"); an order opening its clause only before its object.
+// "to", "not" or a relative pronoun, or before its object, it is the verb ("he purchases
+// milk", "to purchase milk", "a type that permits processes"); opening its clause it is an
+// order unless its phrase is the subject ("Preserve wetlands", not "Permit holders must").
 bool stands_as_noun(const Records& s, ptrdiff_t i) {
   const in_word* w = s.at(i);
   if (entry_class(w) != 'Z') return false;  // the other forms are tested as verbs are
@@ -351,16 +374,26 @@ bool stands_as_noun(const Records& s, ptrdiff_t i) {
   while (is_word(s.at(p)) && holds("Dd", entry_class(s.at(p)))) --p;
   const in_word* before = s.at(p);
   const in_word* next = s.at(i + 1);
-  bool object_after = is_word(next) && holds("TOSMRI", entry_class(next));
-  if (!is_word(before)) return !object_after;
+  bool third_person = source_ends_with(w, "s");
+  if (!is_word(before)) {
+    if (object_opener(next)) return false;
+    return !nominal(next) || verb_after(s.at(i + 2));
+  }
   unsigned char c = entry_class(before);
-  if (holds("RQUK", c) || stroemicmp(before->text, "to") == 0) return false;
-  if (number_word(before) || c == 'A' || listed(kPhraseOpeners, before->text)) return true;
+  if (holds("RQUK", c) || one_of(before, "to which who")) return false;
+  if (third_person && word_text(before, "that")) return false;
+  // After "be" a form of the verb would end in "ing" or "ed": "are converse terms".
+  if (number_word(before) || holds("AX", c) || listed(kPhraseOpeners, before->text)) return true;
   if (!is_word(next) || verb_after(next)) return true;
-  if (object_after) return false;
+  if (object_opener(next)) return false;
   if (before->wclass == 'V' || holds("VhE", c)) return true;
   bool noun_before = nominal(before) || (c == 'G' && before->wclass == 'N');
-  if (noun_before && !source_ends_with(w, "s") && !source_ends_with(before, "s")) return true;
+  if (noun_before && !source_ends_with(before, "s")) {
+    // "a parking permit costs", "the city permits office opened" are compounds; "this device
+    // permits detection" has its verb.
+    if (!third_person || (nominal(next) && verb_after(s.at(i + 2)))) return true;
+    if (nominal(next) || holds("AG", entry_class(next))) return false;
+  }
   return holds("NA", w->wclass);
 }
 
