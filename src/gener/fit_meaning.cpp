@@ -327,6 +327,10 @@ bool opens_order(const Records& s, ptrdiff_t i) {
 // "Indicate the size", "Use this field to indicate the size", "you can use it to indicate the
 // size". What the reader does there is to specify, not to show.
 bool ordered(const Records& s, ptrdiff_t i) {
+  const in_word* w = s.at(i);
+  // Only the plain form gives an order or follows "to": "The file, indicated by" gives none.
+  if (source_ends_with(w, "s") || source_ends_with(w, "ed") || source_ends_with(w, "ing"))
+    return false;
   if (opens_order(s, i)) return true;
   if (!word_text(s.at(i - 1), "to")) return false;
   ptrdiff_t p = i - 2;
