@@ -5,8 +5,11 @@
 //     "within his means" or "within 3 units of"), "create" is "make" only for a thing ("create
 //     a file", not "create the illusion"), "approximately" is "about" before a number,
 //     "whereas" does not open the sentence as "while", "section" is "part" of the text at hand
-//     ("this section"), "indicate" is "show" before a clause ("indicates that"), and "provided
-//     that" is "if" only where it opens a clause;
+//     ("this section"), "indicate" is "show" before a clause ("indicates that") but where the
+//     reader specifies ("Use this field to indicate the size"), "regarding" is no "about"
+//     before its object and "as", and "provided that" is "if" only where it opens a clause;
+//   - a word of noun and verb translated as its verb ("purchase*Z buy") keeps its word where
+//     it stands as a noun ("two purchases", "a parking permit costs");
 //   - a replacing verb takes the complement the source has, by the sentence frames of the
 //     senses the two share: "require the companies to provide" is no "need the companies to
 //     provide", "the distinctions obtain" no "the distinctions get";
