@@ -63,7 +63,7 @@ bool front_mark(const in_word* r) { return r->marker == ' ' || r->textpos != 0; 
 // "section 3", "part B", "chapter IV", "the section "Options"", "the section Additional Terms".
 bool labelled_noun(const Records& s, ptrdiff_t i) {
   const in_word* w = s.at(i);
-  if (!noun_read(w)) return false;
+  if (!noun_read(w) || translates_verb(w)) return false;
   const in_word* next = s.at(i + 1);
   if (next == nullptr) return false;
   if (next->kind == 'D') return quote_mark(next) && front_mark(next) && !s.quoted(i);
@@ -83,6 +83,9 @@ bool compound_noun(const Records& s, ptrdiff_t i) {
   const in_word* next = s.at(i + 1);
   const in_word* before = s.at(i - 1);
   bool noun_before = noun_read(before) && !possessive(before);
+  // Whether a word of noun and verb translated as its verb stands as a noun its restriction
+  // tells: "to purchase milk", "this device permits detection" are no compounds.
+  if (translates_verb(w)) return false;
   // A word of noun and verb between two nouns is a noun of the compound ("period purchase
   // records"), whatever the parser read.
   if (entry_class(w) == 'Z' && noun_before && noun_read(next)) return true;
