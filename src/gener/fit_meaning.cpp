@@ -367,7 +367,7 @@ bool may_govern(const Records& s, ptrdiff_t i, uint32_t classes) {
 }
 
 // The word at i, which the dictionary has as a noun and a verb, stands as a noun: after an
-// article, a possessive, a number, an adjective or a verb ("two purchases", "big purchases",
+// article, a possessive, a number, a preposition, an adjective or a verb ("two purchases", "big purchases",
 // "buy purchases"), before the verb of its clause ("card purchases are listed"), or as the
 // head of a compound of singular nouns ("a parking permit costs"). After its subject, a modal,
 // "to", "not" or a relative pronoun, or before its object, it is the verb ("he purchases
@@ -375,11 +375,18 @@ bool may_govern(const Records& s, ptrdiff_t i, uint32_t classes) {
 // order unless its phrase is the subject ("Preserve wetlands", not "Permit holders must").
 bool stands_as_noun(const Records& s, ptrdiff_t i) {
   const in_word* w = s.at(i);
-  if (entry_class(w) != 'Z') return false;  // the other forms are tested as verbs are
-  if (read_as_noun(s, i)) return true;
   ptrdiff_t p = i - 1;
   while (is_word(s.at(p)) && holds("Dd", entry_class(s.at(p)))) --p;
   const in_word* before = s.at(p);
+  // After a preposition other than "to" its plain or plural form is the object, whatever the
+  // parser made of it: "fields of endeavor", "an article of purchase" ("for purchasing goods"
+  // has the verb).
+  if (one_of(before, "of in on at for with by from into upon without") &&
+      !source_ends_with(w, "ing") && !source_ends_with(w, "ed")) {
+    return true;
+  }
+  if (entry_class(w) != 'Z') return false;  // the other forms are tested as verbs are
+  if (read_as_noun(s, i)) return true;
   const in_word* next = s.at(i + 1);
   bool third_person = source_ends_with(w, "s");
   if (!is_word(before)) {

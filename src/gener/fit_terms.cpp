@@ -145,15 +145,18 @@ bool list_item(const Records& s, ptrdiff_t i) {
 }
 
 // A sentence ends at a semicolon, so a gloss's list of synonyms comes as sentences of one word
-// each ("Haste; precipitation; swiftness."): a word alone in its sentence, with nothing beside
-// it but the sentence's frame and a small letter first (no sentence starts so), is an item of
-// that list.
+// each ("Haste; precipitation; swiftness.", "To commence; to begin."): a word alone in its
+// sentence, or alone after "to", with nothing beside it but the sentence's frame, is an item of
+// that list when a small letter or "to" comes first (no sentence starts so).
 bool lone_list_item(const Records& s, ptrdiff_t i) {
+  const in_word* before = s.at(i - 1);
+  bool infinitive = word_text(before, "to");
   for (ptrdiff_t k = 0; k < static_cast<ptrdiff_t>(s.size()); ++k) {
     const in_word* r = s.at(k);
-    if (k != i && r->subkind != '*' && !mark_of(r, ";")) return false;
+    if (k == i || (infinitive && k == i - 1)) continue;
+    if (r->subkind != '*' && !mark_of(r, ";")) return false;
   }
-  return isoemlower(static_cast<unsigned char>(s.at(i)->text[0]));
+  return infinitive || isoemlower(static_cast<unsigned char>(s.at(i)->text[0]));
 }
 
 // The subject of a definition: "To permit is more negative", "A regulation is a limited law".
