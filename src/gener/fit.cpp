@@ -191,9 +191,9 @@ bool determiner_word(const in_word* p) {
   return c == 'O' && stroemicmp(p->text, "her") != 0;
 }
 
-// A verb form that stands where English reads a noun or an adjective: after an article, a
-// determiner or a possessive ("Eve's purchase of tomatoes"), or a preposition.
-bool read_as_noun(const Records& s, ptrdiff_t i) {
+}  // namespace
+
+bool sl::gener::fit::read_as_noun(const Records& s, ptrdiff_t i) {
   const in_word* w = s.at(i);
   ptrdiff_t opener = phrase_opener(s, i);
   const in_word* p = s.at(opener);
@@ -215,6 +215,8 @@ bool read_as_noun(const Records& s, ptrdiff_t i) {
   if (c == 'P' || c == 'p') return stroemicmp(p->text, "to") != 0 && entry_class(w) != 'G';
   return false;
 }
+
+namespace {
 
 // An adverb of several words stands at the end of a clause, or at its start before the
 // subject ("In the end the file ..."), not before a preposition or a verb ("immediately
@@ -524,7 +526,7 @@ bool fits(const Records& s, ptrdiff_t i) {
     return !extraposed(s, i) && !participle_with_complement(s, i) && !adjective_as_noun(s, i) &&
            !postpositive(s, i) && !wrong_degree(s, i);
   }
-  if (w->wclass == 'N' && bare_count_noun(s, i)) return false;
+  if (w->wclass == 'N' && !translates_verb(w) && bare_count_noun(s, i)) return false;
   if (c == 'n') return !plural_before_noun(s, i);
   return true;
 }

@@ -5,8 +5,11 @@
 //     "within his means" or "within 3 units of"), "create" is "make" only for a thing ("create
 //     a file", not "create the illusion"), "approximately" is "about" before a number,
 //     "whereas" does not open the sentence as "while", "section" is "part" of the text at hand
-//     ("this section"), "indicate" is "show" before a clause ("indicates that"), and "provided
-//     that" is "if" only where it opens a clause;
+//     ("this section"), "indicate" is "show" before a clause ("indicates that") but where the
+//     reader specifies ("Use this field to indicate the size"), "regarding" is no "about"
+//     before its object and "as", and "provided that" is "if" only where it opens a clause;
+//   - a word of noun and verb translated as its verb ("purchase*Z buy") keeps its word where
+//     it stands as a noun ("two purchases", "a parking permit costs");
 //   - a replacing verb takes the complement the source has, by the sentence frames of the
 //     senses the two share: "require the companies to provide" is no "need the companies to
 //     provide", "the distinctions obtain" no "the distinctions get";
@@ -245,7 +248,11 @@ bool thing_made(const Records& s, ptrdiff_t i, uint32_t classes) {
   // A form in "ing" without an object names the work ("jobs in manufacturing"); a past
   // participle without one is a passive ("files are created").
   bool ing = entry_class(w) == 'G' || source_ends_with(w, "ing");
-  if (participle_form(w) && !ing) return object.at < 0;
+  // A phrase opening after the past form is its object, even where no head of it is known
+  // ("created a new understanding"): it is no passive then.
+  const in_word* next = s.at(i + 1);
+  bool phrase_after = is_word(next) && (phrase_opener(next) || number_word(next));
+  if (participle_form(w) && !ing) return object.at < 0 && !phrase_after;
   if (object.at >= 0 && word_text(s.at(object.at + 1), "as")) return false;
   return one_of(s.at(i + 1), "it one them") || governs_class(s, i, classes, true);
 }
@@ -293,6 +300,53 @@ bool imperative(const Records& s, ptrdiff_t i) {
   return !sentence_word(s.at(p));
 }
 
+// A verb of the clause after the word: "purchases are listed", "permits were issued".
+bool verb_after(const in_word* w) {
+  return is_word(w) && (holds("XYU", entry_class(w)) || w->wclass == 'V');
+}
+
+// A word that opens the object of a verb: an article, a possessive, a demonstrative, a
+// determiner, an object pronoun or a number ("permit the user", "preserve all the notices").
+bool object_opener(const in_word* w) {
+  return is_word(w) && (holds("TOSMRI", entry_class(w)) || phrase_opener(w));
+}
+
+// The word at i opens its sentence or a clause after a comma, a semicolon or a colon, as an
+// order does ("Indicate the folder", "To exclude it, indicate the folder"); a word after a
+// bracket or a quotation mark is no order ("'am' indicates").
+bool opens_order(const Records& s, ptrdiff_t i) {
+  ptrdiff_t p = i - 1;
+  if (word_text(s.at(p), "not") && word_text(s.at(p - 1), "do")) {
+    p -= 2;
+  } else if (one_of(s.at(p), "don't never please")) {
+    --p;
+  }
+  const in_word* before = s.at(p);
+  if (is_word(before)) return !sentence_word(before);
+  return before == nullptr || !mark_of(before, ")]}\"'`.");
+}
+
+// The word at i gives an order, or states the purpose of an order or of what "you" do:
+// "Indicate the size", "Use this field to indicate the size", "you can use it to indicate the
+// size". What the reader does there is to specify, not to show.
+bool ordered(const Records& s, ptrdiff_t i) {
+  const in_word* w = s.at(i);
+  // Only the plain form gives an order or follows "to": "The file, indicated by" gives none.
+  if (source_ends_with(w, "s") || source_ends_with(w, "ed") || source_ends_with(w, "ing"))
+    return false;
+  if (opens_order(s, i)) return true;
+  if (!word_text(s.at(i - 1), "to")) return false;
+  ptrdiff_t p = i - 2;
+  while (sentence_word(s.at(p - 1))) --p;
+  const in_word* first = s.at(p);
+  if (!sentence_word(first) || p == i - 1) return false;
+  if (word_text(first, "you")) return true;
+  // An order opening the sentence before its object: "Use this field", "Check the box".
+  return opens_order(s, p) && holds("VZ", entry_class(first)) && object_opener(s.at(p + 1)) &&
+         !source_ends_with(first, "s") && !source_ends_with(first, "ed") &&
+         !source_ends_with(first, "ing");
+}
+
 // A past participle before its noun names a kind of thing, often a term of the field: "the
 // required arguments" are those that are not optional. A form in "ing" takes the noun as its
 // object ("requiring permission").
@@ -312,8 +366,70 @@ bool may_govern(const Records& s, ptrdiff_t i, uint32_t classes) {
   return governs_class(s, i, classes, true);
 }
 
+// The word at i, which the dictionary has as a noun and a verb, stands as a noun: after an
+// article, a possessive, a number, a preposition, an adjective or a verb ("two purchases", "big purchases",
+// "buy purchases"), before the verb of its clause ("card purchases are listed"), or as the
+// head of a compound of singular nouns ("a parking permit costs"). After its subject, a modal,
+// "to", "not" or a relative pronoun, or before its object, it is the verb ("he purchases
+// milk", "to purchase milk", "a type that permits processes"); opening its clause it is an
+// order unless its phrase is the subject ("Preserve wetlands", not "Permit holders must").
+bool stands_as_noun(const Records& s, ptrdiff_t i) {
+  const in_word* w = s.at(i);
+  ptrdiff_t p = i - 1;
+  while (is_word(s.at(p)) && holds("Dd", entry_class(s.at(p)))) --p;
+  const in_word* before = s.at(p);
+  // After a preposition other than "to" its plain or plural form is the object, whatever the
+  // parser made of it: "fields of endeavor", "an article of purchase" ("for purchasing goods"
+  // has the verb).
+  if (one_of(before, "of in on at for with by from into upon without") &&
+      !source_ends_with(w, "ing") && !source_ends_with(w, "ed")) {
+    return true;
+  }
+  if (entry_class(w) != 'Z') return false;  // the other forms are tested as verbs are
+  if (read_as_noun(s, i)) return true;
+  const in_word* next = s.at(i + 1);
+  bool third_person = source_ends_with(w, "s");
+  if (!is_word(before)) {
+    if (object_opener(next)) return false;
+    return !nominal(next) || verb_after(s.at(i + 2));
+  }
+  unsigned char c = entry_class(before);
+  if (holds("RQUK", c) || one_of(before, "to which who")) return false;
+  if (third_person && word_text(before, "that")) return false;
+  // After "be" a form of the verb would end in "ing" or "ed": "are converse terms".
+  if (number_word(before) || holds("AX", c) || listed(kPhraseOpeners, before->text)) return true;
+  if (!is_word(next) || verb_after(next)) return true;
+  if (object_opener(next)) return false;
+  if (before->wclass == 'V' || holds("VhE", c)) return true;
+  bool noun_before = nominal(before) || (c == 'G' && before->wclass == 'N');
+  if (noun_before && !source_ends_with(before, "s")) {
+    // "a parking permit costs", "the city permits office opened" are compounds; "this device
+    // permits detection" has its verb.
+    if (!third_person || (nominal(next) && verb_after(s.at(i + 2)))) return true;
+    if (nominal(next) || holds("AG", entry_class(next))) return false;
+  }
+  return holds("NA", w->wclass);
+}
+
+// Words of the noun phrase a preposition governs: "all others", "the matter", "him".
+constexpr ptrdiff_t kObjectReach = 6;
+
+// One of the words follows the phrase the word at i governs: "regarding all others as false"
+// regards them so, where "regarding" is no preposition; "as well as" goes on with a list, and
+// "such ... as" names examples.
+bool after_object(const Records& s, ptrdiff_t i, const char* words) {
+  ptrdiff_t p = i + 1;
+  while (p <= i + kObjectReach && is_word(s.at(p)) && !word_text(s.at(p), "such") &&
+         holds("TOSMRAdNnZIG", entry_class(s.at(p)))) {
+    ++p;
+  }
+  if (p == i + 1 || !one_of(s.at(p), words)) return false;
+  return !word_text(s.at(p + 1), "well");
+}
+
 bool vetoes(RestrictionKind kind) {
-  return kind == kNotBefore || kind == kNotAfter || kind == kNotObject;
+  return kind == kNotBefore || kind == kNotAfter || kind == kNotObject || kind == kNotNoun ||
+         kind == kNotObjectBefore || kind == kNotOrdered;
 }
 
 bool context_met(const Records& s, ptrdiff_t i, const Restriction& r) {
@@ -350,6 +466,12 @@ bool context_met(const Records& s, ptrdiff_t i, const Restriction& r) {
       return one_of(s.at(i - 1), r.words);
     case kNotObject:
       return may_govern(s, i, r.classes);
+    case kNotNoun:
+      return stands_as_noun(s, i);
+    case kNotObjectBefore:
+      return after_object(s, i, r.words);
+    case kNotOrdered:
+      return ordered(s, i);
     case kNoRestriction:
       break;
   }
@@ -508,6 +630,16 @@ bool repeats_neighbour(const Records& s, ptrdiff_t i) {
 }
 
 }  // namespace
+
+bool translates_verb(const in_word* w) {
+  if (entry_class(w) != 'Z') return false;
+  size_t count = 0;
+  const Restriction* r = restrictions_of(w->text, &count);
+  for (size_t k = 0; k < count; ++k) {
+    if (r[k].kind == kNotNoun) return true;
+  }
+  return false;
+}
 
 bool fits_meaning(const Records& s, ptrdiff_t i) {
   if (!restriction_met(s, i) || repeats_neighbour(s, i)) return false;

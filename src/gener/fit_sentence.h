@@ -213,6 +213,14 @@ bool term_or_mention(const Records& s, ptrdiff_t i);
 // ("within a folder"), a verb with the complement the source has, no word beside it repeated.
 bool fits_meaning(const Records& s, ptrdiff_t i);
 
+// A verb form that stands where English reads a noun or an adjective: after an article, a
+// determiner or a possessive ("Eve's purchase of tomatoes"), or a preposition.
+bool read_as_noun(const Records& s, ptrdiff_t i);
+
+// A word of noun and verb whose translation is its verb's ("purchase*Z buy"): where it stands as
+// a noun the restriction keeps its word, so no test of nouns applies to it.
+bool translates_verb(const in_word* w);
+
 // A preposition's replacement has its noun after it.
 bool preposition_in_place(const Records& s, ptrdiff_t i);
 

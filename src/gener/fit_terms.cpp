@@ -10,7 +10,8 @@
 //     sections ... Secondary Sections");
 //   - a title, a heading or verse keeps its words, and so does the label before a colon
 //     ("Velocity:", "Open new tabs adjacent to current tab:");
-//   - an item of a list of bare words names a command or an operation ("add, create, delete");
+//   - an item of a list of bare words names a command or an operation ("add, create, delete"),
+//     and a word alone between semicolons is a synonym of a gloss ("change; alteration;");
 //   - a word defined or named as a word ("To permit is more negative", "antonyms for optimal");
 //   - the first part of a hyphenated word is no word of its own ("initial-value problem");
 //   - a comparison that its replacement ends ("more difficult" -> "harder") also governs the
@@ -62,7 +63,7 @@ bool front_mark(const in_word* r) { return r->marker == ' ' || r->textpos != 0; 
 // "section 3", "part B", "chapter IV", "the section "Options"", "the section Additional Terms".
 bool labelled_noun(const Records& s, ptrdiff_t i) {
   const in_word* w = s.at(i);
-  if (!noun_read(w)) return false;
+  if (!noun_read(w) || translates_verb(w)) return false;
   const in_word* next = s.at(i + 1);
   if (next == nullptr) return false;
   if (next->kind == 'D') return quote_mark(next) && front_mark(next) && !s.quoted(i);
@@ -82,6 +83,9 @@ bool compound_noun(const Records& s, ptrdiff_t i) {
   const in_word* next = s.at(i + 1);
   const in_word* before = s.at(i - 1);
   bool noun_before = noun_read(before) && !possessive(before);
+  // Whether a word of noun and verb translated as its verb stands as a noun its restriction
+  // tells: "to purchase milk", "this device permits detection" are no compounds.
+  if (translates_verb(w)) return false;
   // A word of noun and verb between two nouns is a noun of the compound ("period purchase
   // records"), whatever the parser read.
   if (entry_class(w) == 'Z' && noun_before && noun_read(next)) return true;
@@ -89,7 +93,12 @@ bool compound_noun(const Records& s, ptrdiff_t i) {
   // A word the dictionaries do not know after the noun is a term of the field more often than
   // not ("modification timestamps").
   bool unknown_after = text_word(next) && next->state < 2;
-  return noun_read(next) || unknown_after || noun_before;
+  // A word of noun and verb after the noun, with a verb after it, is the compound's noun,
+  // whatever the parser read ("the notification list gives").
+  const in_word* after = s.at(i + 2);
+  bool noun_of_verb_after = is_word(next) && entry_class(next) == 'Z' && next->wclass != 'N' &&
+                            is_word(after) && after->wclass == 'V' && !possessive(next);
+  return noun_read(next) || unknown_after || noun_before || noun_of_verb_after;
 }
 
 // The word at i and its neighbours make a phrase of the dictionary of fixed phrases.
@@ -133,6 +142,21 @@ bool bare_item_beside(const Records& s, ptrdiff_t i, int direction) {
 bool list_item(const Records& s, ptrdiff_t i) {
   if (!list_mark(s.at(i - 1)) || !list_mark(s.at(i + 1))) return false;
   return bare_item_beside(s, i, -1) || bare_item_beside(s, i, 1);
+}
+
+// A sentence ends at a semicolon, so a gloss's list of synonyms comes as sentences of one word
+// each ("Haste; precipitation; swiftness.", "To commence; to begin."): a word alone in its
+// sentence, or alone after "to", with nothing beside it but the sentence's frame, is an item of
+// that list when a small letter or "to" comes first (no sentence starts so).
+bool lone_list_item(const Records& s, ptrdiff_t i) {
+  const in_word* before = s.at(i - 1);
+  bool infinitive = word_text(before, "to");
+  for (ptrdiff_t k = 0; k < static_cast<ptrdiff_t>(s.size()); ++k) {
+    const in_word* r = s.at(k);
+    if (k == i || (infinitive && k == i - 1)) continue;
+    if (r->subkind != '*' && !mark_of(r, ";")) return false;
+  }
+  return infinitive || isoemlower(static_cast<unsigned char>(s.at(i)->text[0]));
 }
 
 // The subject of a definition: "To permit is more negative", "A regulation is a limited law".
@@ -266,6 +290,7 @@ bool Records::named_term(const in_word* w) const {
 bool term_or_mention(const Records& s, ptrdiff_t i) {
   return s.quoted(i) || s.title() || s.verse() || s.named_term(s.at(i)) || labelled_noun(s, i) ||
          compound_noun(s, i) || in_fixed_phrase(s, i) || s.in_label(i) || list_item(s, i) ||
+         lone_list_item(s, i) ||
          defined_word(s, i) || named_as_word(s, i) || before_hyphen(s, i) ||
          comparison_over_several(s, i);
 }

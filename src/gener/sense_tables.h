@@ -93,6 +93,9 @@ enum RestrictionKind : uint8_t {
   kNotBefore,  // one of the `words` follows right after the word
   kNotAfter,   // one of the `words` stands right before the word
   kNotObject,  // the noun the word governs can be of the classes, or is a person's pronoun
+  kNotNoun,    // a word of noun and verb stands as a noun: its translation is the verb's
+  kNotObjectBefore,  // one of the `words` follows the phrase the word governs
+  kNotOrdered,       // the word gives an order or states the purpose of one
 };
 
 struct Restriction {

@@ -11,6 +11,7 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GENERATOR = os.path.join(HERE, '..', '..', 'tools', 'lexicon', 'lexicon.py')
+CHECKER = os.path.join(HERE, '..', '..', 'tools', 'lexicon', 'check.py')
 sys.path.insert(0, os.path.join(HERE, '..', '..', 'tools', 'lexicon'))
 
 import encode  # noqa: E402
@@ -297,6 +298,40 @@ class Generator(unittest.TestCase):
         for word in ['dog', 'dogs', 'buys', 'bought', 'bigger', 'mistakes', 'kid', 'a']:
             self.assertIn(word, familiar)
         self.assertNotIn('purchase', familiar)
+
+    def test_check_refuses_a_hand_line_that_hides_a_class(self):
+        # "walk" and "house" are nouns and verbs; a line of one class hides the other unless a
+        # reason is named for it.
+        data = os.path.join(self.tmp, 'checked')
+        os.makedirs(data, exist_ok=True)
+        for name in ('lexicon.txt', 'familiar.txt'):
+            shutil.copy(os.path.join(self.tmp, 'out', name), data)
+        classes = os.path.join(self.tmp, 'classes.txt')
+        cases = [
+            ('walk*V walk', '', 'walk*V: hides the noun'),
+            ('walks*V walks', '', 'walks*V: hides the noun'),
+            ('house*N house', '', 'house*N: hides the verb'),
+            ('walk*Z walk', '', None),
+            ('walk*V walk', 'walk  n  a reason\n', None),
+            ('dog*N dog', '', None),
+        ]
+        for line, reasons, failure in cases:
+            with self.subTest(line=line, reasons=reasons):
+                with open(os.path.join(data, 'basedeen.txt'), 'w') as f:
+                    f.write(line + '\n')
+                with open(classes, 'w') as f:
+                    f.write(reasons)
+                run = subprocess.run(
+                    [sys.executable, CHECKER, '--wordnet', os.path.join(self.tmp, 'wordnet'),
+                     '--word-lists', os.path.join(self.tmp, 'dict'), '--data', data,
+                     '--verified', os.path.join(self.tmp, 'verified.txt'),
+                     '--classes', classes], capture_output=True, text=True)
+                # The fixture's own lines fail other checks ("due" is in no list).
+                if failure is None:
+                    self.assertNotIn('hides', run.stdout)
+                else:
+                    self.assertEqual(run.returncode, 1)
+                    self.assertIn(failure, run.stdout)
 
     def test_same_sources_give_the_same_bytes(self):
         again = generate(self.tmp, os.path.join(self.tmp, 'again'))

@@ -14,6 +14,9 @@ differs from its head word is checked:
     it must be a lemma of the part itself (the third person "calls" is none: "callsed");
   - a common word (of the smallest word list) is replaced only where its lemma, or the
     hand-written headword itself, stands in tools/lexicon/verified.txt: read in use and kept.
+A hand-written line of a noun or a verb keeps every one of the two that WordNet gives its
+headword as a lemma (a line wins over the generated one, and the parser reads only its class),
+unless tools/lexicon/classes.txt names the headword and the part with the reason.
 Prints the lines that fail and exits with 1; with no source folders it exits with 77 (skipped).
 """
 import argparse
@@ -32,6 +35,13 @@ SKIPPED = 77
 # Parts of speech a line of each class translates.
 PARTS = {'N': 'n', 'n': 'n', 'V': 'v', 'h': 'v', 'E': 'v', 'G': 'v', 'Z': 'nv', 'A': 'a',
          'd': 'ar', 'D': 'r'}
+# Classes of lines whose headword must keep the noun and the verb WordNet gives it; a form in
+# "ing" (G) is the parser's noun already, a past form or participle is no noun.
+NOUN_VERB_CLASSES = 'NnVZ'
+# Slots of a reading that make the headword that part: the lemma itself, a plural, the third
+# person, a past form ("abode" of "abide").
+OWN_SLOTS = ('n', 'n.pl', 'v', 'v.3', 'v.past', 'v.pp')
+PART_NAMES = {'n': 'noun', 'v': 'verb'}
 
 
 def read_lines(path):
@@ -46,13 +56,38 @@ def read_lines(path):
     return lines
 
 
+def read_classes(path):
+    """(headword, part) of the hand-written lines that leave out a part, with a reason."""
+    pairs = set()
+    with open(path, encoding='ascii') as f:
+        for line in f:
+            fields = line.split('#', 1)[0].split()
+            if len(fields) >= 3:
+                pairs.add((fields[0], fields[1]))
+    return pairs
+
+
 class Checker:
-    def __init__(self, lexicon, words, familiar, verified=None):
+    def __init__(self, lexicon, words, familiar, verified=None, classes=()):
         self.lexicon = lexicon
         self.words = words  # lower-case words of the lists
         self.familiar = familiar
         self.verified = verified  # (part, word) read in use and kept; None: not checked
+        self.classes = set(classes)  # (headword, part) left out of a hand line, with a reason
         self.readings = lexicon.readings()
+
+    def hidden(self, head, cls):
+        """Why a hand-written line of a noun or verb class hides the other, or None: the
+        headword is a lemma of that part, or a form of one ("purchases")."""
+        if cls not in NOUN_VERB_CLASSES:
+            return None
+        missing = sorted({r.part for r in self.readings.get(head, ())
+                          if r.part in 'nv' and r.part not in PARTS[cls] and
+                          r.slot in OWN_SLOTS and (head, r.part) not in self.classes})
+        if not missing:
+            return None
+        return 'hides the %s that WordNet gives it (class Z, or a reason in classes.txt)' % \
+            ' and '.join(PART_NAMES[p] for p in missing)
 
     def unverified(self, head):
         """Why a replaced common word may not be replaced, or None."""
@@ -97,6 +132,10 @@ class Checker:
         failures = []
         lines = dict(generated)
         lines.update(hand)
+        for head, (cls, _) in sorted(hand.items()):
+            why = self.hidden(head, cls) if ' ' not in head else None
+            if why is not None:
+                failures.append('basedeen.txt: %s*%s: %s' % (head, cls, why))
         for name, source in (('basedeen.txt', hand), ('lexicon.txt', generated)):
             for head, (_, text) in sorted(source.items()):
                 if text == head or '~' in head or not text:
@@ -117,6 +156,7 @@ def main(argv=None):
     parser.add_argument('--word-lists', default='/usr/share/dict')
     parser.add_argument('--data', default=L.DATA)
     parser.add_argument('--verified', default=os.path.join(HERE, 'verified.txt'))
+    parser.add_argument('--classes', default=os.path.join(HERE, 'classes.txt'))
     args = parser.parse_args(argv)
     needed = [args.wordnet] + [os.path.join(args.word_lists, n) for n in sources.WORD_LISTS]
     if not all(os.path.exists(p) for p in needed):
@@ -129,7 +169,8 @@ def main(argv=None):
     hand_path = os.path.join(args.data, 'basedeen.txt')
     lexicon = L.Lexicon(wn, tiers, familiar, L.read_hand(L.read_hand_lines(hand_path)))
     words = {w.lower() for w in tiers} | set(familiar)
-    checker = Checker(lexicon, words, set(familiar), L.read_verified(args.verified))
+    checker = Checker(lexicon, words, set(familiar), L.read_verified(args.verified),
+                      read_classes(args.classes))
     failures = checker.check(read_lines(hand_path),
                              read_lines(os.path.join(args.data, 'lexicon.txt')))
     for failure in failures:

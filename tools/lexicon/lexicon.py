@@ -30,7 +30,10 @@ import sources  # noqa: E402
 DATA = os.path.normpath(os.path.join(HERE, '..', '..', 'data'))
 SENSE_TABLES = os.path.normpath(os.path.join(HERE, '..', '..', 'src', 'gener', 'sense_tables.inc'))
 TIER_ATTESTED = 3  # a regular form counts as English when the large word list holds it
-HAND_PARTS = {'N': 'n', 'V': 'v', 'A': 'a', 'D': 'r'}
+# The part a hand-written line translates, by its class letter. A line of noun and verb (Z)
+# translates its verb, unless restricted.txt says otherwise; the noun keeps its word where a
+# line of restricted.txt keeps it ("purchase*Z buy": "two purchases").
+HAND_PARTS = {'N': 'n', 'V': 'v', 'Z': 'v', 'A': 'a', 'D': 'r'}
 PLAIN = re.compile(r"^[a-z]+(?: [a-z]+)*$")
 NOUN_PHRASE_PREPOSITIONS = ('of', 'in', 'for', 'with', 'at')
 # Replacements after which "more" and "most" keep the source word: they compare in no way

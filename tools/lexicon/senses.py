@@ -37,7 +37,9 @@ RESTRICTION_KINDS = {'object': 'kObjectOf', 'thing': 'kThingOf', 'before': 'kBef
                      'opening': 'kOpening', 'alone': 'kAlone',
                      'statement': 'kStatement', 'determined': 'kDetermined',
                      'active': 'kActive', 'not-before': 'kNotBefore',
-                     'not-after': 'kNotAfter', 'not-object': 'kNotObject'}
+                     'not-after': 'kNotAfter', 'not-object': 'kNotObject',
+                     'not-noun': 'kNotNoun', 'not-object-before': 'kNotObjectBefore',
+                     'not-ordered': 'kNotOrdered'}
 
 
 def read_restrictions(path):
@@ -188,8 +190,8 @@ def restriction_rows(lexicon, restrictions):
         classes = 0
         if kind in ('object', 'thing', 'not-object'):
             classes = sum(1 << NOUN_CLASSES.index(a) for a in arguments)
-        words = ' '.join(arguments) if kind in ('before', 'after', 'not-before', 'not-after') \
-            else ''
+        words = ' '.join(arguments) if kind in ('before', 'after', 'not-before', 'not-after',
+                                                'not-object-before') else ''
         for form in forms:
             rows.add((form, RESTRICTION_KINDS[kind], classes, words))
     return sorted(rows)
