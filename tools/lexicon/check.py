@@ -58,13 +58,7 @@ def read_lines(path):
 
 def read_classes(path):
     """(headword, part) of the hand-written lines that leave out a part, with a reason."""
-    pairs = set()
-    with open(path, encoding='ascii') as f:
-        for line in f:
-            fields = line.split('#', 1)[0].split()
-            if len(fields) >= 3:
-                pairs.add((fields[0], fields[1]))
-    return pairs
+    return L.read_first_two(path, least=3)
 
 
 class Checker:

@@ -80,15 +80,20 @@ def read_verified(path):
     return pairs
 
 
-def read_reviewed(path):
-    """(part, lemma) pairs of the review list: "part lemma why", '#' starts a comment."""
+def read_first_two(path, least=2):
+    """The first two fields of each line with at least `least` fields; '#' starts a comment."""
     pairs = set()
     with open(path, encoding='ascii') as f:
         for line in f:
             fields = line.split('#', 1)[0].split()
-            if len(fields) >= 2:
+            if len(fields) >= least:
                 pairs.add((fields[0], fields[1]))
     return pairs
+
+
+def read_reviewed(path):
+    """(part, lemma) pairs of the review list: "part lemma why"."""
+    return read_first_two(path)
 
 
 def read_hand_lines(path):
