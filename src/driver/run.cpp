@@ -93,7 +93,9 @@ bool CKernel::StandardStreamWritesIntoReadFile(const char* outcome) {
   }
   if (m_bOutputToFile != 0) return false;
   const std::string output_reads = ReadFileWrittenBy(stdout);
-  return !output_reads.empty() && RefuseWrite(stderr, "Standard output", output_reads, outcome);
+  if (output_reads.empty()) return false;
+  sl::platform::take_back_output_stream();
+  return RefuseWrite(stderr, "Standard output", output_reads, outcome);
 }
 
 bool CKernel::WritesOverReadFile(const char* input_name, const char* output_name) {

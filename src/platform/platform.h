@@ -197,6 +197,10 @@ void settle_error_stream(bool show);
 // be one the program reads.
 void take_back_error_stream();
 
+// The same for standard output, whose length is noted at hold_error_stream too: the echo and
+// translation written there before an in-text line named it as a file to read.
+void take_back_output_stream();
+
 // Reads one character from standard input as getc does (echoed, line-buffered by the terminal);
 // from a terminal a UTF-8 character is read whole and returned as its internal byte: '?' for a
 // character without one or a sequence that is not UTF-8, which takes only the continuation bytes

@@ -172,6 +172,7 @@ ErrorStream g_error_stream = ErrorStream::kDirect;
 std::string g_held;  // the bytes held back, as they would have been written
 // Standard error as it was when held: a regular file and its length, else an empty identity.
 struct stat g_error_file_at_hold {};
+struct stat g_output_file_at_hold {};  // standard output, the same way
 
 // The bytes of internal text for a terminal under the current table.
 std::string terminal_bytes(const char* text) {
@@ -190,19 +191,31 @@ void hold_error_stream() {
   if (g_error_stream == ErrorStream::kDirect) g_error_stream = ErrorStream::kHeld;
   struct stat st;
   if (::fstat(STDERR_FILENO, &st) == 0 && S_ISREG(st.st_mode)) g_error_file_at_hold = st;
+  if (::fstat(STDOUT_FILENO, &st) == 0 && S_ISREG(st.st_mode)) g_output_file_at_hold = st;
 }
 
-void take_back_error_stream() {
+namespace {
+
+// Cuts the stream, when it is still the regular file noted at hold_error_stream, back to the
+// length it had then.
+void take_back(std::FILE* stream, int fd, const struct stat& at_hold) {
+  if (at_hold.st_ino == 0) return;
+  // What the stream still buffers goes out first, so that the cut takes it back too.
+  std::fflush(stream);
   struct stat now;
-  if (g_error_file_at_hold.st_ino == 0 || ::fstat(STDERR_FILENO, &now) != 0 ||
-      now.st_dev != g_error_file_at_hold.st_dev || now.st_ino != g_error_file_at_hold.st_ino ||
-      now.st_size <= g_error_file_at_hold.st_size)
+  if (::fstat(fd, &now) != 0 || now.st_dev != at_hold.st_dev || now.st_ino != at_hold.st_ino ||
+      now.st_size <= at_hold.st_size)
     return;
-  std::fflush(stderr);
-  if (::ftruncate(STDERR_FILENO, g_error_file_at_hold.st_size) != 0) {
+  if (::ftruncate(fd, at_hold.st_size) != 0) {
     // Nothing better to do: the file keeps what was written.
   }
 }
+
+}  // namespace
+
+void take_back_error_stream() { take_back(stderr, STDERR_FILENO, g_error_file_at_hold); }
+
+void take_back_output_stream() { take_back(stdout, STDOUT_FILENO, g_output_file_at_hold); }
 
 void settle_error_stream(bool show) {
   if (g_error_stream == ErrorStream::kDirect || g_error_stream == ErrorStream::kDropped) return;
