@@ -133,19 +133,23 @@ std::int16_t CEngine::LoadBaseDictionaries(DicListEntry* list) {
     }
     LoadDicList(nullptr, 1);
   } else {
-    // Places set into the list of start-up are places of the base pair's list.
-    DicListEntry* entries = list != nullptr ? list : sl::g_dic_list_cursor;
-    for (int i = 0; m_bDicPlacesOverBase != 0 && entries != nullptr && i < 2; ++i) {
-      if (entries[i].path != nullptr) continue;
-      entries[i].path = sl_misc_strdup(
-          (std::string(GetDictionaryDir()) + (i == 0 ? kBaseDictionary : kBaseGrammar)).c_str());
-      entries[i].kind = static_cast<std::uint8_t>(i);
-    }
+    FillBasePlaces(list);
     LoadDicList(list, 1);
   }
   RenumberDictionaries();
   m_nNameListCount = 0;
   return 1;
+}
+
+void CEngine::FillBasePlaces(DicListEntry* list) {
+  // Places set into the list of start-up are places of the base pair's list.
+  DicListEntry* entries = list != nullptr ? list : sl::g_dic_list_cursor;
+  for (int i = 0; m_bDicPlacesOverBase != 0 && entries != nullptr && i < 2; ++i) {
+    if (entries[i].path != nullptr) continue;
+    entries[i].path = sl_misc_strdup(
+        (std::string(GetDictionaryDir()) + (i == 0 ? kBaseDictionary : kBaseGrammar)).c_str());
+    entries[i].kind = static_cast<std::uint8_t>(i);
+  }
 }
 
 std::int16_t CEngine::LoadDicList(DicListEntry* list, std::int16_t report) {

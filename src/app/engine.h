@@ -205,6 +205,8 @@ class CEngine : public WordHost {
   std::int16_t AllocDicLists();
   void FreeDicLists();
   std::int16_t LoadBaseDictionaries(sl::DicListEntry* list);
+  // Fills the empty places 0 and 1 with the base pair where a place digit set the list.
+  void FillBasePlaces(sl::DicListEntry* list);
   std::int16_t LoadDicList(sl::DicListEntry* list, std::int16_t report);
   // The dictionaries of the run: those the current list names, those loaded, and the base
   // dictionaries of the dictionary folder that a run without a list loads.

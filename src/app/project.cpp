@@ -129,6 +129,8 @@ std::int16_t CEngine::OpenProject(const char* path) {
     bool named = false;
     for (int i = 0; sl::g_dic_list_cursor != nullptr && i < sl::kDicListUsed; ++i)
       named = named || sl::g_dic_list_cursor[i].path != nullptr;
+    // A place set before it (-C2) is a place of the base pair's list, as at start-up.
+    if (named) FillBasePlaces(nullptr);
     LoadDicList(nullptr, 1);
     m_nDicListSet = named ? 1 : 0;
     LoadFindBuffer(m_pFindBuffer[0], GetWordList1Name());

@@ -125,8 +125,9 @@ TEST(ProjectRun, AProjectRunsWithTheDictionariesItNamesOrTheBaseOnes) {
   ScratchFolder projects;
   projects.write("in.txt", "They purchase paper.\n");
   auto run = [&](const char* project) {
-    sl::testing::run_brantel(projects, project);
-    EXPECT_EQ(ScratchFolder::read(projects.path("outp.txt")), "They buy paper.\n") << project;
+    sl::testing::run_brantel(projects, project, projects.path("err.txt"));
+    EXPECT_EQ(ScratchFolder::read(projects.path("outp.txt")), "They buy paper.\n")
+        << project << ": " << ScratchFolder::read(projects.path("err.txt"));
     std::remove(projects.path("outp.txt").c_str());
   };
   // Each saver's folder holds the dictionaries its project names while the project runs.
@@ -141,6 +142,8 @@ TEST(ProjectRun, AProjectRunsWithTheDictionariesItNamesOrTheBaseOnes) {
     for (std::size_t i = list; i < bytes.size() && bytes[i] != 0; ++i) bytes[i] = 0;
     projects.write("bare.pro", bytes);
     run("bare.pro");
+    // A place set before it is a place of the base pair's list, as at start-up.
+    run("-C2DEEN basedeen.dic:1 -N bare.pro");
   }
   {
     OpenedKernel saver({"-SE-", "-N", "-C2DEEN", "basedeen.dic:1"});
