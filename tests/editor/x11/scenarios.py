@@ -583,6 +583,67 @@ def set_id_bits(s):
     expect('mode', stat.S_IMODE(os.stat(kept).st_mode), 0o6754)
 
 
+def small_disk(s, folder):
+    """Mounts a small file system of its own at the folder, seen only by this process and the
+    programs it starts; False where none can be mounted."""
+    import ctypes
+    libc = ctypes.CDLL(None, use_errno=True)
+    os.mkdir(folder)
+    if libc.unshare(0x00020000) != 0:  # a mount namespace of its own
+        return False
+    for args in (['--make-rprivate', '/'], ['-t', 'tmpfs', '-o', 'size=256k', 'tmpfs', folder]):
+        if subprocess.run(['mount'] + args, capture_output=True).returncode != 0:
+            return False
+    return True
+
+
+def fill_disk(folder):
+    fd = os.open(os.path.join(folder, 'filler'), os.O_WRONLY | os.O_CREAT, 0o644)
+    try:
+        while os.write(fd, b'f' * 4096) > 0:
+            pass
+    except OSError:
+        pass
+    finally:
+        os.close(fd)
+
+
+def full_disk_keeps_set_id_bits(s):
+    """Another owner's set-ID file in a folder the user may not write is written in place: on a
+    full disk the save fails with a message, and the file keeps its bytes and its mode."""
+    disk = os.path.join(s.root, 'disk')
+    if os.geteuid() != 0 or not small_disk(s, disk):
+        print('needs root to mount a small file system: nothing checked')
+        return
+    try:
+        s.as_bound_user()
+        os.chmod(disk, 0o755)
+        folder = os.path.join(disk, 'locked')
+        os.mkdir(folder, 0o755)  # root's: no temporary file there
+        name = os.path.join(folder, 'tool.txt')
+        with open(name, 'wb') as f:
+            f.write(b'old\r\n')
+        os.chown(name, 0, s.user[1])  # another owner's, of the user's group
+        os.chmod(name, 0o6775)
+        os.symlink(name, s.path('tool.txt'))
+        fill_disk(disk)
+        s.start()
+        open_file(s, 'tool.txt')
+        s.key('ctrl+End')
+        s.paste('p' * 6000)  # more than the page the old bytes have
+        s.key('ctrl+s')
+        s.dismiss('Save', shot='-message')
+        expect('bytes', open(name, 'rb').read(), b'old\r\n')
+        expect('mode', stat.S_IMODE(os.stat(name).st_mode), 0o6775)
+        s.key('ctrl+n')  # the text is still unsaved
+        s.answer_prompt('Escape')
+    finally:
+        if s.proc is not None and s.running():
+            s.proc.kill()
+            s.proc.wait()
+        subprocess.run(['umount', disk], capture_output=True)
+
+
 def vm_size(pid):
     with open('/proc/%d/status' % pid) as f:
         for line in f:
@@ -919,8 +980,8 @@ SCENARIOS = [new_open_save, lf_file_saved_as_crlf, txt_rule, cancel_paths, save_
              frame_close, exit_paths, full_disk, failed_writes_keep_running, write_protected_file,
              read_only_folder, unreadable_file, build, windows_latin, changed_on_disk,
              undo_starts_afresh, undo_keeps_to_its_text, file_made_again_while_asked,
-             slow_pipe_reader, backslash_in_name, set_id_bits, memory_runs_out,
-             memory_for_a_long_line, typed_paths, save_as_existing, typed_dollar_and_tilde,
+             slow_pipe_reader, backslash_in_name, set_id_bits, full_disk_keeps_set_id_bits,
+             memory_runs_out, memory_for_a_long_line, typed_paths, save_as_existing, typed_dollar_and_tilde,
              long_line, long_line_cursor, pasted_text, long_copy, copy_at_the_limit,
              at_sign_names, dash_name, about]
 
