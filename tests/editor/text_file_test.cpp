@@ -372,26 +372,21 @@ TEST(TextFile, AFullDiskLeavesAnotherOwnersFileItsSetIdBits) {
       ASSERT_EQ(::chmod(name.c_str(), 06775), 0);
     }
     fill_disk(mount_point, 64 << 10);
-    std::string small(4096, 'n'), large(160 << 10, 'n');
-    mode_t plain_lost = 0777, sparse_lost = 0777;
-    int plain_error = 0, sparse_error = 0;
-    bool plain_ok = true, sparse_ok = true;
-    // The bound user's results are handed back through a pipe: the checks of the modes need root.
+    // The bound user's results come back through a pipe: the modes are checked as root.
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
-    ASSERT_TRUE(testing::checked_in_child(
-        "as the bound user", testing::become_bound_user, [&] {
-          // Only a few kilobytes left: the plain file's longer text does not fit.
-          errno = 0;
-          plain_ok = write_text_file(plain.c_str(), (small + large).c_str(), &plain_lost);
-          plain_error = errno;
-          errno = 0;
-          sparse_ok = write_text_file(sparse.c_str(), large.c_str(), &sparse_lost);
-          sparse_error = errno;
-          int results[6] = {plain_ok, plain_error, static_cast<int>(plain_lost),
-                            sparse_ok, sparse_error, static_cast<int>(sparse_lost)};
-          ASSERT_EQ(::write(fds[1], results, sizeof results), static_cast<ssize_t>(sizeof results));
-        }));
+    ASSERT_TRUE(testing::checked_in_child("as the bound user", testing::become_bound_user, [&] {
+      std::string text(160 << 10, 'n');  // more than the 64 KB left
+      int results[6] = {};
+      for (int i = 0; i < 2; ++i) {
+        mode_t lost = 0777;
+        errno = 0;
+        results[3 * i] = write_text_file((i == 0 ? plain : sparse).c_str(), text.c_str(), &lost);
+        results[3 * i + 1] = errno;
+        results[3 * i + 2] = static_cast<int>(lost);
+      }
+      ASSERT_EQ(::write(fds[1], results, sizeof results), static_cast<ssize_t>(sizeof results));
+    }));
     int results[6] = {};
     ASSERT_EQ(::read(fds[0], results, sizeof results), static_cast<ssize_t>(sizeof results));
     ::close(fds[0]);

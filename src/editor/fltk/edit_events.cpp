@@ -19,7 +19,7 @@ int EditControl::handle(int event) {
   // measures them with the pasted text: see paste).
   Blocks lines;
   if (event == FL_KEYBOARD || event == FL_PUSH || event == FL_DRAG || event == FL_RELEASE ||
-      event == FL_MOUSEWHEEL) {
+      event == FL_MOUSEWHEEL || event == FL_DND_DRAG || event == FL_DND_RELEASE) {
     lines.add(longest_line() + 1);
   }
   switch (event) {
@@ -74,6 +74,11 @@ int EditControl::handle(int event) {
     case FL_MOUSEWHEEL:
       if (!lines.available()) return 1;
       break;
+    case FL_DND_DRAG:
+    case FL_DND_RELEASE:
+      // Text dragged in from another program is dropped where it points: not taken.
+      if (!lines.available()) return 0;
+      break;
     default:
       break;
   }
@@ -82,21 +87,15 @@ int EditControl::handle(int event) {
 
 std::size_t EditControl::longest_line() {
   EditBuffer& buffer = text();
-  int longest = 0;
+  std::size_t longest = 0;
   for (int i = 0; i < mNVisibleLines && mLineStarts[i] >= 0; ++i) {
     int start = mLineStarts[i];
     bool next_shown = i + 1 < mNVisibleLines && mLineStarts[i + 1] >= 0;
-    int end = next_shown ? mLineStarts[i + 1] - 1 : buffer.line_end(start);
-    longest = std::max(longest, end - start);
+    std::size_t length = next_shown ? static_cast<std::size_t>(mLineStarts[i + 1] - 1 - start)
+                                    : buffer.longest_line_near(start, 0, 0);
+    longest = std::max(longest, length);
   }
-  int at = insert_position();
-  int from = buffer.rewind_lines(at, 1);
-  for (int start = from, lines = 0; lines < 3 && start < buffer.length(); ++lines) {
-    int end = buffer.line_end(start);
-    longest = std::max(longest, end - start);
-    start = end + 1;
-  }
-  return static_cast<std::size_t>(longest);
+  return std::max(longest, buffer.longest_line_near(insert_position(), 1, 1));
 }
 
 void EditControl::say_no_memory(void* self) {
