@@ -74,20 +74,25 @@ bool write_text(const std::string& name, const std::string& text, std::string& e
     return false;
   }
   mode_t lost_bits = 0;
-  if (!write_text_file(name.c_str(), text.c_str(), &lost_bits)) {
-    // Not reason(): on writing, EFBIG is a file larger than the system allows.
-    if (errno == ETIMEDOUT) {
-      error = "it took no text for " + std::to_string(kWriteStallSeconds) + " seconds";
-    } else {
-      error = std::strerror(errno);
-    }
-    return false;
-  }
+  bool written = write_text_file(name.c_str(), text.c_str(), &lost_bits);
+  int written_error = errno;
   if ((lost_bits & S_ISUID) != 0 && (lost_bits & S_ISGID) != 0) {
     lost = "its set-user-ID and set-group-ID bits could not be kept";
   } else if (lost_bits != 0) {
     lost = std::string("its ") + ((lost_bits & S_ISUID) != 0 ? "set-user-ID" : "set-group-ID") +
            " bit could not be kept";
+  }
+  if (!written) {
+    // Not reason(): on writing, EFBIG is a file larger than the system allows.
+    if (written_error == ETIMEDOUT) {
+      error = "it took no text for " + std::to_string(kWriteStallSeconds) + " seconds";
+    } else {
+      error = std::strerror(written_error);
+    }
+    // A failed write in place may have touched the file all the same.
+    if (!lost.empty()) error += ",\nand " + lost;
+    lost.clear();
+    return false;
   }
   return true;
 }

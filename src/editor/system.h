@@ -20,7 +20,8 @@ bool read_text(const std::string& name, std::string& text, std::string& error,
 
 // Replaces the file by the text written as text (a line feed becomes CR LF), never leaving half
 // a file. A file the user may not write is refused. False with the reason; the old file is then
-// unchanged. When written, lost says which set-ID bits of the file's mode could not be kept
+// unchanged, but for set-ID bits the system cleared and the user may not set again, which the
+// reason then names too. When written, lost says which set-ID bits of the file's mode could not be kept
 // ("its set-group-ID bit could not be kept"), empty when none was lost.
 bool write_text(const std::string& name, const std::string& text, std::string& error,
                 std::string& lost);

@@ -179,6 +179,13 @@ bool within_size_limit(std::size_t size) {
          size <= limit.rlim_cur;
 }
 
+// Gives the file its old length back where it has another. Only then: cutting a file clears
+// its set-ID bits when its user may not set them, even to the length it has.
+void restore_length(int fd, const struct stat& old) {
+  struct stat now;
+  if (::fstat(fd, &now) != 0 || now.st_size != old.st_size) (void)::ftruncate(fd, old.st_size);
+}
+
 // Replaces the bytes of an open regular file without ever leaving it half written. Nothing is
 // written before the write is known to fit the limit on file sizes and its space is reserved.
 // Only the old bytes the new ones overwrite are kept, to be put back should a write fail all the
@@ -205,7 +212,7 @@ bool overwrite_regular(int fd, const char* name, const struct stat& st, const st
     int error = ::posix_fallocate(fd, static_cast<off_t>(reserved_from),
                                   static_cast<off_t>(bytes.size() - reserved_from));
     if (error != 0) {
-      if (bytes.size() > old_size) (void)::ftruncate(fd, st.st_size);  // reserved in part
+      if (bytes.size() > old_size) restore_length(fd, st);  // reserved in part
       errno = error;
       return false;
     }
@@ -218,7 +225,7 @@ bool overwrite_regular(int fd, const char* name, const struct stat& st, const st
     // the old length whatever the put back did.
     int saved = errno;
     (void)write_from_start(fd, old);
-    (void)::ftruncate(fd, st.st_size);
+    restore_length(fd, st);
     (void)::fsync(fd);
     errno = saved;
   }

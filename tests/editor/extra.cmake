@@ -16,5 +16,6 @@ foreach(_scenario ${_scenarios})
   add_test(NAME tessaly_${_scenario}
            COMMAND ${Python3_EXECUTABLE} ${_x11}/scenarios.py ${_scenario} $<TARGET_FILE:tessaly>
                    $<TARGET_FILE:close_window> ${CMAKE_BINARY_DIR}/tessaly-screens)
-  set_tests_properties(tessaly_${_scenario} PROPERTIES TIMEOUT 120)
+  # The waits of a scenario poll with their own deadlines; this only ends one that hangs.
+  set_tests_properties(tessaly_${_scenario} PROPERTIES TIMEOUT 900)
 endforeach()

@@ -348,6 +348,65 @@ TEST(TextFile, AFullDiskLeavesTheOldFileWhole) {
   });
 }
 
+// Another owner's file that its user may write, in a folder the user may not write, is written
+// in place. On a full disk the save fails before a byte is written, and the file keeps its mode
+// too: cutting it back to its length would clear its set-ID bits, which its user may not set.
+// Where the write itself began (over the holes of a sparse file) the bits the system cleared
+// are told.
+TEST(TextFile, AFullDiskLeavesAnotherOwnersFileItsSetIdBits) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a small file system";
+  ScratchFolder dir;
+  ASSERT_EQ(::chmod(dir.folder().c_str(), 0755), 0);  // the user reaches the disk
+  std::string mount_point = dir.path("disk");
+  const testing::BoundUser user = testing::bound_user();
+  on_small_disk(mount_point, [&] {
+    std::string folder = mount_point + "/locked";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0555), 0);  // no temporary file: written in place
+    std::string plain = folder + "/plain.txt", sparse = folder + "/sparse.txt";
+    std::string old_bytes(1000, 'o');
+    std::ofstream(plain, std::ios::binary) << old_bytes;
+    { std::ofstream(sparse, std::ios::binary) << "head"; }
+    ASSERT_EQ(::truncate(sparse.c_str(), 128 << 10), 0);
+    for (const std::string& name : {plain, sparse}) {
+      ASSERT_EQ(::chown(name.c_str(), 0, user.gid), 0);  // root's, of the user's group
+      ASSERT_EQ(::chmod(name.c_str(), 06775), 0);
+    }
+    fill_disk(mount_point, 64 << 10);
+    // The bound user's results come back through a pipe: the modes are checked as root.
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ASSERT_TRUE(testing::checked_in_child("as the bound user", testing::become_bound_user, [&] {
+      std::string text(160 << 10, 'n');  // more than the 64 KB left
+      int results[6] = {};
+      for (int i = 0; i < 2; ++i) {
+        mode_t lost = 0777;
+        errno = 0;
+        results[3 * i] = write_text_file((i == 0 ? plain : sparse).c_str(), text.c_str(), &lost);
+        results[3 * i + 1] = errno;
+        results[3 * i + 2] = static_cast<int>(lost);
+      }
+      ASSERT_EQ(::write(fds[1], results, sizeof results), static_cast<ssize_t>(sizeof results));
+    }));
+    int results[6] = {};
+    ASSERT_EQ(::read(fds[0], results, sizeof results), static_cast<ssize_t>(sizeof results));
+    ::close(fds[0]);
+    ::close(fds[1]);
+    EXPECT_FALSE(results[0]);
+    EXPECT_EQ(results[1], ENOSPC);
+    EXPECT_EQ(results[2], 0);
+    EXPECT_EQ(ScratchFolder::read(plain), old_bytes);
+    struct stat after {};
+    ASSERT_EQ(::stat(plain.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 06775u);
+    EXPECT_FALSE(results[3]);
+    EXPECT_EQ(results[4], ENOSPC);
+    ASSERT_EQ(::stat(sparse.c_str(), &after), 0);
+    EXPECT_EQ(after.st_size, 128 << 10);
+    EXPECT_EQ(static_cast<mode_t>(results[5]), 06775 & ~after.st_mode & 06000);
+    EXPECT_NE(after.st_mode & 07777, 06775u) << "the write in place was meant to clear a bit";
+  });
+}
+
 // A sparse file has no space kept for its holes: a longer text written in place over them runs
 // out of space after its growth was reserved, and putting the old bytes back fails there too.
 // The file still gets its old length back.

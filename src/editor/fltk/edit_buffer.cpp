@@ -1,7 +1,11 @@
 // The edit control's buffer and the memory its edits take in the toolkit.
 #include "editor/fltk/edit_buffer.h"
 
+#include <string.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace tessaly {
@@ -70,9 +74,9 @@ std::string EditBuffer::copy_text() const {
   return text;
 }
 
-void EditBuffer::replace_text(const std::string& text) {
+void EditBuffer::replace_text(const std::string& text, const Blocks& shown) {
   // The toolkit copies the old text for its listeners before it takes the new buffer.
-  if (!Blocks().add(size() + 1).add(text.size() + mPreferredGapSize).available()) {
+  if (!Blocks().add(size() + 1).add(text.size() + mPreferredGapSize).add(shown).available()) {
     throw std::bad_alloc();
   }
   this->text(text.c_str());
@@ -92,6 +96,64 @@ void EditBuffer::forget_edits() {
   other.remove(0, other.length());
   other.canUndo(1);
   removed_in_run_ = removed_ = inserted_ = 0;
+}
+
+int EditBuffer::newline_from(int pos) const {
+  if (pos < mGapStart) {
+    const void* at = std::memchr(mBuf + pos, '\n', static_cast<std::size_t>(mGapStart - pos));
+    if (at != nullptr) return static_cast<int>(static_cast<const char*>(at) - mBuf);
+    pos = mGapStart;
+  }
+  const char* after_gap = mBuf + mGapEnd - mGapStart;  // the text after the gap, by position
+  const void* at = std::memchr(after_gap + pos, '\n', static_cast<std::size_t>(mLength - pos));
+  return at != nullptr ? static_cast<int>(static_cast<const char*>(at) - after_gap) : mLength;
+}
+
+int EditBuffer::newline_before(int pos) const {
+  const char* after_gap = mBuf + mGapEnd - mGapStart;
+  if (pos > mGapStart) {
+    const void* at =
+        ::memrchr(after_gap + mGapStart, '\n', static_cast<std::size_t>(pos - mGapStart));
+    if (at != nullptr) return static_cast<int>(static_cast<const char*>(at) - after_gap);
+    pos = mGapStart;
+  }
+  const void* at = ::memrchr(mBuf, '\n', static_cast<std::size_t>(pos));
+  return at != nullptr ? static_cast<int>(static_cast<const char*>(at) - mBuf) : -1;
+}
+
+int EditBuffer::line_start_by(int pos, int lines) const {
+  int start = newline_before(std::clamp(pos, 0, mLength)) + 1;
+  for (; lines < 0 && start > 0; ++lines) start = newline_before(start - 1) + 1;
+  for (; lines > 0; --lines) {
+    int end = newline_from(start);
+    if (end >= mLength) break;
+    start = end + 1;
+  }
+  return start;
+}
+
+std::size_t EditBuffer::longest_line_near(int pos, int before, int after) const {
+  int start = line_start_by(pos, -before);
+  int longest = 0;
+  for (int i = 0; i <= before + after; ++i) {
+    int end = newline_from(start);
+    longest = std::max(longest, end - start);
+    if (end >= mLength) break;
+    start = end + 1;
+  }
+  return static_cast<std::size_t>(longest);
+}
+
+std::size_t EditBuffer::longest_first_lines(const std::string& text, int n) {
+  std::size_t longest = 0;
+  std::size_t start = 0;
+  for (int i = 0; i < n && start <= text.size(); ++i) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    longest = std::max(longest, end - start);
+    start = end + 1;
+  }
+  return longest;
 }
 
 std::size_t EditBuffer::selected_bytes() const {
@@ -126,6 +188,7 @@ Blocks EditBuffer::undo_need() const {
 
 void EditBuffer::count_edit(int, int inserted, int deleted, int, const char*, void* self) {
   auto* buffer = static_cast<EditBuffer*>(self);
+  ++buffer->edits_;
   buffer->removed_in_run_ += static_cast<std::size_t>(deleted);
   if (inserted > 0) buffer->removed_in_run_ = 0;
   buffer->removed_ += static_cast<std::size_t>(deleted);

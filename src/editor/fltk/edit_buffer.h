@@ -37,11 +37,22 @@ class EditBuffer : public Fl_Text_Buffer {
   std::string copy_text() const;
   // Replaces the text, which starts with nothing to undo; throws std::bad_alloc, the text
   // unchanged, when the memory for that cannot be had.
-  void replace_text(const std::string& text);
+  // The display measures the lines it then shows, taking the memory in shown, at the same time.
+  void replace_text(const std::string& text, const Blocks& shown);
   // Forgets every edit so far: undo brings none of them back.
   void forget_edits();
 
   std::size_t size() const { return static_cast<std::size_t>(length()); }
+  // Edits made so far: a change of the number tells that the text changed.
+  std::size_t edits() const { return edits_; }
+  // The length of the longest line from `before` lines above the line at pos to `after` lines
+  // below it, found without copying a line.
+  std::size_t longest_line_near(int pos, int before, int after) const;
+  // The start of the line that is lines lines below the line at pos (above it for a negative
+  // number), or of the last (first) line of the text.
+  int line_start_by(int pos, int lines) const;
+  // The same among the first n lines of a text.
+  static std::size_t longest_first_lines(const std::string& text, int n);
   std::size_t selected_bytes() const;
 
   // What the toolkit takes to copy n bytes of the text to a clipboard: its copy of the text and
@@ -62,11 +73,16 @@ class EditBuffer : public Fl_Text_Buffer {
                          void* self);
 
   std::size_t gap() const { return static_cast<std::size_t>(mGapEnd - mGapStart); }
+  // The place of the first line feed at or after pos (the length when none), and of the last one
+  // before pos (-1 when none).
+  int newline_from(int pos) const;
+  int newline_before(int pos) const;
 
   // Bounds of the toolkit's undo record, which it keeps out of sight.
   std::size_t removed_in_run_ = 0;  // removed since the last insert: a removal it may join
   std::size_t removed_ = 0;         // removed since the edits were forgotten
   std::size_t inserted_ = 0;        // inserted since the edits were forgotten
+  std::size_t edits_ = 0;
 };
 
 }  // namespace tessaly

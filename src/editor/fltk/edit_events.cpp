@@ -10,20 +10,31 @@ namespace tessaly {
 
 int EditControl::handle(int event) {
   EditBuffer& buffer = text();
+  // A key the control has no use for goes on to the menus whatever the memory: Save and Exit
+  // take none for the text.
+  if (event == FL_KEYBOARD && !key_used()) return Fl_Text_Editor::handle(event);
+  // A layout refused again for what the user does now is said again.
+  if (event == FL_KEYBOARD || event == FL_PUSH || event == FL_MOUSEWHEEL) unlaid_ = false;
   // What the event leaves on the screen is drawn, and the lines it touches measured (a paste
   // measures them with the pasted text: see paste).
   Blocks lines;
   if (event == FL_KEYBOARD || event == FL_PUSH || event == FL_DRAG || event == FL_RELEASE ||
-      event == FL_MOUSEWHEEL) {
+      event == FL_MOUSEWHEEL || event == FL_DND_DRAG || event == FL_DND_RELEASE) {
     lines.add(longest_line() + 1);
   }
   switch (event) {
-    case FL_KEYBOARD:
+    case FL_KEYBOARD: {
       if (!key_need().add(lines).available()) {
         editor_.no_memory();
         return 1;
       }
-      break;
+      // A key whose scroll is refused leaves the cursor where it was (see lay_out).
+      key_from_ = insert_position();
+      key_edits_ = buffer.edits();
+      int used = Fl_Text_Editor::handle(event);
+      key_from_ = -1;
+      return used;
+    }
     case FL_PUSH: {
       // Said when the button is let go (see FL_RELEASE).
       if (!lines.available()) {
@@ -63,6 +74,11 @@ int EditControl::handle(int event) {
     case FL_MOUSEWHEEL:
       if (!lines.available()) return 1;
       break;
+    case FL_DND_DRAG:
+    case FL_DND_RELEASE:
+      // Text dragged in from another program is dropped where it points: not taken.
+      if (!lines.available()) return 0;
+      break;
     default:
       break;
   }
@@ -71,26 +87,97 @@ int EditControl::handle(int event) {
 
 std::size_t EditControl::longest_line() {
   EditBuffer& buffer = text();
-  int longest = 0;
+  std::size_t longest = 0;
   for (int i = 0; i < mNVisibleLines && mLineStarts[i] >= 0; ++i) {
     int start = mLineStarts[i];
     bool next_shown = i + 1 < mNVisibleLines && mLineStarts[i + 1] >= 0;
-    int end = next_shown ? mLineStarts[i + 1] - 1 : buffer.line_end(start);
-    longest = std::max(longest, end - start);
+    std::size_t length = next_shown ? static_cast<std::size_t>(mLineStarts[i + 1] - 1 - start)
+                                    : buffer.longest_line_near(start, 0, 0);
+    longest = std::max(longest, length);
   }
-  int at = insert_position();
-  int from = buffer.rewind_lines(at, 1);
-  for (int start = from, lines = 0; lines < 3 && start < buffer.length(); ++lines) {
-    int end = buffer.line_end(start);
-    longest = std::max(longest, end - start);
-    start = end + 1;
-  }
-  return static_cast<std::size_t>(longest);
+  return std::max(longest, buffer.longest_line_near(insert_position(), 1, 1));
 }
 
 void EditControl::say_no_memory(void* self) {
-  // A message box shown already says it (it is drawn over the picture left out).
-  if (Fl::modal() == nullptr) static_cast<EditControl*>(self)->editor_.no_memory();
+  // A message box shown already says it (it is drawn over the picture left out); what is refused
+  // while it is shown is said by it too (see draw and lay_out).
+  auto* control = static_cast<EditControl*>(self);
+  if (Fl::modal() != nullptr || control->saying_) return;
+  control->saying_ = true;
+  control->editor_.no_memory();
+  control->saying_ = false;
+}
+
+bool EditControl::key_used() {
+  // As the toolkit's key handling decides: typed text, a key of a function, or Tab.
+  int state = Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META);
+  auto first = static_cast<unsigned char>(Fl::event_text()[0]);
+  bool plain = (state & (FL_CTRL | FL_ALT | FL_META)) == 0 || first >= 128;
+  if (Fl::event_length() > 0 && plain && first >= 32 && first != 127) return true;
+  int key = Fl::event_key();
+  if (bound_key_function(key, state, global_key_bindings) != nullptr) return true;
+  if (bound_key_function(key, state) != nullptr) return true;
+  return state == 0 && first == '\t';
+}
+
+void EditControl::resize(int x, int y, int w, int h) {
+  if (buffer() == nullptr) {
+    Fl_Text_Editor::resize(x, y, w, h);
+    return;
+  }
+  bool moved = x != this->x() || y != this->y() || w != this->w() || h != this->h();
+  bool scrolled = mTopLineNumHint != mTopLineNum || mHorizOffsetHint != mHorizOffset ||
+                  display_insert_position_hint != 0;
+  if (!moved && !scrolled) {
+    // After an edit: the key's own layout follows (every key that edits shows the cursor), or
+    // the next drawing. Laid out twice, a long line would be measured twice as often.
+    layout_due_ = true;
+    due_x_ = x, due_y_ = y, due_w_ = w, due_h_ = h;
+    return;
+  }
+  lay_out(x, y, w, h, true);
+}
+
+void EditControl::lay_out(int x, int y, int w, int h, bool say) {
+  if (!Blocks().add(longest_line_to_lay_out(h) + 1).available()) {
+    // Nothing moves: the scrollbars show the old place again.
+    mTopLineNumHint = mTopLineNum;
+    mHorizOffsetHint = mHorizOffset;
+    display_insert_position_hint = 0;
+    update_v_scrollbar();
+    mHScrollBar->Fl_Valuator::value(mHorizOffset);
+    if (key_from_ >= 0 && text().edits() == key_edits_) insert_position(key_from_);
+    layout_due_ = true;
+    due_x_ = x, due_y_ = y, due_w_ = w, due_h_ = h;
+    // Said once for what the user did: the window may be laid out again and again meanwhile.
+    if (say && !unlaid_ && !saying_ && !Fl::has_timeout(say_no_memory, this)) {
+      Fl::add_timeout(0.0, say_no_memory, this);
+    }
+    unlaid_ = unlaid_ || say;
+    return;
+  }
+  layout_due_ = false;
+  unlaid_ = false;
+  Fl_Text_Editor::resize(x, y, w, h);
+}
+
+std::size_t EditControl::longest_line_to_lay_out(int h) {
+  EditBuffer& buffer = text();
+  int shown = h / std::max(mMaxsize, 1) + 2;
+  std::size_t longest = buffer.longest_line_near(mFirstChar, shown, shown);
+  if (mTopLineNumHint != mTopLineNum) {
+    int top = buffer.line_start_by(mFirstChar, mTopLineNumHint - mTopLineNum);
+    longest = std::max(longest, buffer.longest_line_near(top, shown, shown));
+  }
+  if (display_insert_position_hint != 0) {
+    longest = std::max(longest, buffer.longest_line_near(insert_position(), shown, shown));
+  }
+  return longest;
+}
+
+Blocks EditControl::shown_need(const std::string& text) {
+  int shown = h() / std::max(mMaxsize, 1) + 2;
+  return Blocks().add(EditBuffer::longest_first_lines(text, shown) + 1);
 }
 
 Blocks EditControl::key_need() {

@@ -372,10 +372,13 @@ int EditControl::paste() {
 
 void EditControl::draw() {
   piece_driver().forget();
+  if (layout_due_) lay_out(due_x_, due_y_, due_w_, due_h_, false);
   // Without the memory for a copy of a line shown, the old picture stays; said once, after the
   // drawing (a message box is drawn in its turn).
   if (!Blocks().add(longest_line() + 1).available()) {
-    if (!undrawn_) Fl::add_timeout(0.0, say_no_memory, this);
+    if (!undrawn_ && !saying_ && !Fl::has_timeout(say_no_memory, this)) {
+      Fl::add_timeout(0.0, say_no_memory, this);
+    }
     undrawn_ = true;
     return;
   }
@@ -516,7 +519,9 @@ std::size_t MainWindow::text_limit() { return kLongestText; }
 
 std::string MainWindow::edit_text() { return buffer_->copy_text(); }
 
-void MainWindow::set_edit_text(const std::string& text) { buffer_->replace_text(text); }
+void MainWindow::set_edit_text(const std::string& text) {
+  buffer_->replace_text(text, edit_->shown_need(text));
+}
 
 void MainWindow::clear_undo() { buffer_->forget_edits(); }
 

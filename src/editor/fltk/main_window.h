@@ -29,6 +29,11 @@ class EditControl : public Fl_Text_Editor {
   // Copy and Cut keys tell when the text copied is too long for other programs.
   EditControl(int x, int y, int w, int h, Editor& editor);
   int handle(int event) override;
+  // Laid out anew, the control measures every line it shows, and those it scrolls to: a layout
+  // without the memory to copy the longest of them is left out, with a message.
+  void resize(int x, int y, int w, int h) override;
+  // A text about to be shown from its start: the copy of the longest line the control shows.
+  Blocks shown_need(const std::string& text);
 
  protected:
   void draw() override;
@@ -42,6 +47,8 @@ class EditControl : public Fl_Text_Editor {
 
   EditBuffer& text() { return *static_cast<EditBuffer*>(buffer()); }
   int paste();
+  // False for a key the control does nothing with, which the menus may take.
+  bool key_used();
   // The memory the toolkit takes for what the key pressed does.
   Blocks key_need();
   // The most bytes a selection extended by the key (with Shift) may hold.
@@ -50,10 +57,25 @@ class EditControl : public Fl_Text_Editor {
   // shown and of the cursor's line and its neighbours, which Up and Down measure.
   std::size_t longest_line();
   static void say_no_memory(void* self);
+  // The lines a layout at height h measures: those around the top line, the line the layout
+  // scrolls to and the cursor's line, as many as can be shown above and below each.
+  std::size_t longest_line_to_lay_out(int h);
+  // Lays the control out when the memory for that can be had; else keeps the old layout,
+  // undoes the move of the key being handled, says so when say is set, and lays out again later.
+  void lay_out(int x, int y, int w, int h, bool say);
 
   Editor& editor_;
   bool refused_ = false;  // a mouse press was refused: said once the button is let go
   bool undrawn_ = false;  // the last drawing was left out for want of memory, and said
+  // A layout left for later: after an edit, the next drawing or the key's own layout does it,
+  // so that an edit's long lines are measured once; a layout refused is tried again then.
+  bool layout_due_ = false;
+  bool unlaid_ = false;  // a layout was refused for want of memory, and said
+  bool saying_ = false;  // the message for want of memory is shown: it says what is refused now
+  int due_x_ = 0, due_y_ = 0, due_w_ = 0, due_h_ = 0;
+  // Where the cursor was before the key being handled, and the edits then (-1: no key).
+  int key_from_ = -1;
+  std::size_t key_edits_ = 0;
 };
 
 class MainWindow : public Host {

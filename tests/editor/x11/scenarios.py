@@ -583,12 +583,85 @@ def set_id_bits(s):
     expect('mode', stat.S_IMODE(os.stat(kept).st_mode), 0o6754)
 
 
+def small_disk(s, folder):
+    """Mounts a small file system of its own at the folder, seen only by this process and the
+    programs it starts; False where none can be mounted."""
+    import ctypes
+    libc = ctypes.CDLL(None, use_errno=True)
+    os.mkdir(folder)
+    if libc.unshare(0x00020000) != 0:  # a mount namespace of its own
+        return False
+    for args in (['--make-rprivate', '/'], ['-t', 'tmpfs', '-o', 'size=256k', 'tmpfs', folder]):
+        if subprocess.run(['mount'] + args, capture_output=True).returncode != 0:
+            return False
+    return True
+
+
+def fill_disk(folder):
+    fd = os.open(os.path.join(folder, 'filler'), os.O_WRONLY | os.O_CREAT, 0o644)
+    try:
+        while os.write(fd, b'f' * 4096) > 0:
+            pass
+    except OSError:
+        pass
+    finally:
+        os.close(fd)
+
+
+def full_disk_keeps_set_id_bits(s):
+    """Another owner's set-ID file in a folder the user may not write is written in place: on a
+    full disk the save fails with a message, and the file keeps its bytes and its mode."""
+    disk = os.path.join(s.root, 'disk')
+    if os.geteuid() != 0 or not small_disk(s, disk):
+        print('needs root to mount a small file system: nothing checked')
+        return
+    try:
+        s.as_bound_user()
+        os.chmod(disk, 0o755)
+        folder = os.path.join(disk, 'locked')
+        os.mkdir(folder, 0o755)  # root's: no temporary file there
+        name = os.path.join(folder, 'tool.txt')
+        with open(name, 'wb') as f:
+            f.write(b'old\r\n')
+        os.chown(name, 0, s.user[1])  # another owner's, of the user's group
+        os.chmod(name, 0o6775)
+        os.symlink(name, s.path('tool.txt'))
+        fill_disk(disk)
+        s.start()
+        open_file(s, 'tool.txt')
+        s.key('ctrl+End')
+        s.paste('p' * 6000)  # more than the page the old bytes have
+        s.key('ctrl+s')
+        s.dismiss('Save', shot='-message')
+        expect('bytes', open(name, 'rb').read(), b'old\r\n')
+        expect('mode', stat.S_IMODE(os.stat(name).st_mode), 0o6775)
+        s.key('ctrl+n')  # the text is still unsaved
+        s.answer_prompt('Escape')
+    finally:
+        if s.proc is not None and s.running():
+            s.proc.kill()
+            s.proc.wait()
+        subprocess.run(['umount', disk], capture_output=True)
+
+
 def vm_size(pid):
     with open('/proc/%d/status' % pid) as f:
         for line in f:
             if line.startswith('VmSize:'):
                 return int(line.split()[1]) * 1024
     raise Failure('no size of tessaly')
+
+
+# A line of tens of megabytes costs the toolkit seconds of work each time it is measured: waits
+# for what follows such work allow for a busy machine.
+SLOW = 300.0
+
+
+def map_large_blocks_apart(s):
+    """Has tessaly's allocator map every block of a megabyte or more apart and give it back
+    whole when freed, as it does by itself only for blocks above 32 MB: the address space then
+    follows what is held, and the memory scenarios can do with smaller texts."""
+    s.env['GLIBC_TUNABLES'] = 'glibc.malloc.mmap_threshold=1048576'
 
 
 def start_measured(s):
@@ -603,9 +676,18 @@ def start_measured(s):
 
 
 def limit_address_space(s, size):
-    """Limits the address space of the running tessaly to size bytes (None: no limit)."""
+    """Limits the address space of the running tessaly to size bytes (None: no limit), once it
+    has done the work asked before: a limit set while it works would catch it between a check
+    of its memory and the use of it."""
+    s.settle()
     soft = resource.RLIM_INFINITY if size is None else size
     resource.prlimit(s.proc.pid, resource.RLIMIT_AS, (soft, resource.RLIM_INFINITY))
+
+
+def limit_headroom(s, extra):
+    """Limits the address space of the running tessaly to what it takes now and extra bytes."""
+    s.settle()
+    limit_address_space(s, vm_size(s.proc.pid) + extra)
 
 
 def memory_runs_out(s):
@@ -655,21 +737,114 @@ def memory_runs_out(s):
 def memory_for_a_long_line(s):
     """The toolkit copies a whole line to draw or measure it: on a line of tens of megabytes, a
     key whose line it has no memory to copy stops with a message, and the editor goes on."""
-    size = 40000000  # each copy mapped apart, not kept by the allocator once freed
+    size = 16000000
     line = b'abcdefghij' * (size // 10)
     s.write('line.txt', line)
+    map_large_blocks_apart(s)
     base = start_measured(s)
     if base is None:
         return
     open_file(s, 'line.txt')
     limit_address_space(s, base + size * 3 // 2)  # the line, but no copy of it beside
     s.key('Right')
-    s.dismiss('Memory', shot='-message')  # for the key, or for the drawing it would have asked
+    # For the key, or for the drawing it would have asked.
+    s.dismiss('Memory', shot='-message', timeout=SLOW)
     limit_address_space(s, None)
     s.type('Z')
     s.key('ctrl+s')
-    s.wait('the save', lambda: os.path.getsize(s.path('line.txt')) != size)
+    s.wait('the save', lambda: os.path.getsize(s.path('line.txt')) != size, SLOW)
     expect('saved', s.read('line.txt'), b'Z' + line)
+
+
+def long_line_opened_without_memory(s):
+    """A file whose first line the toolkit has the memory to hold but not to measure beside it
+    is not opened: a message says so, and the old text stays."""
+    size = 40000000
+    s.write('line.txt', b'abcdefghij' * (size // 10) + b'\nshort\n')
+    map_large_blocks_apart(s)
+    if start_measured(s) is None:
+        return
+    s.type('kept')
+    # The text read and the toolkit's buffer, but not a copy of the line beside them.
+    limit_headroom(s, size * 5 // 2)
+    s.key('ctrl+o')
+    s.answer_prompt('n')
+    s.choose('Open', 'line.txt')
+    s.dismiss('Memory', shot='-message', timeout=SLOW)
+    expect('title', s.title(), UNTITLED)
+    limit_address_space(s, None)
+    s.key('ctrl+s')
+    s.choose('Save As', 'kept')
+    s.wait('the save', lambda: os.path.exists(s.path('kept.txt')))
+    expect('saved', s.read('kept.txt'), b'kept')
+
+
+def long_line_scrolled_to_without_memory(s):
+    """Scrolled to, a line that the toolkit has no memory to measure is not shown: the key that
+    would show it stops with a message, the cursor where it was."""
+    size = 40000000
+    short = b'short line\n' * 300
+    s.write('lines.txt', short + b'x' * size)
+    map_large_blocks_apart(s)
+    if start_measured(s) is None:
+        return
+    open_file(s, 'lines.txt')
+    s.type('word ')
+    limit_headroom(s, 30000000)
+    s.key('ctrl+End')
+    s.dismiss('Memory', shot='-message', timeout=SLOW)
+    s.type('more ')  # where the cursor was: the key moved nothing
+    limit_address_space(s, None)
+    s.key('ctrl+s')
+    s.wait('the save', lambda: os.path.getsize(s.path('lines.txt')) != len(short) + size, SLOW)
+    saved = s.read('lines.txt')
+    expect('saved', saved[:34], b'word more short line\r\nshort line\r\n')
+    expect('saved length', len(saved), len(short) + 300 + size + 10)
+
+
+def long_line_laid_out_without_memory(s):
+    """A window resized lays its lines out again, measuring each: without the memory for the
+    copy of a long line shown, the layout is left out with a message, and the editor goes on."""
+    size = 40000000
+    s.write('line.txt', b'short\n' + b'x' * size)
+    map_large_blocks_apart(s)
+    if start_measured(s) is None:
+        return
+    open_file(s, 'line.txt')
+    limit_headroom(s, 30000000)
+    s.xdo('windowsize', s.main, 800, 600)
+    s.dismiss('Memory', shot='-message', timeout=SLOW)
+    limit_address_space(s, None)
+    s.type('Z')
+    s.key('ctrl+s')
+    s.wait('the save', lambda: os.path.getsize(s.path('line.txt')) != 6 + size, SLOW)
+    expect('saved', s.read('line.txt')[:8], b'Zshort\r\n')
+
+
+def keys_after_a_refused_paste(s):
+    """A paste refused for want of memory leaves the keyboard to the menus: Ctrl+S saves, Alt+F
+    opens the File menu and Ctrl+Q ends the editor, though the memory left is too little for
+    typing (the toolkit keeps the bytes offered for the paste)."""
+    s.write('small.txt', b'small\r\n')
+    map_large_blocks_apart(s)
+    if start_measured(s) is None:
+        return
+    open_file(s, 'small.txt')
+    s.type('more ')
+    limit_headroom(s, 20000000)
+    s.offer_clipboard('UTF8_STRING', b'p' * 15000000)
+    s.key('ctrl+v')
+    s.wait_served()
+    s.dismiss('Memory', shot='-paste')
+    s.key('ctrl+s')
+    s.wait('the save', lambda: s.read('small.txt') == b'more small\r\n')
+    s.no_window('^Memory$')
+    menu_save_as(s)  # Alt+F opens the menu
+    s.choose('Save As', 'copy')
+    s.wait('the save', lambda: os.path.exists(s.path('copy.txt')))
+    expect('saved', s.read('copy.txt'), b'more small\r\n')
+    s.key('ctrl+q')
+    expect('exit status', s.exit_status(), 0)
 
 
 def typed_paths(s):
@@ -919,8 +1094,10 @@ SCENARIOS = [new_open_save, lf_file_saved_as_crlf, txt_rule, cancel_paths, save_
              frame_close, exit_paths, full_disk, failed_writes_keep_running, write_protected_file,
              read_only_folder, unreadable_file, build, windows_latin, changed_on_disk,
              undo_starts_afresh, undo_keeps_to_its_text, file_made_again_while_asked,
-             slow_pipe_reader, backslash_in_name, set_id_bits, memory_runs_out,
-             memory_for_a_long_line, typed_paths, save_as_existing, typed_dollar_and_tilde,
+             slow_pipe_reader, backslash_in_name, set_id_bits, full_disk_keeps_set_id_bits,
+             memory_runs_out, memory_for_a_long_line, long_line_opened_without_memory,
+             long_line_scrolled_to_without_memory, long_line_laid_out_without_memory,
+             keys_after_a_refused_paste, typed_paths, save_as_existing, typed_dollar_and_tilde,
              long_line, long_line_cursor, pasted_text, long_copy, copy_at_the_limit,
              at_sign_names, dash_name, about]
 

@@ -128,6 +128,25 @@ class Session:
         except subprocess.TimeoutExpired:
             raise Failure('tessaly did not end')
 
+    def settle(self, timeout=300.0):
+        """Waits until tessaly has done its work: asleep, with no processor time taken for half a
+        second (a line of tens of megabytes takes it seconds to measure, more on a busy
+        machine)."""
+        def spent():
+            with open('/proc/%d/stat' % self.proc.pid) as f:
+                fields = f.read().rsplit(')', 1)[1].split()
+            return fields[0], int(fields[11]) + int(fields[12])
+        deadline = time.monotonic() + timeout
+        last, since = None, time.monotonic()
+        while time.monotonic() < deadline and self.running():
+            state, ticks = spent()
+            if state != 'S' or ticks != last:
+                last, since = ticks, time.monotonic()
+            elif time.monotonic() - since >= 0.5:
+                return
+            time.sleep(0.05)
+        raise Failure('tessaly did not settle' + self._state())
+
     def running(self):
         return self.proc.poll() is None
 
@@ -150,8 +169,8 @@ class Session:
     def title(self, window=None):
         return self.xdo('getwindowname', window or self.main).rstrip('\n')
 
-    def wait(self, what, check):
-        deadline = time.monotonic() + TIMEOUT
+    def wait(self, what, check, timeout=TIMEOUT):
+        deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             result = check()
             if result:
@@ -161,10 +180,10 @@ class Session:
             time.sleep(0.05)
         raise Failure('waited in vain for ' + what + self._state())
 
-    def wait_window(self, pattern):
+    def wait_window(self, pattern, timeout=TIMEOUT):
         """Waits until a window with a matching title is shown; gives its id."""
         return self.wait('a window ' + pattern,
-                         lambda: (self.windows(pattern) or [None])[0])
+                         lambda: (self.windows(pattern) or [None])[0], timeout)
 
     def size(self, window):
         """Width and height of a window."""
@@ -277,9 +296,9 @@ class Session:
             self.key('Return')
         self.wait_gone(dialog)
 
-    def dismiss(self, caption, shot=None):
+    def dismiss(self, caption, shot=None, timeout=TIMEOUT):
         """Closes a message box with the given caption; shot names a screenshot of it."""
-        box = self.wait_window('^' + re.escape(caption) + '$')
+        box = self.wait_window('^' + re.escape(caption) + '$', timeout)
         self._shot(shot)
         self.key('Return')
         self.wait_gone(box)
