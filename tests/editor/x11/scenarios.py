@@ -982,7 +982,7 @@ def long_line_cursor(s):
 
 def pasted_text(s):
     s.start()
-    s.type('Gr\u00fc\u00dfe ')
+    s.paste('Gr\u00fc\u00dfe ')
     s.offer_clipboard('STRING', b'caf\xe9 ok')  # Latin-1, as a program without UTF-8 offers it
     s.key('ctrl+v')
     s.wait_served()
