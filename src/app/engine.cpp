@@ -88,11 +88,7 @@ std::vector<std::string> project_names(std::FILE* file) {
   if (bytes.size() < block + sl::kSettingsSize ||
       std::memcmp(bytes.data(), sl::kProjectMagic, sl::kProjectMagicLength) != 0)
     return {};
-  sl::SettingsBlock saved;
-  std::memcpy(saved.bytes, bytes.data() + block, sl::kSettingsSize);
-  for (const auto& f : sl::kSettingsFields)
-    if (f.kind == sl::FieldKind::TEXT || f.kind == sl::FieldKind::DIR)
-      saved.bytes[f.offset + f.width - 1] = 0;
+  const sl::SettingsBlock saved = sl::read_stored_settings(bytes.data() + block);
   std::vector<std::string> names = {saved.GetInputName(),      saved.GetOutputName(),
                                     saved.GetPrefixListName(), saved.GetWordList1Name(),
                                     saved.GetWordList2Name(),  saved.GetUserDicName(),

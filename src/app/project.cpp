@@ -116,6 +116,15 @@ bool sl::is_project_path(const char* path) {
   return ext != nullptr && strcasecmp(ext + 1, "PRO") == 0;
 }
 
+sl::SettingsBlock sl::read_stored_settings(const unsigned char* bytes) {
+  SettingsBlock stored;
+  std::memcpy(stored.bytes, bytes, kSettingsSize);
+  for (const auto& f : kSettingsFields)
+    if (f.kind == FieldKind::TEXT || f.kind == FieldKind::DIR)
+      stored.bytes[f.offset + f.width - 1] = 0;
+  return stored;
+}
+
 std::int16_t CEngine::OpenProject(const char* path) {
   if (!sl::is_project_path(path)) return 0;
   if (path != GetProjectName() && !SetProjectName(path)) {
@@ -196,12 +205,7 @@ std::int16_t CEngine::LoadProject(const char* given) {
 bool CEngine::ApplyProject() {
   unsigned char* body = m_pProjectBody;
   if (body == nullptr || sl::read_u16le(body) != sl::kProjectBodyMark) return true;
-  // The stored block, read byte for byte; a text without its NUL must not run into the next field.
-  SettingsBlock stored;
-  std::memcpy(stored.bytes, body + sl::kBodySettingsOffset, sl::kSettingsSize);
-  for (const auto& f : sl::kSettingsFields)
-    if (f.kind == sl::FieldKind::TEXT || f.kind == sl::FieldKind::DIR)
-      stored.bytes[f.offset + f.width - 1] = 0;
+  SettingsBlock stored = sl::read_stored_settings(body + sl::kBodySettingsOffset);
   const std::string current = GetProjectName();
 
   // The project has moved when its file name is the same but its folder is not.

@@ -59,6 +59,10 @@ static_assert(sizeof(kProjectBanner) - 1 == 60);
 // True when the text after the path's last '.' is "PRO" in any case.
 bool is_project_path(const char* path);
 
+// The settings block stored at `bytes` (kSettingsSize of them), with every text field ended
+// inside its width: a text saved without its NUL must not run into the next field.
+SettingsBlock read_stored_settings(const unsigned char* bytes);
+
 // Save kind and word of the first project loaded (while the stored word is 0), and the banner
 // text it carried (empty when none); the banner printer reads them.
 extern std::uint8_t g_project_save_kind;
