@@ -38,14 +38,19 @@ char g_copy_buffer[65536];
 
 constexpr int kRestoringSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGXCPU};
 
+sigset_t restoring_signals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : kRestoringSignals) sigaddset(&set, sig);
+  return set;
+}
+
 // Every signal that restores, blocked while the kept files change, so that a handler never sees
 // them half put back.
 class SignalsHeld {
  public:
   SignalsHeld() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (int sig : kRestoringSignals) sigaddset(&held, sig);
+    const sigset_t held = restoring_signals();
     sigprocmask(SIG_BLOCK, &held, &before_);
   }
   SignalsHeld(const SignalsHeld&) = delete;
@@ -225,9 +230,7 @@ void release_kept_files() {
 
 void hold_ending_signals() {
   if (g_hold_depth++ > 0) return;
-  sigset_t held;
-  sigemptyset(&held);
-  for (int sig : kRestoringSignals) sigaddset(&held, sig);
+  const sigset_t held = restoring_signals();
   sigprocmask(SIG_BLOCK, &held, &g_before_hold);
 }
 
@@ -239,8 +242,7 @@ void release_ending_signals() {
 void restore_kept_files_on_signals() {
   struct sigaction action {};
   action.sa_handler = restore_and_end;
-  sigemptyset(&action.sa_mask);
-  for (int sig : kRestoringSignals) sigaddset(&action.sa_mask, sig);
+  action.sa_mask = restoring_signals();
   for (int sig : kRestoringSignals) {
     struct sigaction before {};
     // A signal ignored at start (a run in the background, under nohup) stays ignored.
