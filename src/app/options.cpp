@@ -265,14 +265,15 @@ bool sl::read_dictionary_priority(const char* text, std::uint8_t* priority) {
 bool sl::dictionary_list_reads_whole(const char* list) {
   CStrLex lex(";, \t)");
   char name[sl::kOptionLineSize];
-  for (const char* p = lex.First(list, name); p != nullptr; p = lex.Next(name)) {
+  int count = 0;
+  for (const char* p = lex.First(list, name); p != nullptr; p = lex.Next(name), ++count) {
     std::uint8_t priority = 0;
     const char* colon = std::strrchr(name, ':');
     if (lex.LastLen() < static_cast<short>(sizeof name) && colon != nullptr &&
         !read_dictionary_priority(colon + 1, &priority))
       return false;
   }
-  return count_dictionary_names(list) <= sl::kDicListUsed;
+  return count <= sl::kDicListUsed;
 }
 
 const char* sl::detached_value(const char* token) {
