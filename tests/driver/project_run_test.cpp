@@ -13,15 +13,20 @@ namespace {
 using sl::testing::OpenedKernel;
 using sl::testing::ScratchFolder;
 
+// Saves the saver's settings as a runnable project at path that reads in.txt and writes outp.txt.
+::testing::AssertionResult save_in_out_project(OpenedKernel& saver, const std::string& path) {
+  if (!saver.opened()) return ::testing::AssertionFailure() << saver.messages;
+  if (!saver->SetInName("in.txt") || !saver->SetOutName("outp.txt"))
+    return ::testing::AssertionFailure() << "input or output name not set";
+  return sl::testing::save_runnable_project(saver, path);
+}
+
 // A project that names an input and an output: an output named on the command line is written
 // instead, on either side of the project.
 TEST(ProjectRun, AnOutputNamedBesideTheProjectIsTheOutput) {
   ScratchFolder projects;
   OpenedKernel saver;
-  ASSERT_TRUE(saver.opened()) << saver.messages;
-  ASSERT_TRUE(saver->SetInName("in.txt"));
-  ASSERT_TRUE(saver->SetOutName("outp.txt"));
-  ASSERT_TRUE(sl::testing::save_runnable_project(saver, projects.path("p1.pro")));
+  ASSERT_TRUE(save_in_out_project(saver, projects.path("p1.pro")));
   projects.write("in.txt", "He came.\n");
   for (const char* args : {"-O:x.txt p1.pro", "p1.pro -O:x.txt"}) {
     sl::testing::run_brantel(projects, args);
@@ -54,10 +59,7 @@ TEST(ProjectRun, ARefusalIsNotWrittenIntoTheProjectsInput) {
 TEST(ProjectRun, ALastLineBeforeTheProjectGivesWayToIt) {
   ScratchFolder projects;
   OpenedKernel saver({"-SE-", "-N"});
-  ASSERT_TRUE(saver.opened()) << saver.messages;
-  ASSERT_TRUE(saver->SetInName("in.txt"));
-  ASSERT_TRUE(saver->SetOutName("outp.txt"));
-  ASSERT_TRUE(sl::testing::save_runnable_project(saver, projects.path("p1.pro")));
+  ASSERT_TRUE(save_in_out_project(saver, projects.path("p1.pro")));
   projects.write("in.txt", "He came.\nShe went.\nThey ran.\n");
   const struct {
     const char* args;
@@ -90,9 +92,7 @@ TEST(ProjectRun, ALastLineOrCharacterOfOneTravelsInTheProject) {
   };
   for (const auto& c : cases) {
     OpenedKernel saver(c.args);
-    ASSERT_TRUE(saver->SetInName("in.txt"));
-    ASSERT_TRUE(saver->SetOutName("outp.txt"));
-    ASSERT_TRUE(sl::testing::save_runnable_project(saver, projects.path("p1.pro")));
+    ASSERT_TRUE(save_in_out_project(saver, projects.path("p1.pro")));
     sl::testing::run_brantel(projects, "p1.pro");
     EXPECT_EQ(ScratchFolder::read(projects.path("outp.txt")), c.written) << c.args[2];
     std::remove(projects.path("outp.txt").c_str());
@@ -104,15 +104,13 @@ TEST(ProjectRun, TheStatisticsCountTheRunAlone) {
   ScratchFolder projects;
   projects.write("in.txt", "He came.\n");
   OpenedKernel saver({"-N"});
-  ASSERT_TRUE(saver->SetInName("in.txt"));
-  ASSERT_TRUE(saver->SetOutName("outp.txt"));
   const auto saved_at = static_cast<std::uint32_t>(std::time(nullptr)) - 313;
   saver->SetLineCount(40);
   saver->SetWordCount(300);
   saver->SetResetTime(saved_at);
   saver->SetSentenceStart(saved_at);
   saver->SetSentenceTime(313.0);
-  ASSERT_TRUE(sl::testing::save_runnable_project(saver, projects.path("p1.pro")));
+  ASSERT_TRUE(save_in_out_project(saver, projects.path("p1.pro")));
   sl::testing::run_brantel(projects, "p1.pro");
   const std::string written = ScratchFolder::read(projects.path("outp.txt"));
   EXPECT_NE(written.find("Lines: 1 Chars: 9 Words: 2 "), std::string::npos) << written;
@@ -133,9 +131,7 @@ TEST(ProjectRun, AProjectRunsWithTheDictionariesItNamesOrTheBaseOnes) {
   // Each saver's folder holds the dictionaries its project names while the project runs.
   {
     OpenedKernel saver({"-SE-", "-N"});
-    ASSERT_TRUE(saver->SetInName("in.txt"));
-    ASSERT_TRUE(saver->SetOutName("outp.txt"));
-    ASSERT_TRUE(sl::testing::save_runnable_project(saver, projects.path("bare.pro")));
+    ASSERT_TRUE(save_in_out_project(saver, projects.path("bare.pro")));
     std::string bytes = ScratchFolder::read(projects.path("bare.pro"));
     const std::size_t list = bytes.find("\n-C");
     ASSERT_NE(list, std::string::npos);
@@ -147,9 +143,7 @@ TEST(ProjectRun, AProjectRunsWithTheDictionariesItNamesOrTheBaseOnes) {
   }
   {
     OpenedKernel saver({"-SE-", "-N", "-C2DEEN", "basedeen.dic:1"});
-    ASSERT_TRUE(saver->SetInName("in.txt"));
-    ASSERT_TRUE(saver->SetOutName("outp.txt"));
-    ASSERT_TRUE(sl::testing::save_runnable_project(saver, projects.path("placed.pro")));
+    ASSERT_TRUE(save_in_out_project(saver, projects.path("placed.pro")));
     const std::string bytes = ScratchFolder::read(projects.path("placed.pro"));
     // The base pair fills places 0 and 1, and place 2 holds the named dictionary.
     const std::size_t list = bytes.find("\n-CDEEN ");
