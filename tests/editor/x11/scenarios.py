@@ -86,11 +86,17 @@ def lf_file_saved_as_crlf(s):
     s.wait('the save', lambda: s.read('lf.txt') == b'one\r\ntwo\r\n')
 
 
-def txt_rule(s):
+def type_and_save(s, text, name):
+    """Starts tessaly, types the text and saves it under the name chosen in the Save As dialog
+    (None: the dialog is cancelled)."""
     s.start()
-    s.type('story')
-    s.key('ctrl+s')
-    s.choose('Save As', 'story.trt')
+    s.type(text)
+    s.key('ctrl+s')  # untitled: Save goes through the dialog
+    s.choose('Save As', name)
+
+
+def txt_rule(s):
+    type_and_save(s, 'story', 'story.trt')
     s.wait_title(titled(s, 'story.trt.txt'))
     expect('files', sorted(os.listdir(s.work)), ['story.trt.txt'])
 
@@ -108,10 +114,7 @@ def txt_rule(s):
 
 
 def cancel_paths(s):
-    s.start()
-    s.type('draft')
-    s.key('ctrl+s')
-    s.choose('Save As', None)
+    type_and_save(s, 'draft', None)
     s.key('ctrl+o')
     s.answer_prompt('n')
     s.choose('Open', None)
@@ -178,10 +181,7 @@ def exit_paths(s):
 
 def full_disk(s):
     os.symlink('/dev/full', s.path('full.txt'))
-    s.start()
-    s.type('text')
-    s.key('ctrl+s')
-    s.choose('Save As', 'full.txt')
+    type_and_save(s, 'text', 'full.txt')
     s.answer_prompt('y', caption='Save')  # full.txt is there: replace it
     s.dismiss('Save', shot='-message')
     expect('title', s.title(), UNTITLED)
@@ -541,10 +541,7 @@ def slow_pipe_reader(s):
 
 def backslash_in_name(s):
     """A backslash is part of a file's name: the name holds ".txt" already."""
-    s.start()
-    s.type('draft')
-    s.key('ctrl+s')
-    s.choose('Save As', 'draft.txt\\v2')
+    type_and_save(s, 'draft', 'draft.txt\\v2')
     s.wait_title(titled(s, 'draft.txt\\v2'))
     expect('files', os.listdir(s.work), ['draft.txt\\v2'])
     expect('saved', s.read('draft.txt\\v2'), b'draft')
@@ -873,10 +870,7 @@ def typed_paths(s):
 
 def save_as_existing(s):
     s.write('precious.txt', b'precious')
-    s.start()
-    s.type('draft')
-    s.key('ctrl+s')
-    s.choose('Save As', 'precious.txt')  # the exact name: asked first
+    type_and_save(s, 'draft', 'precious.txt')  # the exact name: asked first
     s.answer_prompt('n', shot='-replace', caption='Save')
     expect('kept', s.read('precious.txt'), b'precious')
     expect('title', s.title(), UNTITLED)
@@ -1075,10 +1069,7 @@ def at_sign_names(s):
 
 
 def dash_name(s):
-    s.start()
-    s.type('-x')
-    s.key('ctrl+s')
-    s.choose('Save As', '-draft')  # typed as a name, never read as an option
+    type_and_save(s, '-x', '-draft')  # typed as a name, never read as an option
     s.wait_title(titled(s, '-draft.txt'))
     expect('saved', s.read('-draft.txt'), b'-x')
 
