@@ -677,14 +677,19 @@ def limit_address_space(s, size):
     has done the work asked before: a limit set while it works would catch it between a check
     of its memory and the use of it."""
     s.settle()
+    set_address_limit(s, size)
+
+
+def set_address_limit(s, size):
     soft = resource.RLIM_INFINITY if size is None else size
     resource.prlimit(s.proc.pid, resource.RLIMIT_AS, (soft, resource.RLIM_INFINITY))
 
 
 def limit_headroom(s, extra):
-    """Limits the address space of the running tessaly to what it takes now and extra bytes."""
+    """Limits the address space of the running tessaly to what it takes, once it has done the
+    work asked before, and extra bytes."""
     s.settle()
-    limit_address_space(s, vm_size(s.proc.pid) + extra)
+    set_address_limit(s, vm_size(s.proc.pid) + extra)
 
 
 def memory_runs_out(s):
