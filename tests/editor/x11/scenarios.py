@@ -32,9 +32,12 @@ def titled(s, name):
     return 'MERVADON ' + s.path(name)
 
 
-def open_file(s, name):
-    """Opens a file of the work folder with Ctrl+O (nothing changed, so no question)."""
+def open_file(s, name, drop_changes=False):
+    """Opens a file of the work folder with Ctrl+O: nothing changed, so no question, or with
+    drop_changes, the question whether to save the current text answered No."""
     s.key('ctrl+o')
+    if drop_changes:
+        s.answer_prompt('n')
     s.choose('Open', name)
     s.wait_title(titled(s, name))
 
@@ -401,10 +404,7 @@ def undo_starts_afresh(s):
     s.write('other.txt', b'other\r\n')
     s.start()
     s.type('hello')
-    s.key('ctrl+o')
-    s.answer_prompt('n')
-    s.choose('Open', 'lines.txt')
-    s.wait_title(titled(s, 'lines.txt'))
+    open_file(s, 'lines.txt', drop_changes=True)
     s.key('ctrl+z')  # nothing to undo in the opened text: "hello" is gone with its edits
     save_opened(s, 'lines.txt')
     expect('opened file', s.read('lines.txt'), b'line1\r\nline2\r\n')
@@ -414,10 +414,7 @@ def undo_starts_afresh(s):
     expect('undone edit', s.read('lines.txt'), b'line1\r\nline2\r\n')
 
     s.key('ctrl+Home', 'shift+End', 'Delete')  # a deleted line, then another file
-    s.key('ctrl+o')
-    s.answer_prompt('n')
-    s.choose('Open', 'other.txt')
-    s.wait_title(titled(s, 'other.txt'))
+    open_file(s, 'other.txt', drop_changes=True)
     s.key('ctrl+z')
     save_opened(s, 'other.txt')
     expect('other file', s.read('other.txt'), b'other\r\n')
@@ -442,10 +439,7 @@ def undo_keeps_to_its_text(s):
     s.start()
     open_file(s, 'a.txt')
     s.key('ctrl+Home', 'shift+End', 'Delete')
-    s.key('ctrl+o')
-    s.answer_prompt('n')
-    s.choose('Open', 'b.txt')
-    s.wait_title(titled(s, 'b.txt'))
+    open_file(s, 'b.txt', drop_changes=True)
     s.type('new ')
     s.key('ctrl+z')
     save_opened(s, 'b.txt')
