@@ -302,6 +302,18 @@ void on_small_disk(const std::string& mount_point, const std::function<void()>& 
   }
 }
 
+// As on_small_disk, on a disk of a scratch folder that the bound user reaches: check gets its
+// mount point and the user. Skipped but for root, who alone may mount it.
+void on_small_disk_of_bound_user(
+    const std::function<void(const std::string&, const testing::BoundUser&)>& check) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a small file system";
+  ScratchFolder dir;
+  ASSERT_EQ(::chmod(dir.folder().c_str(), 0755), 0);  // the user reaches the disk
+  std::string mount_point = dir.path("disk");
+  const testing::BoundUser user = testing::bound_user();
+  on_small_disk(mount_point, [&] { check(mount_point, user); });
+}
+
 // Fills the rest of the disk whose folder is given but for the bytes left.
 void fill_disk(const std::string& folder, std::size_t left = 0) {
   std::ofstream filler(folder + "/filler", std::ios::binary);
@@ -315,12 +327,7 @@ void fill_disk(const std::string& folder, std::size_t left = 0) {
 // The same on a real full disk: a small file system of its own, filled up. Both ways of saving
 // fail with the old file whole and nothing left over.
 TEST(TextFile, AFullDiskLeavesTheOldFileWhole) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a small file system";
-  ScratchFolder dir;
-  ASSERT_EQ(::chmod(dir.folder().c_str(), 0755), 0);  // the user reaches the disk
-  std::string mount_point = dir.path("disk");
-  const testing::BoundUser user = testing::bound_user();
-  on_small_disk(mount_point, [&] {
+  on_small_disk_of_bound_user([](const std::string& mount_point, const testing::BoundUser& user) {
     std::string old_bytes(16384, 'o');
     for (const char* sub : {"locked", "open"}) {
       std::string folder = mount_point + "/" + sub;
@@ -354,12 +361,7 @@ TEST(TextFile, AFullDiskLeavesTheOldFileWhole) {
 // Where the write itself began (over the holes of a sparse file) the bits the system cleared
 // are told.
 TEST(TextFile, AFullDiskLeavesAnotherOwnersFileItsSetIdBits) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a small file system";
-  ScratchFolder dir;
-  ASSERT_EQ(::chmod(dir.folder().c_str(), 0755), 0);  // the user reaches the disk
-  std::string mount_point = dir.path("disk");
-  const testing::BoundUser user = testing::bound_user();
-  on_small_disk(mount_point, [&] {
+  on_small_disk_of_bound_user([](const std::string& mount_point, const testing::BoundUser& user) {
     std::string folder = mount_point + "/locked";
     ASSERT_EQ(::mkdir(folder.c_str(), 0555), 0);  // no temporary file: written in place
     std::string plain = folder + "/plain.txt", sparse = folder + "/sparse.txt";

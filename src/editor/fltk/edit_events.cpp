@@ -108,16 +108,24 @@ void EditControl::say_no_memory(void* self) {
   control->saying_ = false;
 }
 
+int EditControl::key_state() { return Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META); }
+
+bool EditControl::key_types_text() {
+  // As the toolkit tells typed text from a key of a function.
+  auto first = static_cast<unsigned char>(Fl::event_text()[0]);
+  bool plain = (key_state() & (FL_CTRL | FL_ALT | FL_META)) == 0 || first >= 128;
+  return Fl::event_length() > 0 && plain && first >= 32 && first != 127;
+}
+
+Fl_Text_Editor::Key_Func EditControl::key_function() {
+  Key_Func f = bound_key_function(Fl::event_key(), key_state(), global_key_bindings);
+  return f != nullptr ? f : bound_key_function(Fl::event_key(), key_state());
+}
+
 bool EditControl::key_used() {
   // As the toolkit's key handling decides: typed text, a key of a function, or Tab.
-  int state = Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META);
-  auto first = static_cast<unsigned char>(Fl::event_text()[0]);
-  bool plain = (state & (FL_CTRL | FL_ALT | FL_META)) == 0 || first >= 128;
-  if (Fl::event_length() > 0 && plain && first >= 32 && first != 127) return true;
-  int key = Fl::event_key();
-  if (bound_key_function(key, state, global_key_bindings) != nullptr) return true;
-  if (bound_key_function(key, state) != nullptr) return true;
-  return state == 0 && first == '\t';
+  if (key_types_text() || key_function() != nullptr) return true;
+  return key_state() == 0 && Fl::event_text()[0] == '\t';
 }
 
 void EditControl::resize(int x, int y, int w, int h) {
@@ -183,22 +191,16 @@ Blocks EditControl::shown_need(const std::string& text) {
 Blocks EditControl::key_need() {
   EditBuffer& buffer = text();
   std::size_t selected = buffer.selected_bytes();
-  int key = Fl::event_key();
-  int state = Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META);
   auto replaced_by = [&](std::size_t n) {
     return buffer.remove_need(selected).add(buffer.insert_need(n, selected));
   };
-  // Text typed, as the toolkit tells it from a key of a function, takes the selection's place.
-  auto first = static_cast<unsigned char>(Fl::event_text()[0]);
-  bool plain = (state & (FL_CTRL | FL_ALT | FL_META)) == 0 || first >= 128;
-  if (Fl::event_length() > 0 && plain && first >= 32 && first != 127) {
-    return replaced_by(static_cast<std::size_t>(Fl::event_length()));
-  }
-  Key_Func f = bound_key_function(key, state, global_key_bindings);
-  if (f == nullptr) f = bound_key_function(key, state);
+  // Text typed takes the selection's place.
+  if (key_types_text()) return replaced_by(static_cast<std::size_t>(Fl::event_length()));
+  Key_Func f = key_function();
   // A key of no function types only a tab; a modifier pressed alone, say, does nothing.
   if (f == nullptr || f == kf_default) {
-    return (f != nullptr || state == 0) && first == '\t' ? replaced_by(1) : Blocks();
+    bool tab = (f != nullptr || key_state() == 0) && Fl::event_text()[0] == '\t';
+    return tab ? replaced_by(1) : Blocks();
   }
   if (f == kf_enter) return replaced_by(1);
   if (f == kf_copy || f == copy_told) return buffer.copy_out_need(selected);
@@ -208,7 +210,7 @@ Blocks EditControl::key_need() {
   if (f == kf_paste) return buffer.remove_need(selected);
   if (f == kf_delete || f == kf_backspace) return buffer.remove_need(selected > 0 ? selected : 4);
   if (f == kf_select_all) return buffer.copy_out_need(buffer.size());
-  if (f == kf_shift_move) return buffer.copy_out_need(extended_selection(key));
+  if (f == kf_shift_move) return buffer.copy_out_need(extended_selection(Fl::event_key()));
   if (f == kf_m_s_move) return buffer.copy_out_need(buffer.size());
   if (f == kf_undo) return buffer.undo_need();
   return Blocks();

@@ -47,6 +47,12 @@ class EditControl : public Fl_Text_Editor {
 
   EditBuffer& text() { return *static_cast<EditBuffer*>(buffer()); }
   int paste();
+  // The modifiers held with the key pressed.
+  static int key_state();
+  // True for a key that types its text, as the toolkit tells it from a key of a function.
+  static bool key_types_text();
+  // The function the toolkit binds to the key pressed, null for none.
+  Key_Func key_function();
   // False for a key the control does nothing with, which the menus may take.
   bool key_used();
   // The memory the toolkit takes for what the key pressed does.

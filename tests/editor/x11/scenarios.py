@@ -32,9 +32,12 @@ def titled(s, name):
     return 'MERVADON ' + s.path(name)
 
 
-def open_file(s, name):
-    """Opens a file of the work folder with Ctrl+O (nothing changed, so no question)."""
+def open_file(s, name, drop_changes=False):
+    """Opens a file of the work folder with Ctrl+O: nothing changed, so no question, or with
+    drop_changes, the question whether to save the current text answered No."""
     s.key('ctrl+o')
+    if drop_changes:
+        s.answer_prompt('n')
     s.choose('Open', name)
     s.wait_title(titled(s, name))
 
@@ -86,11 +89,17 @@ def lf_file_saved_as_crlf(s):
     s.wait('the save', lambda: s.read('lf.txt') == b'one\r\ntwo\r\n')
 
 
-def txt_rule(s):
+def type_and_save(s, text, name):
+    """Starts tessaly, types the text and saves it under the name chosen in the Save As dialog
+    (None: the dialog is cancelled)."""
     s.start()
-    s.type('story')
-    s.key('ctrl+s')
-    s.choose('Save As', 'story.trt')
+    s.type(text)
+    s.key('ctrl+s')  # untitled: Save goes through the dialog
+    s.choose('Save As', name)
+
+
+def txt_rule(s):
+    type_and_save(s, 'story', 'story.trt')
     s.wait_title(titled(s, 'story.trt.txt'))
     expect('files', sorted(os.listdir(s.work)), ['story.trt.txt'])
 
@@ -108,10 +117,7 @@ def txt_rule(s):
 
 
 def cancel_paths(s):
-    s.start()
-    s.type('draft')
-    s.key('ctrl+s')
-    s.choose('Save As', None)
+    type_and_save(s, 'draft', None)
     s.key('ctrl+o')
     s.answer_prompt('n')
     s.choose('Open', None)
@@ -178,10 +184,7 @@ def exit_paths(s):
 
 def full_disk(s):
     os.symlink('/dev/full', s.path('full.txt'))
-    s.start()
-    s.type('text')
-    s.key('ctrl+s')
-    s.choose('Save As', 'full.txt')
+    type_and_save(s, 'text', 'full.txt')
     s.answer_prompt('y', caption='Save')  # full.txt is there: replace it
     s.dismiss('Save', shot='-message')
     expect('title', s.title(), UNTITLED)
@@ -401,10 +404,7 @@ def undo_starts_afresh(s):
     s.write('other.txt', b'other\r\n')
     s.start()
     s.type('hello')
-    s.key('ctrl+o')
-    s.answer_prompt('n')
-    s.choose('Open', 'lines.txt')
-    s.wait_title(titled(s, 'lines.txt'))
+    open_file(s, 'lines.txt', drop_changes=True)
     s.key('ctrl+z')  # nothing to undo in the opened text: "hello" is gone with its edits
     save_opened(s, 'lines.txt')
     expect('opened file', s.read('lines.txt'), b'line1\r\nline2\r\n')
@@ -414,10 +414,7 @@ def undo_starts_afresh(s):
     expect('undone edit', s.read('lines.txt'), b'line1\r\nline2\r\n')
 
     s.key('ctrl+Home', 'shift+End', 'Delete')  # a deleted line, then another file
-    s.key('ctrl+o')
-    s.answer_prompt('n')
-    s.choose('Open', 'other.txt')
-    s.wait_title(titled(s, 'other.txt'))
+    open_file(s, 'other.txt', drop_changes=True)
     s.key('ctrl+z')
     save_opened(s, 'other.txt')
     expect('other file', s.read('other.txt'), b'other\r\n')
@@ -442,10 +439,7 @@ def undo_keeps_to_its_text(s):
     s.start()
     open_file(s, 'a.txt')
     s.key('ctrl+Home', 'shift+End', 'Delete')
-    s.key('ctrl+o')
-    s.answer_prompt('n')
-    s.choose('Open', 'b.txt')
-    s.wait_title(titled(s, 'b.txt'))
+    open_file(s, 'b.txt', drop_changes=True)
     s.type('new ')
     s.key('ctrl+z')
     save_opened(s, 'b.txt')
@@ -541,10 +535,7 @@ def slow_pipe_reader(s):
 
 def backslash_in_name(s):
     """A backslash is part of a file's name: the name holds ".txt" already."""
-    s.start()
-    s.type('draft')
-    s.key('ctrl+s')
-    s.choose('Save As', 'draft.txt\\v2')
+    type_and_save(s, 'draft', 'draft.txt\\v2')
     s.wait_title(titled(s, 'draft.txt\\v2'))
     expect('files', os.listdir(s.work), ['draft.txt\\v2'])
     expect('saved', s.read('draft.txt\\v2'), b'draft')
@@ -680,14 +671,19 @@ def limit_address_space(s, size):
     has done the work asked before: a limit set while it works would catch it between a check
     of its memory and the use of it."""
     s.settle()
+    set_address_limit(s, size)
+
+
+def set_address_limit(s, size):
     soft = resource.RLIM_INFINITY if size is None else size
     resource.prlimit(s.proc.pid, resource.RLIMIT_AS, (soft, resource.RLIM_INFINITY))
 
 
 def limit_headroom(s, extra):
-    """Limits the address space of the running tessaly to what it takes now and extra bytes."""
+    """Limits the address space of the running tessaly to what it takes, once it has done the
+    work asked before, and extra bytes."""
     s.settle()
-    limit_address_space(s, vm_size(s.proc.pid) + extra)
+    set_address_limit(s, vm_size(s.proc.pid) + extra)
 
 
 def memory_runs_out(s):
@@ -873,10 +869,7 @@ def typed_paths(s):
 
 def save_as_existing(s):
     s.write('precious.txt', b'precious')
-    s.start()
-    s.type('draft')
-    s.key('ctrl+s')
-    s.choose('Save As', 'precious.txt')  # the exact name: asked first
+    type_and_save(s, 'draft', 'precious.txt')  # the exact name: asked first
     s.answer_prompt('n', shot='-replace', caption='Save')
     expect('kept', s.read('precious.txt'), b'precious')
     expect('title', s.title(), UNTITLED)
@@ -1075,10 +1068,7 @@ def at_sign_names(s):
 
 
 def dash_name(s):
-    s.start()
-    s.type('-x')
-    s.key('ctrl+s')
-    s.choose('Save As', '-draft')  # typed as a name, never read as an option
+    type_and_save(s, '-x', '-draft')  # typed as a name, never read as an option
     s.wait_title(titled(s, '-draft.txt'))
     expect('saved', s.read('-draft.txt'), b'-x')
 
