@@ -308,7 +308,12 @@ bool verb_after(const in_word* w) {
 // A word that opens the object of a verb: an article, a possessive, a demonstrative, a
 // determiner, an object pronoun or a number ("permit the user", "preserve all the notices").
 bool object_opener(const in_word* w) {
-  return is_word(w) && (holds("TOSMRI", entry_class(w)) || phrase_opener(w));
+  return is_word(w) && (holds("MRI", entry_class(w)) || phrase_opener(w));
+}
+
+// The plain form of a verb, which gives orders and follows "to": no "s", "ed" or "ing".
+bool plain_form(const in_word* w) {
+  return !source_ends_with(w, "s") && !source_ends_with(w, "ed") && !source_ends_with(w, "ing");
 }
 
 // The word at i opens its sentence or a clause after a comma, a semicolon or a colon, as an
@@ -332,8 +337,7 @@ bool opens_order(const Records& s, ptrdiff_t i) {
 bool ordered(const Records& s, ptrdiff_t i) {
   const in_word* w = s.at(i);
   // Only the plain form gives an order or follows "to": "The file, indicated by" gives none.
-  if (source_ends_with(w, "s") || source_ends_with(w, "ed") || source_ends_with(w, "ing"))
-    return false;
+  if (!plain_form(w)) return false;
   if (opens_order(s, i)) return true;
   if (!word_text(s.at(i - 1), "to")) return false;
   ptrdiff_t p = i - 2;
@@ -343,8 +347,7 @@ bool ordered(const Records& s, ptrdiff_t i) {
   if (word_text(first, "you")) return true;
   // An order opening the sentence before its object: "Use this field", "Check the box".
   return opens_order(s, p) && holds("VZ", entry_class(first)) && object_opener(s.at(p + 1)) &&
-         !source_ends_with(first, "s") && !source_ends_with(first, "ed") &&
-         !source_ends_with(first, "ing");
+         plain_form(first);
 }
 
 // A past participle before its noun names a kind of thing, often a term of the field: "the
@@ -568,15 +571,17 @@ uint64_t complement_frames(const Records& s, ptrdiff_t i) {
   // preposition ("expected to demonstrate outside the headquarters").
   const in_word* w = s.at(i);
   bool plain = !participle_form(w) && entry_class(w) != 'G';
-  bool ends = next == nullptr || next->subkind == '*' || mark_of(next, ".,;:!?)") ||
+  auto clause_end = [](const in_word* r) {
+    return r == nullptr || r->subkind == '*' || mark_of(r, ".,;:!?)");
+  };
+  bool ends = clause_end(next) ||
               (is_word(next) && holds("JQPp", entry_class(next)) && !word_text(next, "to"));
   // Joined to a verb that ends the clause too ("The one submits and adopts;"; in "permit and
   // encourage the use" the two share their object), or followed by the verb of the clause it
   // ends ("who refuses to submit is labelled").
   const in_word* after = s.at(i + 2);
-  const in_word* beyond = s.at(i + 3);
   bool joined = coordinator(next) && is_word(after) && holds("Vh", entry_class(after)) &&
-                (beyond == nullptr || beyond->subkind == '*' || mark_of(beyond, ".,;:!?)"));
+                clause_end(s.at(i + 3));
   ends = ends || joined || (is_word(next) && holds("XYU", entry_class(next)));
   if (plain && ends) {
     uint64_t frames = 0;
