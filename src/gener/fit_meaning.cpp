@@ -370,9 +370,9 @@ bool may_govern(const Records& s, ptrdiff_t i, uint32_t classes) {
 }
 
 // The word at i, which the dictionary has as a noun and a verb, stands as a noun: after an
-// article, a possessive, a number, a preposition, an adjective or a verb ("two purchases", "big purchases",
-// "buy purchases"), before the verb of its clause ("card purchases are listed"), or as the
-// head of a compound of singular nouns ("a parking permit costs"). After its subject, a modal,
+// article, a possessive, a number, a preposition, an adjective or a verb ("two purchases", "big
+// purchases", "buy purchases"), before the verb of its clause ("card purchases are listed"), or as
+// the head of a compound of singular nouns ("a parking permit costs"). After its subject, a modal,
 // "to", "not" or a relative pronoun, or before its object, it is the verb ("he purchases
 // milk", "to purchase milk", "a type that permits processes"); opening its clause it is an
 // order unless its phrase is the subject ("Preserve wetlands", not "Permit holders must").
@@ -601,8 +601,8 @@ bool shares_intransitive_use(const VerbFrames& frames, uint64_t needed) {
 // A replacing verb takes the complement the source has: one that the replacement does not take
 // in the senses they share reads wrong ("need the companies to provide"), and a verb without
 // an object where its most frequent sense takes one is used in another sense ("the
-// distinctions obtain" hold) unless the two share that sense and an object-less one, and a clause that neither takes is no frame to trust the
-// replacement with ("prevent that the option applies").
+// distinctions obtain" hold) unless the two share that sense and an object-less one, and a clause
+// that neither takes is no frame to trust the replacement with ("prevent that the option applies").
 bool takes_complement(const Records& s, ptrdiff_t i) {
   const VerbFrames* frames = verb_frames(s.at(i)->text);
   if (frames == nullptr) return true;
@@ -624,8 +624,8 @@ bool repeats_neighbour(const Records& s, ptrdiff_t i) {
   const char* t = s.at(i)->transl;
   // A noun's replacement that stands anywhere in the sentence would make one thing of two: "my
   // new supervisor ... the boss".
-  ptrdiff_t reach = holds("Nn", entry_class(s.at(i))) ? static_cast<ptrdiff_t>(s.size())
-                                                      : kRepeatReach;
+  ptrdiff_t reach =
+      holds("Nn", entry_class(s.at(i))) ? static_cast<ptrdiff_t>(s.size()) : kRepeatReach;
   for (ptrdiff_t d = 1; d <= reach; ++d) {
     if (word_text(s.at(i - d), t) || word_text(s.at(i + d), t)) return true;
   }
