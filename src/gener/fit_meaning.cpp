@@ -308,7 +308,12 @@ bool verb_after(const in_word* w) {
 // A word that opens the object of a verb: an article, a possessive, a demonstrative, a
 // determiner, an object pronoun or a number ("permit the user", "preserve all the notices").
 bool object_opener(const in_word* w) {
-  return is_word(w) && (holds("TOSMRI", entry_class(w)) || phrase_opener(w));
+  return is_word(w) && (holds("MRI", entry_class(w)) || phrase_opener(w));
+}
+
+// The plain form of a verb, which gives orders and follows "to": no "s", "ed" or "ing".
+bool plain_form(const in_word* w) {
+  return !source_ends_with(w, "s") && !source_ends_with(w, "ed") && !source_ends_with(w, "ing");
 }
 
 // The word at i opens its sentence or a clause after a comma, a semicolon or a colon, as an
@@ -332,8 +337,7 @@ bool opens_order(const Records& s, ptrdiff_t i) {
 bool ordered(const Records& s, ptrdiff_t i) {
   const in_word* w = s.at(i);
   // Only the plain form gives an order or follows "to": "The file, indicated by" gives none.
-  if (source_ends_with(w, "s") || source_ends_with(w, "ed") || source_ends_with(w, "ing"))
-    return false;
+  if (!plain_form(w)) return false;
   if (opens_order(s, i)) return true;
   if (!word_text(s.at(i - 1), "to")) return false;
   ptrdiff_t p = i - 2;
@@ -343,8 +347,7 @@ bool ordered(const Records& s, ptrdiff_t i) {
   if (word_text(first, "you")) return true;
   // An order opening the sentence before its object: "Use this field", "Check the box".
   return opens_order(s, p) && holds("VZ", entry_class(first)) && object_opener(s.at(p + 1)) &&
-         !source_ends_with(first, "s") && !source_ends_with(first, "ed") &&
-         !source_ends_with(first, "ing");
+         plain_form(first);
 }
 
 // A past participle before its noun names a kind of thing, often a term of the field: "the
@@ -367,9 +370,9 @@ bool may_govern(const Records& s, ptrdiff_t i, uint32_t classes) {
 }
 
 // The word at i, which the dictionary has as a noun and a verb, stands as a noun: after an
-// article, a possessive, a number, a preposition, an adjective or a verb ("two purchases", "big purchases",
-// "buy purchases"), before the verb of its clause ("card purchases are listed"), or as the
-// head of a compound of singular nouns ("a parking permit costs"). After its subject, a modal,
+// article, a possessive, a number, a preposition, an adjective or a verb ("two purchases", "big
+// purchases", "buy purchases"), before the verb of its clause ("card purchases are listed"), or as
+// the head of a compound of singular nouns ("a parking permit costs"). After its subject, a modal,
 // "to", "not" or a relative pronoun, or before its object, it is the verb ("he purchases
 // milk", "to purchase milk", "a type that permits processes"); opening its clause it is an
 // order unless its phrase is the subject ("Preserve wetlands", not "Permit holders must").
@@ -568,15 +571,17 @@ uint64_t complement_frames(const Records& s, ptrdiff_t i) {
   // preposition ("expected to demonstrate outside the headquarters").
   const in_word* w = s.at(i);
   bool plain = !participle_form(w) && entry_class(w) != 'G';
-  bool ends = next == nullptr || next->subkind == '*' || mark_of(next, ".,;:!?)") ||
+  auto clause_end = [](const in_word* r) {
+    return r == nullptr || r->subkind == '*' || mark_of(r, ".,;:!?)");
+  };
+  bool ends = clause_end(next) ||
               (is_word(next) && holds("JQPp", entry_class(next)) && !word_text(next, "to"));
   // Joined to a verb that ends the clause too ("The one submits and adopts;"; in "permit and
   // encourage the use" the two share their object), or followed by the verb of the clause it
   // ends ("who refuses to submit is labelled").
   const in_word* after = s.at(i + 2);
-  const in_word* beyond = s.at(i + 3);
   bool joined = coordinator(next) && is_word(after) && holds("Vh", entry_class(after)) &&
-                (beyond == nullptr || beyond->subkind == '*' || mark_of(beyond, ".,;:!?)"));
+                clause_end(s.at(i + 3));
   ends = ends || joined || (is_word(next) && holds("XYU", entry_class(next)));
   if (plain && ends) {
     uint64_t frames = 0;
@@ -596,8 +601,8 @@ bool shares_intransitive_use(const VerbFrames& frames, uint64_t needed) {
 // A replacing verb takes the complement the source has: one that the replacement does not take
 // in the senses they share reads wrong ("need the companies to provide"), and a verb without
 // an object where its most frequent sense takes one is used in another sense ("the
-// distinctions obtain" hold) unless the two share that sense and an object-less one, and a clause that neither takes is no frame to trust the
-// replacement with ("prevent that the option applies").
+// distinctions obtain" hold) unless the two share that sense and an object-less one, and a clause
+// that neither takes is no frame to trust the replacement with ("prevent that the option applies").
 bool takes_complement(const Records& s, ptrdiff_t i) {
   const VerbFrames* frames = verb_frames(s.at(i)->text);
   if (frames == nullptr) return true;
@@ -619,8 +624,8 @@ bool repeats_neighbour(const Records& s, ptrdiff_t i) {
   const char* t = s.at(i)->transl;
   // A noun's replacement that stands anywhere in the sentence would make one thing of two: "my
   // new supervisor ... the boss".
-  ptrdiff_t reach = holds("Nn", entry_class(s.at(i))) ? static_cast<ptrdiff_t>(s.size())
-                                                      : kRepeatReach;
+  ptrdiff_t reach =
+      holds("Nn", entry_class(s.at(i))) ? static_cast<ptrdiff_t>(s.size()) : kRepeatReach;
   for (ptrdiff_t d = 1; d <= reach; ++d) {
     if (word_text(s.at(i - d), t) || word_text(s.at(i + d), t)) return true;
   }

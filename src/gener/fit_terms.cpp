@@ -290,8 +290,7 @@ bool Records::named_term(const in_word* w) const {
 bool term_or_mention(const Records& s, ptrdiff_t i) {
   return s.quoted(i) || s.title() || s.verse() || s.named_term(s.at(i)) || labelled_noun(s, i) ||
          compound_noun(s, i) || in_fixed_phrase(s, i) || s.in_label(i) || list_item(s, i) ||
-         lone_list_item(s, i) ||
-         defined_word(s, i) || named_as_word(s, i) || before_hyphen(s, i) ||
+         lone_list_item(s, i) || defined_word(s, i) || named_as_word(s, i) || before_hyphen(s, i) ||
          comparison_over_several(s, i);
 }
 

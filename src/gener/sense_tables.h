@@ -90,10 +90,10 @@ enum RestrictionKind : uint8_t {
   kDetermined,    // the phrase after the word opens with a determiner or names something
   kActive,        // the form is no past form or participle
   // The kinds below keep the source where they are met, whatever the others allow.
-  kNotBefore,  // one of the `words` follows right after the word
-  kNotAfter,   // one of the `words` stands right before the word
-  kNotObject,  // the noun the word governs can be of the classes, or is a person's pronoun
-  kNotNoun,    // a word of noun and verb stands as a noun: its translation is the verb's
+  kNotBefore,        // one of the `words` follows right after the word
+  kNotAfter,         // one of the `words` stands right before the word
+  kNotObject,        // the noun the word governs can be of the classes, or is a person's pronoun
+  kNotNoun,          // a word of noun and verb stands as a noun: its translation is the verb's
   kNotObjectBefore,  // one of the `words` follows the phrase the word governs
   kNotOrdered,       // the word gives an order or states the purpose of one
 };
