@@ -358,6 +358,22 @@ bool kind_before_noun(const Records& s, ptrdiff_t i) {
   return (entry_class(w) == 'E' || source_ends_with(w, "ed")) && nominal(s.at(i + 1));
 }
 
+// A passive without an object whose subject is a person's pronoun: "she was continually
+// requested" to act is asked, not sent for.
+bool person_subject_of_passive(const Records& s, ptrdiff_t i) {
+  if (!participle_form(s.at(i)) || phrase_head(s, i + 1).at >= 0) return false;
+  ptrdiff_t p = i - 1;
+  bool auxiliary = false;
+  while (is_word(s.at(p)) && (holds("DdKUY", entry_class(s.at(p))) ||
+                              listed(kPassiveAuxiliaries, s.at(p)->text))) {
+    auxiliary = auxiliary || listed(kPassiveAuxiliaries, s.at(p)->text);
+    --p;
+  }
+  const in_word* subject = s.at(p);
+  return auxiliary && is_word(subject) && listed(kPersonalSubjects, subject->text) &&
+         !word_text(subject, "it");
+}
+
 // What the verb at i governs may be a person: a personal or reflexive pronoun after it ("examined
 // me", "submit yourselves"), or a noun with a common sense among the classes ("examined the
 // keepers").
@@ -366,6 +382,7 @@ bool may_govern(const Records& s, ptrdiff_t i, uint32_t classes) {
   if ((classes & kPerson) != 0 && is_word(next) && listed(kPersonalReflexives, next->text)) {
     return true;
   }
+  if ((classes & kPerson) != 0 && person_subject_of_passive(s, i)) return true;
   return governs_class(s, i, classes, true);
 }
 
