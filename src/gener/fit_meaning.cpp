@@ -383,6 +383,8 @@ bool may_govern(const Records& s, ptrdiff_t i, uint32_t classes) {
     return true;
   }
   if ((classes & kPerson) != 0 && person_subject_of_passive(s, i)) return true;
+  // A clause after it is no noun it governs: "verify that a program works".
+  if (one_of(next, "that whether")) return false;
   return governs_class(s, i, classes, true);
 }
 
