@@ -150,6 +150,14 @@ constexpr const char* kCopulas[] = {
     "seemed",
 };
 
+// The forms of a perfect before a copula: "it has become", "it has been".
+constexpr const char* kPerfectForms[] = {
+    "has",
+    "have",
+    "had",
+    "been",
+};
+
 // Past forms of the auxiliaries, which the parser does not mark as past.
 constexpr const char* kPastAuxiliaries[] = {
     "was",
@@ -238,9 +246,11 @@ bool participle_text(const char* t) {
 // "become", "seem") or as the object of a verb that judges it ("find it necessary to"), with
 // modals, "not" and adverbs between ("it is not always", "is it really").
 bool after_impersonal_it(const Records& s, ptrdiff_t i) {
-  for (ptrdiff_t p = i - 1; is_word(s.at(p)); --p) {
+  for (ptrdiff_t p = i - 1; is_word(s.at(p)) || mark_of(s.at(p), ","); --p) {
+    if (!is_word(s.at(p))) continue;  // "it is, thus, necessary"
     unsigned char c = entry_class(s.at(p));
-    if (c != 'X' && !listed(kCopulas, s.at(p)->text) && !holds("UKDd", c)) {
+    if (c != 'X' && !listed(kCopulas, s.at(p)->text) && !listed(kPerfectForms, s.at(p)->text) &&
+        !holds("UKDd", c)) {
       return stroemicmp(s.at(p)->text, "it") == 0;
     }
   }
@@ -252,8 +262,36 @@ bool after_impersonal_it(const Records& s, ptrdiff_t i) {
 bool extraposed(const Records& s, ptrdiff_t i) {
   if (!participle_text(s.at(i)->transl)) return false;
   const in_word* next = s.at(i + 1);
+  // "the more necessary it is for him to": the "it" follows
+  const in_word* verb = s.at(i + 2);
+  if (word_text(next, "it") && (word_text(verb, "is") || word_text(verb, "was"))) return true;
   if (!word_text(next, "to") && !word_text(next, "that")) return false;
   return after_impersonal_it(s, i);
+}
+
+// Verbs that make their object so or judge it so.
+constexpr const char* kJudgingVerbs[] = {
+    "make",  "makes",  "made",    "making",  "render",   "renders",    "rendered",
+    "find",  "finds",  "found",   "deem",    "deems",    "deemed",     "think",
+    "thinks", "thought", "consider", "considers", "considered", "judge", "judges",
+    "judged",
+};
+
+// The adjective at i completes what a verb makes or judges of its object: "made necessary by",
+// "making this night necessary", "as I judge necessary", "may be found necessary to do". A
+// participle there ("made needed") is no English. Before its noun it is none ("makes the
+// necessary changes").
+bool judged_complement(const Records& s, ptrdiff_t i) {
+  if (!participle_text(s.at(i)->transl)) return false;
+  if (holds("NnZ", entry_class(s.at(i + 1)))) return false;
+  ptrdiff_t p = i - 1;
+  while (is_word(s.at(p)) && holds("Dd", entry_class(s.at(p)))) --p;
+  for (int words = 0; words <= 4 && is_word(s.at(p)); ++words, --p) {
+    const in_word* w = s.at(p);
+    if (listed(kJudgingVerbs, w->text)) return true;
+    if (!holds("TORMSNnAI", entry_class(w))) return false;  // only its object in between
+  }
+  return false;
 }
 
 // The word at i stands inside a noun phrase, after its article, determiner or possessive:
@@ -363,8 +401,10 @@ bool participle_with_complement(const Records& s, ptrdiff_t i) {
   const in_word* next = s.at(j);
   if (!is_word(next)) return false;
   if (stroemicmp(next->text, "to") == 0) {
+    // "needed to winding up", "needed to achieving": a form in "ing" after "to" is its object
     const in_word* object = s.at(j + 1);
-    return is_word(object) && holds("TORMSNnAI", entry_class(object));
+    return is_word(object) &&
+           (holds("TORMSNnAI", entry_class(object)) || source_ends_with(object, "ing"));
   }
   if (holds("NnZ", entry_class(next))) return false;  // before its noun: "the needed changes"
   bool impersonal = after_impersonal_it(s, i);
@@ -523,7 +563,8 @@ bool fits(const Records& s, ptrdiff_t i) {
   }
   if (c == 'D') return fits_as_adverb(s, i) && adverb_in_place(s, i) && !opens_clause_only(s, i);
   if (c == 'A') {
-    return !extraposed(s, i) && !participle_with_complement(s, i) && !adjective_as_noun(s, i) &&
+    return !extraposed(s, i) && !judged_complement(s, i) && !participle_with_complement(s, i) &&
+           !adjective_as_noun(s, i) &&
            !postpositive(s, i) && !wrong_degree(s, i);
   }
   if (w->wclass == 'N' && !translates_verb(w) && bare_count_noun(s, i)) return false;
