@@ -403,8 +403,9 @@ bool participle_with_complement(const Records& s, ptrdiff_t i) {
   if (stroemicmp(next->text, "to") == 0) {
     // "needed to winding up", "needed to achieving": a form in "ing" after "to" is its object
     const in_word* object = s.at(j + 1);
-    return is_word(object) &&
-           (holds("TORMSNnAI", entry_class(object)) || source_ends_with(object, "ing"));
+    // "needed to and inseparable from them": the object comes after the coordinated word
+    return is_word(object) && (holds("TORMSNnAI", entry_class(object)) ||
+                               source_ends_with(object, "ing") || coordinator(object));
   }
   if (holds("NnZ", entry_class(next))) return false;  // before its noun: "the needed changes"
   bool impersonal = after_impersonal_it(s, i);
