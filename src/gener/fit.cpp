@@ -262,19 +262,19 @@ bool after_impersonal_it(const Records& s, ptrdiff_t i) {
 bool extraposed(const Records& s, ptrdiff_t i) {
   if (!participle_text(s.at(i)->transl)) return false;
   const in_word* next = s.at(i + 1);
-  // "the more necessary it is for him to": the "it" follows
-  const in_word* verb = s.at(i + 2);
-  if (word_text(next, "it") && (word_text(verb, "is") || word_text(verb, "was"))) return true;
+  // The "it" may follow: "the more necessary it is for him to".
+  if (word_text(next, "it") && (word_text(s.at(i + 2), "is") || word_text(s.at(i + 2), "was"))) {
+    return true;
+  }
   if (!word_text(next, "to") && !word_text(next, "that")) return false;
   return after_impersonal_it(s, i);
 }
 
 // Verbs that make their object so or judge it so.
 constexpr const char* kJudgingVerbs[] = {
-    "make",  "makes",  "made",    "making",  "render",   "renders",    "rendered",
-    "find",  "finds",  "found",   "deem",    "deems",    "deemed",     "think",
-    "thinks", "thought", "consider", "considers", "considered", "judge", "judges",
-    "judged",
+    "make",     "makes",     "made",       "making", "render", "renders", "rendered", "find",
+    "finds",    "found",     "deem",       "deems",  "deemed", "think",   "thinks",   "thought",
+    "consider", "considers", "considered", "judge",  "judges", "judged",
 };
 
 // The adjective at i completes what a verb makes or judges of its object: "made necessary by",
@@ -401,9 +401,9 @@ bool participle_with_complement(const Records& s, ptrdiff_t i) {
   const in_word* next = s.at(j);
   if (!is_word(next)) return false;
   if (stroemicmp(next->text, "to") == 0) {
-    // "needed to winding up", "needed to achieving": a form in "ing" after "to" is its object
+    // A form in "ing" after "to" is its object ("needed to winding up"), and so is a phrase
+    // after a coordinated word ("needed to and inseparable from them").
     const in_word* object = s.at(j + 1);
-    // "needed to and inseparable from them": the object comes after the coordinated word
     return is_word(object) && (holds("TORMSNnAI", entry_class(object)) ||
                                source_ends_with(object, "ing") || coordinator(object));
   }
@@ -565,8 +565,7 @@ bool fits(const Records& s, ptrdiff_t i) {
   if (c == 'D') return fits_as_adverb(s, i) && adverb_in_place(s, i) && !opens_clause_only(s, i);
   if (c == 'A') {
     return !extraposed(s, i) && !judged_complement(s, i) && !participle_with_complement(s, i) &&
-           !adjective_as_noun(s, i) &&
-           !postpositive(s, i) && !wrong_degree(s, i);
+           !adjective_as_noun(s, i) && !postpositive(s, i) && !wrong_degree(s, i);
   }
   if (w->wclass == 'N' && !translates_verb(w) && bare_count_noun(s, i)) return false;
   if (c == 'n') return !plural_before_noun(s, i);

@@ -159,6 +159,17 @@ Head phrase_head(const Records& s, ptrdiff_t p) {
   return h;
 }
 
+// The place before the adverbs, modals and auxiliaries that stand before the word at i: where
+// the subject of "it was not found", "she was continually requested" stands.
+ptrdiff_t before_auxiliaries(const Records& s, ptrdiff_t i) {
+  ptrdiff_t p = i - 1;
+  while (is_word(s.at(p)) &&
+         (holds("DdKUY", entry_class(s.at(p))) || listed(kPassiveAuxiliaries, s.at(p)->text))) {
+    --p;
+  }
+  return p;
+}
+
 // The noun a verb governs: its object, or for a passive participle the noun before it ("files
 // are created", "the files created").
 Head governed_noun(const Records& s, ptrdiff_t i) {
@@ -166,11 +177,7 @@ Head governed_noun(const Records& s, ptrdiff_t i) {
   if (holds("Pp", entry_class(w))) return phrase_head(s, i + 1);
   Head after = phrase_head(s, i + 1);
   if (after.at >= 0 || !participle_form(w)) return after;
-  ptrdiff_t p = i - 1;
-  while (is_word(s.at(p)) &&
-         (holds("DdKUY", entry_class(s.at(p))) || listed(kPassiveAuxiliaries, s.at(p)->text))) {
-    --p;
-  }
+  ptrdiff_t p = before_auxiliaries(s, i);
   Head before;
   if (nominal(s.at(p))) before.at = p;
   return before;
@@ -362,12 +369,10 @@ bool kind_before_noun(const Records& s, ptrdiff_t i) {
 // requested" to act is asked, not sent for.
 bool person_subject_of_passive(const Records& s, ptrdiff_t i) {
   if (!participle_form(s.at(i)) || phrase_head(s, i + 1).at >= 0) return false;
-  ptrdiff_t p = i - 1;
+  ptrdiff_t p = before_auxiliaries(s, i);
   bool auxiliary = false;
-  while (is_word(s.at(p)) && (holds("DdKUY", entry_class(s.at(p))) ||
-                              listed(kPassiveAuxiliaries, s.at(p)->text))) {
-    auxiliary = auxiliary || listed(kPassiveAuxiliaries, s.at(p)->text);
-    --p;
+  for (ptrdiff_t k = p + 1; k < i; ++k) {
+    auxiliary = auxiliary || listed(kPassiveAuxiliaries, s.at(k)->text);
   }
   const in_word* subject = s.at(p);
   return auxiliary && is_word(subject) && listed(kPersonalSubjects, subject->text) &&
