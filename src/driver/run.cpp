@@ -18,25 +18,6 @@ bool is_white(unsigned char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
 }
 
-// Holds back the signals that end the program while the run's files are opened and kept (when
-// `hold`).
-class EndingSignalsHeld {
- public:
-  explicit EndingSignalsHeld(bool hold) : held_(hold) {
-    if (held_) sl::platform::hold_ending_signals();
-  }
-  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
-  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
-  ~EndingSignalsHeld() { release(); }
-  void release() {
-    if (held_) sl::platform::release_ending_signals();
-    held_ = false;
-  }
-
- private:
-  bool held_;
-};
-
 }  // namespace
 
 std::int16_t CKernel::OpenOutput(const char* name) {
@@ -249,7 +230,7 @@ std::int16_t CKernel::Run(std::int16_t, const char* input_name, const char* outp
   auto opens_at_once = [](const char* name) {
     return !sl::platform::exists(name) || sl::platform::is_regular_file(name);
   };
-  EndingSignalsHeld held(
+  sl::platform::SignalsHeld held(
       (m_bOutputToFile == 0 || opens_at_once(output_name)) &&
       (GetUseLogs() == 0 || (opens_at_once(GetLog1Name()) && opens_at_once(GetLog2Name()))));
   // A run log asked for that cannot be made stops the run as an output that cannot be opened does.

@@ -45,22 +45,6 @@ sigset_t restoring_signals() {
   return set;
 }
 
-// Every signal that restores, blocked while the kept files change, so that a handler never sees
-// them half put back.
-class SignalsHeld {
- public:
-  SignalsHeld() {
-    const sigset_t held = restoring_signals();
-    sigprocmask(SIG_BLOCK, &held, &before_);
-  }
-  SignalsHeld(const SignalsHeld&) = delete;
-  SignalsHeld& operator=(const SignalsHeld&) = delete;
-  ~SignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
-
- private:
-  sigset_t before_;
-};
-
 // Copies `size` bytes from the start of one descriptor to the start of another; false with errno
 // set on a failed read or write, or a source shorter than `size`.
 bool copy_bytes(int from, int to, off_t size) {
@@ -149,9 +133,6 @@ void put_back(KeptFile& kept) {
   ::futimens(kept.fd, kept.times);
 }
 
-int g_hold_depth = 0;
-sigset_t g_before_hold;
-
 void restore_and_end(int sig) {
   restore_kept_files();
   ::signal(sig, SIG_DFL);
@@ -228,15 +209,15 @@ void release_kept_files() {
   g_kept_count = 0;
 }
 
-void hold_ending_signals() {
-  if (g_hold_depth++ > 0) return;
+SignalsHeld::SignalsHeld(bool hold) : held_(hold) {
+  if (!held_) return;
   const sigset_t held = restoring_signals();
-  sigprocmask(SIG_BLOCK, &held, &g_before_hold);
+  sigprocmask(SIG_BLOCK, &held, &before_);
 }
 
-void release_ending_signals() {
-  if (g_hold_depth == 0 || --g_hold_depth > 0) return;
-  sigprocmask(SIG_SETMASK, &g_before_hold, nullptr);
+void SignalsHeld::release() {
+  if (held_) sigprocmask(SIG_SETMASK, &before_, nullptr);
+  held_ = false;
 }
 
 void restore_kept_files_on_signals() {

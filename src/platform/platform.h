@@ -3,6 +3,8 @@
 // interface, so the rest of the code has no platform conditionals.
 #pragma once
 
+#include <signal.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -132,10 +134,21 @@ void restore_kept_files();
 // Drops what was kept: the files stay as written.
 void release_kept_files();
 
-// Holds back the signals of restore_kept_files_on_signals until as many releases as holds:
-// a file opened and kept in between is never left made but not kept.
-void hold_ending_signals();
-void release_ending_signals();
+// Holds back the signals of restore_kept_files_on_signals (when `hold`) until released or
+// gone: a file opened and kept in between is never left made but not kept, and a handler never
+// sees the kept files half put back.
+class SignalsHeld {
+ public:
+  explicit SignalsHeld(bool hold = true);
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+  ~SignalsHeld() { release(); }
+  void release();
+
+ private:
+  bool held_;
+  sigset_t before_;
+};
 
 // From now on a signal that ends the program (hangup, interrupt, quit, termination, a broken
 // pipe, the limit on processor time) first restores the kept files, and a write past the limit on
