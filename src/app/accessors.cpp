@@ -175,7 +175,7 @@ char* CEngine::SetSelection(const char* text) {
 
 bool CEngine::SetChargeText(const char* text) {
   if (text == nullptr || !m_pSettings->SetChargeText(text)) return false;
-  m_pSettings->SetChargePerWord(static_cast<float>(std::strtod(text, nullptr)));
+  m_pSettings->SetChargePerWord(sl::charge_price(text));
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "text/endian.h"
@@ -199,6 +200,11 @@ namespace sl {
 // last line"; the bit tells them apart, in the block and so in a project too.
 inline constexpr std::int16_t kLastLineGiven = 1;
 inline constexpr std::int16_t kLastCharGiven = 2;
+
+// The price per word a charge text sets ("-$0.12"); a project's two fields agree by it.
+inline float charge_price(const char* text) {
+  return static_cast<float>(std::strtod(text, nullptr));
+}
 
 }  // namespace sl
 

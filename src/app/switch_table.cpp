@@ -475,7 +475,7 @@ std::string CEngine::SettingOutOfRange() const {
   const char* charge = s.GetChargeText();
   if (!is_decimal(charge)) return std::string("-$") + charge + ", not a decimal number";
   const float price = s.GetChargePerWord();
-  if (!(price == static_cast<float>(std::strtod(charge, nullptr))))
+  if (!(price == sl::charge_price(charge)))
     return std::string("-$") + charge + " with another price per word";
   return {};
 }
