@@ -324,8 +324,11 @@ std::int16_t CEngine::SetDicList(const char* head, const char* list) {
   bool one = head[0] >= '0' && head[0] <= '9';
   int index;
   if (!one) {
-    if (m_nDicListCount == 0)
+    if (m_nDicListCount == 0) {
+      // A whole list replaces the places set before it, and what they asked of the base pair.
       for (int i = 0; i < sl::kDicListEntries; ++i) release(entries[i]);
+      m_bDicPlaceGiven = m_bDicPlacesOverBase = 0;
+    }
     index = m_nDicListCount;
   } else {
     index = head[0] - '0';

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dicsets.h"
 #include "kernel_fixture.h"
 
 namespace {
@@ -152,6 +153,31 @@ TEST(ProjectRun, AProjectRunsWithTheDictionariesItNamesOrTheBaseOnes) {
     EXPECT_NE(line.find(";basedeen.dic:1"), std::string::npos) << line;
     run("placed.pro");
   }
+}
+
+// The dictionaries a project names replace a list set by place before it: no place of the base
+// pair is filled in beside them.
+TEST(ProjectRun, APlaceBeforeTheProjectLeavesNoBasePlaceInItsList) {
+  ScratchFolder projects;
+  OpenedKernel saver({"-SE-", "-N", "-CDEEN", "basedeen.dic"});
+  ASSERT_TRUE(save_in_out_project(saver, projects.path("one.pro")));
+  auto places = [](OpenedKernel& kernel) {
+    std::string named;
+    for (int i = 0; sl::g_dic_list_cursor != nullptr && i < sl::kDicListUsed; ++i) {
+      const char* path = sl::g_dic_list_cursor[i].path;
+      named += std::to_string(i) + "=" + (path != nullptr ? path : "") + " ";
+    }
+    return named;
+  };
+  std::string alone;
+  {
+    OpenedKernel kernel({"-N", projects.path("one.pro")});
+    ASSERT_TRUE(kernel.opened()) << kernel.messages;
+    alone = places(kernel);
+  }
+  OpenedKernel kernel({"-C2DEEN", "basedeen.dic:1", "-N", projects.path("one.pro")});
+  ASSERT_TRUE(kernel.opened()) << kernel.messages;
+  EXPECT_EQ(places(kernel), alone);
 }
 
 }  // namespace
