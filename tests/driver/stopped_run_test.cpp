@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/platform.h"
 #include "support/scratch_folder.h"
 
 extern char** environ;
@@ -68,11 +69,6 @@ pid_t start_brantel(const ScratchFolder& folder) {
   return pid;
 }
 
-bool exists(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0;
-}
-
 off_t size_of(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 ? st.st_size : -1;
@@ -98,7 +94,8 @@ TEST(StoppedRun, ASignalLeavesTheOutputAsItWas) {
         return fifo >= 0;
       }));
       ASSERT_EQ(::write(fifo, "He came.\n", 9), 9);
-      const bool writing = comes_true([&] { return existing ? size_of(out) == 0 : exists(out); });
+      const bool writing = comes_true(
+          [&] { return existing ? size_of(out) == 0 : sl::platform::exists(out.c_str()); });
       ::kill(pid, sig);
       int status = 0;
       ::waitpid(pid, &status, 0);
@@ -108,7 +105,7 @@ TEST(StoppedRun, ASignalLeavesTheOutputAsItWas) {
       if (existing)
         EXPECT_EQ(ScratchFolder::read(out), "Old text.\n");
       else
-        EXPECT_FALSE(exists(out));
+        EXPECT_FALSE(sl::platform::exists(out.c_str()));
     }
   }
 }
