@@ -374,37 +374,24 @@ TEST(TextFile, AFullDiskLeavesAnotherOwnersFileItsSetIdBits) {
       ASSERT_EQ(::chmod(name.c_str(), 06775), 0);
     }
     fill_disk(mount_point, 64 << 10);
-    // The bound user's results come back through a pipe: the modes are checked as root.
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    ASSERT_TRUE(testing::checked_in_child("as the bound user", testing::become_bound_user, [&] {
-      std::string text(160 << 10, 'n');  // more than the 64 KB left
-      int results[6] = {};
-      for (int i = 0; i < 2; ++i) {
-        mode_t lost = 0777;
-        errno = 0;
-        results[3 * i] = write_text_file((i == 0 ? plain : sparse).c_str(), text.c_str(), &lost);
-        results[3 * i + 1] = errno;
-        results[3 * i + 2] = static_cast<int>(lost);
-      }
-      ASSERT_EQ(::write(fds[1], results, sizeof results), static_cast<ssize_t>(sizeof results));
-    }));
-    int results[6] = {};
-    ASSERT_EQ(::read(fds[0], results, sizeof results), static_cast<ssize_t>(sizeof results));
-    ::close(fds[0]);
-    ::close(fds[1]);
-    EXPECT_FALSE(results[0]);
-    EXPECT_EQ(results[1], ENOSPC);
-    EXPECT_EQ(results[2], 0);
+    if (!testing::become_bound_user()) ::_exit(2);
+    std::string text(160 << 10, 'n');  // more than the 64 KB left
+    mode_t lost = 0777;
+    errno = 0;
+    EXPECT_FALSE(write_text_file(plain.c_str(), text.c_str(), &lost));
+    EXPECT_EQ(errno, ENOSPC);
+    EXPECT_EQ(lost, 0u);
     EXPECT_EQ(ScratchFolder::read(plain), old_bytes);
     struct stat after {};
     ASSERT_EQ(::stat(plain.c_str(), &after), 0);
     EXPECT_EQ(after.st_mode & 07777, 06775u);
-    EXPECT_FALSE(results[3]);
-    EXPECT_EQ(results[4], ENOSPC);
+    lost = 0777;
+    errno = 0;
+    EXPECT_FALSE(write_text_file(sparse.c_str(), text.c_str(), &lost));
+    EXPECT_EQ(errno, ENOSPC);
     ASSERT_EQ(::stat(sparse.c_str(), &after), 0);
     EXPECT_EQ(after.st_size, 128 << 10);
-    EXPECT_EQ(static_cast<mode_t>(results[5]), 06775 & ~after.st_mode & 06000);
+    EXPECT_EQ(lost, 06775 & ~after.st_mode & 06000);
     EXPECT_NE(after.st_mode & 07777, 06775u) << "the write in place was meant to clear a bit";
   });
 }

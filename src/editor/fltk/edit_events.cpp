@@ -98,6 +98,12 @@ std::size_t EditControl::longest_line() {
   return std::max(longest, buffer.longest_line_near(insert_position(), 1, 1));
 }
 
+void EditControl::say_no_memory_later() {
+  if (!saying_ && !Fl::has_timeout(say_no_memory, this)) Fl::add_timeout(0.0, say_no_memory, this);
+}
+
+int EditControl::lines_shown(int h) const { return h / std::max(mMaxsize, 1) + 2; }
+
 void EditControl::say_no_memory(void* self) {
   // A message box shown already says it (it is drawn over the picture left out); what is refused
   // while it is shown is said by it too (see draw and lay_out).
@@ -158,9 +164,7 @@ void EditControl::lay_out(int x, int y, int w, int h, bool say) {
     layout_due_ = true;
     due_x_ = x, due_y_ = y, due_w_ = w, due_h_ = h;
     // Said once for what the user did: the window may be laid out again and again meanwhile.
-    if (say && !unlaid_ && !saying_ && !Fl::has_timeout(say_no_memory, this)) {
-      Fl::add_timeout(0.0, say_no_memory, this);
-    }
+    if (say && !unlaid_) say_no_memory_later();
     unlaid_ = unlaid_ || say;
     return;
   }
@@ -171,7 +175,7 @@ void EditControl::lay_out(int x, int y, int w, int h, bool say) {
 
 std::size_t EditControl::longest_line_to_lay_out(int h) {
   EditBuffer& buffer = text();
-  int shown = h / std::max(mMaxsize, 1) + 2;
+  int shown = lines_shown(h);
   std::size_t longest = buffer.longest_line_near(mFirstChar, shown, shown);
   if (mTopLineNumHint != mTopLineNum) {
     int top = buffer.line_start_by(mFirstChar, mTopLineNumHint - mTopLineNum);
@@ -184,8 +188,7 @@ std::size_t EditControl::longest_line_to_lay_out(int h) {
 }
 
 Blocks EditControl::shown_need(const std::string& text) {
-  int shown = h() / std::max(mMaxsize, 1) + 2;
-  return Blocks().add(EditBuffer::longest_first_lines(text, shown) + 1);
+  return Blocks().add(EditBuffer::longest_first_lines(text, lines_shown(h())) + 1);
 }
 
 Blocks EditControl::key_need() {

@@ -376,9 +376,7 @@ void EditControl::draw() {
   // Without the memory for a copy of a line shown, the old picture stays; said once, after the
   // drawing (a message box is drawn in its turn).
   if (!Blocks().add(longest_line() + 1).available()) {
-    if (!undrawn_ && !saying_ && !Fl::has_timeout(say_no_memory, this)) {
-      Fl::add_timeout(0.0, say_no_memory, this);
-    }
+    if (!undrawn_) say_no_memory_later();
     undrawn_ = true;
     return;
   }

@@ -63,6 +63,10 @@ class EditControl : public Fl_Text_Editor {
   // shown and of the cursor's line and its neighbours, which Up and Down measure.
   std::size_t longest_line();
   static void say_no_memory(void* self);
+  // Says once, after the event or drawing at hand, that the memory was refused.
+  void say_no_memory_later();
+  // The lines a control of height h shows, and one more above and below.
+  int lines_shown(int h) const;
   // The lines a layout at height h measures: those around the top line, the line the layout
   // scrolls to and the cursor's line, as many as can be shown above and below each.
   std::size_t longest_line_to_lay_out(int h);

@@ -655,9 +655,12 @@ def map_large_blocks_apart(s):
     s.env['GLIBC_TUNABLES'] = 'glibc.malloc.mmap_threshold=1048576'
 
 
-def start_measured(s):
-    """Starts tessaly and gives the size of its address space then; None for a program that a
-    sanitizer maps (terabytes of shadow memory), which no limit suits."""
+def start_measured(s, apart=False):
+    """Starts tessaly (with its large blocks mapped apart, when apart is set) and gives the size
+    of its address space then; None for a program that a sanitizer maps (terabytes of shadow
+    memory), which no limit suits."""
+    if apart:
+        map_large_blocks_apart(s)
     s.start()
     size = vm_size(s.proc.pid)
     if size > 1 << 40:
@@ -669,8 +672,9 @@ def start_measured(s):
 def limit_address_space(s, size):
     """Limits the address space of the running tessaly to size bytes (None: no limit), once it
     has done the work asked before: a limit set while it works would catch it between a check
-    of its memory and the use of it."""
-    s.settle()
+    of its memory and the use of it. A limit is lifted at once."""
+    if size is not None:
+        s.settle()
     set_address_limit(s, size)
 
 
@@ -736,8 +740,7 @@ def memory_for_a_long_line(s):
     size = 16000000
     line = b'abcdefghij' * (size // 10)
     s.write('line.txt', line)
-    map_large_blocks_apart(s)
-    base = start_measured(s)
+    base = start_measured(s, apart=True)
     if base is None:
         return
     open_file(s, 'line.txt')
@@ -757,8 +760,7 @@ def long_line_opened_without_memory(s):
     is not opened: a message says so, and the old text stays."""
     size = 40000000
     s.write('line.txt', b'abcdefghij' * (size // 10) + b'\nshort\n')
-    map_large_blocks_apart(s)
-    if start_measured(s) is None:
+    if start_measured(s, apart=True) is None:
         return
     s.type('kept')
     # The text read and the toolkit's buffer, but not a copy of the line beside them.
@@ -781,8 +783,7 @@ def long_line_scrolled_to_without_memory(s):
     size = 40000000
     short = b'short line\n' * 300
     s.write('lines.txt', short + b'x' * size)
-    map_large_blocks_apart(s)
-    if start_measured(s) is None:
+    if start_measured(s, apart=True) is None:
         return
     open_file(s, 'lines.txt')
     s.type('word ')
@@ -803,8 +804,7 @@ def long_line_laid_out_without_memory(s):
     copy of a long line shown, the layout is left out with a message, and the editor goes on."""
     size = 40000000
     s.write('line.txt', b'short\n' + b'x' * size)
-    map_large_blocks_apart(s)
-    if start_measured(s) is None:
+    if start_measured(s, apart=True) is None:
         return
     open_file(s, 'line.txt')
     limit_headroom(s, 30000000)
@@ -822,8 +822,7 @@ def keys_after_a_refused_paste(s):
     opens the File menu and Ctrl+Q ends the editor, though the memory left is too little for
     typing (the toolkit keeps the bytes offered for the paste)."""
     s.write('small.txt', b'small\r\n')
-    map_large_blocks_apart(s)
-    if start_measured(s) is None:
+    if start_measured(s, apart=True) is None:
         return
     open_file(s, 'small.txt')
     s.type('more ')
